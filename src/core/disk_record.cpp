@@ -1,0 +1,65 @@
+#include "disk_record.h"
+
+#include <array>
+
+namespace dprobe {
+
+Drive_Kind Disk_Kind(const DiskStrcture& disk) {
+    if (disk.Bus_Type == "USB Drive")
+        return Drive_Kind::USB;
+    if (disk.Rotation_Rate == 1)
+        return Drive_Kind::SSD;
+    return Drive_Kind::HDD;
+}
+
+const char* Drive_Kind_Name(Drive_Kind kind) {
+    switch (kind) {
+    case Drive_Kind::USB: return "USB";
+    case Drive_Kind::SSD: return "SSD";
+    case Drive_Kind::HDD: return "HDD";
+    }
+    return "HDD";
+}
+
+std::uint64_t Capacity_GB(std::uint64_t total_sectors) {
+    return Bytes_To_GB(total_sectors * 512);
+}
+
+std::uint64_t Bytes_To_GB(std::uint64_t bytes) {
+    return bytes / 1000000000ULL;
+}
+
+std::string Group_Sectors(std::uint64_t value) {
+    if (value == 0)
+        return "";
+    std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string Trim_Text(std::string_view text) {
+    auto is_blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && is_blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string Bus_Type_Name(int bus_type_value) {
+    static constexpr std::array<const char*, 18> names{
+        "Unknown Drive", "SCSI Drive", "ATApi Drive", "ATA Drive", "1394 Drive", "SSA Drive",
+        "Fiber Drive", "USB Drive", "RAID Drive", "iSCSI Drive", "SAS Drive", "SATA Drive",
+        "SD Drive", "MMC Drive", "Virtual Drive", "FileBackedVirtual Drive", "MAX Drive",
+        "NVMe Drive"};
+    if (bus_type_value < 0 || bus_type_value >= static_cast<int>(names.size()))
+        return "";
+    return names[bus_type_value];
+}
+
+} // namespace dprobe

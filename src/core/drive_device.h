@@ -1,0 +1,75 @@
+// What the core needs from an open drive and from the system that lists drives.
+// Backends (real Linux drives, image files, test fakes) implement these.
+#pragma once
+
+#include "ata_commands.h"
+#include "device_result.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dprobe {
+
+// Bus type values of the drive record (the STORAGE_BUS_TYPE numbering).
+enum Bus_Type_Value : int {
+    BUS_UNKNOWN = 0, BUS_SCSI = 1, BUS_ATAPI = 2, BUS_ATA = 3, BUS_1394 = 4, BUS_SSA = 5,
+    BUS_FIBRE = 6, BUS_USB = 7, BUS_RAID = 8, BUS_ISCSI = 9, BUS_SAS = 10, BUS_SATA = 11,
+    BUS_SD = 12, BUS_MMC = 13, BUS_VIRTUAL = 14, BUS_FILE_BACKED_VIRTUAL = 15, BUS_MAX = 16,
+    BUS_NVME = 17,
+};
+
+struct Drive_Geometry {
+    std::uint64_t cylinders = 0;
+    std::uint32_t tracks_per_cylinder = 0;
+    std::uint32_t sectors_per_track = 0;
+    std::uint32_t bytes_per_sector = 0;
+    std::uint64_t size_bytes = 0;
+};
+
+// One partition as the system sees it, in 512-byte sectors.
+struct Partition_Entry {
+    std::string name;          // e.g. "sda1"
+    std::string path;          // e.g. "/dev/sda1"
+    std::uint64_t start_sector = 0;
+    std::uint64_t sector_count = 0;
+};
+
+struct Open_Mode {
+    bool write = false;     // read-write instead of read-only
+    bool direct = false;    // bypass the page cache (reads/writes need aligned buffers)
+    bool exclusive = false; // refuse a drive the system holds (mounted, in a RAID, ...)
+};
+
+class Drive_Device {
+public:
+    virtual ~Drive_Device() = default;
+
+    virtual Device_Result<Drive_Geometry> Geometry() = 0;
+    virtual Device_Result<int> Bus_Type() = 0;
+    // Whether the device carries ATA commands at all (the SMART_GET_VERSION capability test).
+    virtual Device_Result<bool> Accepts_Ata_Commands() = 0;
+    // One PIO data-in ATA command; the block comes back exactly as the drive sent it.
+    virtual Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) = 0;
+    // Whole-buffer transfers at a byte offset; a short transfer is a failure.
+    virtual Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) = 0;
+    virtual Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) = 0;
+};
+
+// A drive the system lists: its number in the drive list and the path that opens it.
+struct Drive_Entry {
+    int number = -1;
+    std::string path;
+};
+
+class Drive_System {
+public:
+    virtual ~Drive_System() = default;
+
+    virtual std::vector<Drive_Entry> Enumerate() = 0;
+    virtual Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) = 0;
+    virtual std::vector<Partition_Entry> Partitions(const std::string& path) = 0;
+};
+
+} // namespace dprobe
