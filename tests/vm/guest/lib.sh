@@ -1,0 +1,60 @@
+# Helpers shared by the guest's check groups (busybox sh).
+
+# run NAME COMMAND...: keeps stdout, stderr, exit code and elapsed centiseconds of one
+# command as NAME.out, NAME.err, NAME.rc, NAME.cs in the results folder ($out).
+run() {
+  local name="$1" start end rc
+  shift
+  start=$(uptime_cs)
+  "$@" > "$out/$name.out" 2> "$out/$name.err"
+  rc=$?
+  end=$(uptime_cs)
+  echo "$rc" > "$out/$name.rc"
+  echo $((end - start)) > "$out/$name.cs"
+  return 0
+}
+
+# Seconds since boot in hundredths (the finest clock busybox offers without %N).
+uptime_cs() {
+  local up
+  read -r up _ < /proc/uptime
+  echo "${up%.*}${up#*.}" | sed 's/^0*//; s/^$/0/'
+}
+
+# Whole-disk block devices with a hardware device behind them, as the kernel lists them.
+disk_names() {
+  local entry
+  for entry in /sys/block/*; do
+    [ -e "$entry/device" ] || continue
+    echo "${entry##*/}"
+  done
+}
+
+# wait_for_disks COUNT: device discovery (USB above all) finishes after init starts.
+wait_for_disks() {
+  local want="$1" tries=0
+  while [ "$(disk_names | wc -l)" -lt "$want" ] && [ $tries -lt 300 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  echo "disks after $((tries / 10)).$((tries % 10)) s: $(disk_names | tr '\n' ' ')"
+}
+
+# The SCSI generic node of a disk, if it has one.
+sg_node() {
+  local entry
+  for entry in /sys/block/"$1"/device/scsi_generic/sg*; do
+    [ -e "$entry" ] && echo "${entry##*/}"
+  done
+}
+
+# name <TAB> sectors <TAB> rotational <TAB> removable <TAB> sg <TAB> sysfs model <TAB> device path
+write_inventory() {
+  local name model
+  for name in $(disk_names); do
+    model=$(cat "/sys/block/$name/device/model" 2>/dev/null | sed 's/ *$//')
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$(cat "/sys/block/$name/size")" \
+      "$(cat "/sys/block/$name/queue/rotational")" "$(cat "/sys/block/$name/removable")" \
+      "$(sg_node "$name")" "$model" "$(readlink -f "/sys/block/$name/device")"
+  done
+}

@@ -1,0 +1,173 @@
+#!/bin/bash
+# Runs the VM tests' emulator.
+#
+#   run-vm.sh prepare WORK_DIR [PROGRAM...]
+#       Host set-up (setup-host.sh) and the initramfs with PROGRAMs in it.
+#   run-vm.sh boot GROUP WORK_DIR
+#       Boots the VM once with the drives of GROUP (drives | faults), runs
+#       guest/group-GROUP.sh inside it and leaves its outputs in WORK_DIR/GROUP/.
+#
+# Exit 0 done, 77 skipped (reason in WORK_DIR/skip_reason or on stderr), 1 failed.
+# Environment: DPROBE_VM_TIMEOUT (seconds before QEMU is killed, default 240),
+#              DPROBE_VM_CACHE (kernel cache, default /var/cache/dprobe-vm).
+set -euo pipefail
+
+readonly SKIP=77
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+action="${1:?usage: run-vm.sh prepare|boot ...}"
+shift
+
+# Emulated drives. Each has its own size so the checks can tell them apart by sector
+# count; models are longer than the 16 characters sysfs keeps for ATA disks.
+readonly HDD_MODEL="DPROBE Emulated Hard Disk 7200rpm A1"
+readonly SSD_MODEL="DPROBE Emulated Solid State Disk B2"
+readonly HDD_SERIAL="DPHDD00000000001"
+readonly SSD_SERIAL="DPSSD00000000002"
+readonly SATA_FIRMWARE="DPFW1.23"
+readonly -A DISK_MIB=([sata_hdd]=256 [sata_ssd]=192 [nvme]=160 [usb_bot]=96 [usb_uas]=64)
+
+# Read errors injected by QEMU (blkdebug) in the faults group, as 512-byte sectors.
+# Few of them: libata error handling costs up to 0.65 s per bad block under emulation.
+readonly BAD_SECTORS_SATA="65636 66236"
+readonly BAD_SECTORS_NVME="65636 66236"
+readonly BAD_SECTORS_USB="65836"
+
+skip() {
+  echo "$*" >&2
+  exit "$SKIP"
+}
+
+prepare() {
+  local work="$1"
+  shift
+  mkdir -p "$work"
+  rm -f "$work/skip_reason"
+  local kernel_env status=0
+  kernel_env="$("$here/setup-host.sh" 2> >(tee "$work/setup.log" >&2))" || status=$?
+  if (( status != 0 )); then
+    grep -h '^SKIP:' "$work/setup.log" | sed 's/^SKIP: //' > "$work/skip_reason" || true
+    [[ -s "$work/skip_reason" ]] || echo "host set-up failed (exit $status)" > "$work/skip_reason"
+    skip "$(cat "$work/skip_reason")"
+  fi
+  cp "$kernel_env" "$work/kernel.env"
+  "$here/build-initramfs.sh" "$kernel_env" "$work/initramfs.cpio" "$@"
+  {
+    echo "programs in the image:"
+    for program in "$@"; do
+      [[ -x "$program" ]] && echo "  $program" || echo "  (absent) $program"
+    done
+  } > "$work/programs.txt"
+  cat "$work/programs.txt"
+}
+
+# One raw, sparse disk image per drive; a small MBR with one partition on the HDD so
+# that partitions have something to show.
+make_disks() {
+  local disks="$1" role
+  mkdir -p "$disks"
+  for role in "${!DISK_MIB[@]}"; do
+    rm -f "$disks/$role.img"
+    truncate -s "${DISK_MIB[$role]}M" "$disks/$role.img"
+  done
+  printf 'label: dos\nstart=2048, size=32768, type=83\n' |
+    sfdisk --quiet "$disks/sata_hdd.img" >/dev/null
+}
+
+# -blockdev JSON for a raw image, optionally behind blkdebug read errors at SECTORS.
+# iotype read only: without it writes and flushes would fail too.
+blockdev_json() {
+  local node="$1" image="$2" sectors="${3:-}" rules="" sector
+  local file="{\"driver\":\"file\",\"filename\":\"$image\",\"aio\":\"threads\"}"
+  if [[ -z "$sectors" ]]; then
+    echo "{\"node-name\":\"$node\",\"driver\":\"raw\",\"file\":$file}"
+    return
+  fi
+  for sector in $sectors; do
+    rules+="${rules:+,}{\"event\":\"read_aio\",\"iotype\":\"read\",\"sector\":$sector,\"errno\":5}"
+  done
+  echo "{\"node-name\":\"$node\",\"driver\":\"raw\",\"file\":{\"driver\":\"blkdebug\",\"inject-error\":[$rules],\"image\":$file}}"
+}
+
+boot() {
+  local group="$1" work="$2"
+  [[ -f "$work/skip_reason" ]] && skip "$(cat "$work/skip_reason")"
+  [[ -f "$work/initramfs.cpio" && -f "$work/kernel.env" ]] ||
+    skip "no VM image: the vm_prepare test did not run"
+  command -v qemu-system-x86_64 >/dev/null || skip "qemu-system-x86_64 is not installed"
+  # shellcheck source=/dev/null
+  source "$work/kernel.env"
+
+  local results="$work/$group" disks="$work/disks-$group"
+  rm -rf "$results"
+  mkdir -p "$results"
+  make_disks "$disks"
+
+  local hdd_faults="" nvme_faults="" usb_faults=""
+  case "$group" in
+    drives) ;;
+    faults)
+      hdd_faults="$BAD_SECTORS_SATA" nvme_faults="$BAD_SECTORS_NVME" usb_faults="$BAD_SECTORS_USB"
+      printf 'sata_hdd %s\nnvme %s\nusb_bot %s\n' "$hdd_faults" "$nvme_faults" "$usb_faults" \
+        > "$results/injected_bad_sectors"
+      ;;
+    *) echo "unknown group: $group" >&2; exit 1 ;;
+  esac
+  local role
+  for role in "${!DISK_MIB[@]}"; do
+    echo "$role $(( DISK_MIB[$role] * 2048 ))"
+  done > "$results/disk_sectors"
+  printf 'sata_hdd\t%s\t%s\t%s\nsata_ssd\t%s\t%s\t%s\n' \
+    "$HDD_MODEL" "$HDD_SERIAL" "$SATA_FIRMWARE" "$SSD_MODEL" "$SSD_SERIAL" "$SATA_FIRMWARE" \
+    > "$results/sata_identity"
+
+  local timeout="${DPROBE_VM_TIMEOUT:-240}" status=0 started ended
+  started=$(date +%s.%N)
+  timeout -s KILL "$timeout" qemu-system-x86_64 \
+    -M q35 -accel tcg -cpu max -smp 1 -m 1024 \
+    -nographic -monitor none -serial "file:$results/console.log" -no-reboot \
+    -kernel "$VMLINUZ" -initrd "$work/initramfs.cpio" \
+    -append "console=ttyS0 panic=-1 loglevel=4 dprobe.group=$group" \
+    -virtfs "local,path=$results,mount_tag=results,security_model=none,id=results" \
+    -blockdev "$(blockdev_json hdd "$disks/sata_hdd.img" "$hdd_faults")" \
+    -blockdev "$(blockdev_json ssd "$disks/sata_ssd.img")" \
+    -blockdev "$(blockdev_json nvm "$disks/nvme.img" "$nvme_faults")" \
+    -blockdev "$(blockdev_json bot "$disks/usb_bot.img" "$usb_faults")" \
+    -blockdev "$(blockdev_json uasd "$disks/usb_uas.img")" \
+    -device "ide-hd,bus=ide.0,drive=hdd,model=$HDD_MODEL,serial=$HDD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=7200,rerror=report" \
+    -device "ide-hd,bus=ide.1,drive=ssd,model=$SSD_MODEL,serial=$SSD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=1,rerror=report" \
+    -device "nvme,drive=nvm,serial=DPNVME0003" \
+    -device qemu-xhci,id=xhci \
+    -device "usb-storage,bus=xhci.0,drive=bot,serial=DPUSB0004,rerror=report" \
+    -device usb-uas,bus=xhci.0,id=uas \
+    -device "scsi-hd,bus=uas.0,drive=uasd,serial=DPUAS0005,rerror=report" \
+    > "$results/qemu.log" 2>&1 || status=$?
+  ended=$(date +%s.%N)
+  awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }' > "$results/wall_seconds"
+  rm -rf "$disks"
+
+  if (( status == 137 )); then
+    echo "QEMU killed after ${timeout}s; console tail:" >&2
+    tail -20 "$results/console.log" >&2
+    exit 1
+  fi
+  if (( status != 0 )); then
+    echo "QEMU exited with $status:" >&2
+    cat "$results/qemu.log" >&2
+    exit 1
+  fi
+  if [[ ! -f "$results/guest.rc" ]]; then
+    echo "the guest did not finish its script; console tail:" >&2
+    tail -30 "$results/console.log" >&2
+    exit 1
+  fi
+  echo "group $group: VM wall time $(cat "$results/wall_seconds") s," \
+    "guest script started at uptime $(cat "$results/uptime_at_start") s," \
+    "ended at $(cat "$results/uptime_at_end") s"
+  [[ "$(cat "$results/guest.rc")" == 0 ]] || { cat "$results/guest.log" >&2; exit 1; }
+}
+
+case "$action" in
+  prepare) prepare "$@" ;;
+  boot) boot "$@" ;;
+  *) echo "unknown action: $action" >&2; exit 2 ;;
+esac
