@@ -21,6 +21,14 @@ struct Device_Error {
     std::string Describe() const;
 };
 
+// The usual ways a call fails: the system refused it, or it failed for a reason told in words.
+inline Device_Error Errno_Failure(int error_number, std::string what) {
+    Device_Error error;
+    error.error_number = error_number;
+    error.what = std::move(what);
+    return error;
+}
+
 template <typename T>
 class Device_Result {
 public:

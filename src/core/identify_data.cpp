@@ -26,8 +26,15 @@ bool Identify_Bit(const Ata_Block& stored, int word, int bit) {
 
 std::string Identify_Text(const Ata_Block& stored, int offset, int length) {
     std::string text;
-    for (int i = offset; i < offset + length && stored[i] != 0; ++i)
-        text += static_cast<char>(stored[i]);
+    for (int i = offset; i < offset + length && stored[i] != 0; ++i) {
+        const std::uint8_t byte = stored[i];
+        if (byte < 0x80) {
+            text += static_cast<char>(byte);
+        } else {  // not ASCII: read as Latin-1 so the text stays valid UTF-8
+            text += static_cast<char>(0xC0 | byte >> 6);
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
     return Trim_Text(text);
 }
 

@@ -1,0 +1,213 @@
+#include "commands.h"
+
+#include "d_probe.h"
+#include "drive_json.h"
+#include "exit_codes.h"
+#include "identify_data.h"
+#include "query_disk.h"
+#include "text_output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <cerrno>
+#include <optional>
+
+namespace dprobe {
+
+namespace {
+
+const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
+
+void Print_Json(Cli_Context& context, const QJsonValue& value) {
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    context.out << document.toJson(QJsonDocument::Indented);
+}
+
+void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
+    context.err << "dprobe: cannot open " << QString::fromStdString(path) << ": "
+                << QString::fromStdString(error.Describe()) << "\n";
+    if (error.error_number == EACCES || error.error_number == EPERM)
+        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (run as root)\n";
+}
+
+// Resolves DRIVE and makes sure it opens, saying why when it does not.
+std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
+    auto resolved = context.drives.Resolve(drive.toStdString());
+    if (!resolved) {
+        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+        return std::nullopt;
+    }
+    auto device = context.drives.Open(resolved->path, Open_Mode{});
+    if (!device) {
+        Explain_Open_Failure(context, resolved->path, device.error());
+        return std::nullopt;
+    }
+    return resolved;
+}
+
+std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.err << "dprobe: cannot read " << path << ": " << file.errorString() << "\n";
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != static_cast<qsizetype>(ATA_BLOCK_SIZE)) {
+        context.err << "dprobe: " << path << " holds " << bytes.size() << " bytes, not a 512-byte block\n";
+        return std::nullopt;
+    }
+    Ata_Block block{};
+    std::copy(bytes.begin(), bytes.end(), block.begin());
+    return block;
+}
+
+bool Write_Block_File(Cli_Context& context, const QString& path, const Ata_Block& block) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(block.data()), block.size()) == qint64(block.size()) &&
+        file.commit())
+        return true;
+    context.err << "dprobe: cannot write " << path << ": " << file.errorString() << "\n";
+    return false;
+}
+
+} // namespace
+
+int Run_List(Cli_Context& context) {
+    QJsonArray list;
+    int opened = 0;
+    int refused = 0;
+    for (const Drive_Entry& entry : context.drives.Enumerate()) {
+        auto device = context.drives.Open(entry.path, Open_Mode{});
+        if (!device) {
+            refused += device.error().error_number == EACCES || device.error().error_number == EPERM;
+            continue;
+        }
+        const DiskStrcture disk = Query_Disk(context.drives, entry.path, entry.number);
+        const auto partitions = context.drives.Partitions(entry.path);
+        ++opened;
+        if (context.json)
+            list.append(List_Entry_Json(disk, partitions));
+        else
+            Print_List_Entry(context.out, disk, partitions);
+    }
+    if (context.json)
+        Print_Json(context, list);
+    if (opened == 0 && refused > 0) {
+        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (no drive opens without root)\n";
+        return EXIT_NO_DRIVE;
+    }
+    if (opened == 0 && !context.json)
+        context.out << "No drive found.\n";
+    return EXIT_DONE;
+}
+
+int Run_Info(Cli_Context& context, const QString& drive) {
+    const auto resolved = Open_Drive(context, drive);
+    if (!resolved)
+        return EXIT_NO_DRIVE;
+    const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+    if (context.json)
+        Print_Json(context, Identify_Json(disk));
+    else
+        Print_Info(context.out, disk);
+    return EXIT_DONE;
+}
+
+int Run_Smart(Cli_Context& context, const QString& drive) {
+    const auto resolved = Open_Drive(context, drive);
+    if (!resolved)
+        return EXIT_NO_DRIVE;
+    D_PROBE probe(context.drives);
+    if (!probe.Read_SMART(resolved->path)) {
+        context.err << "dprobe: SMART not available on " << QString::fromStdString(resolved->path) << ": "
+                    << QString::fromStdString(probe.Failure) << "\n";
+        return EXIT_NO_SMART;
+    }
+    const SMART_Catalogue catalogue;
+    if (context.json)
+        Print_Json(context, Smart_Json(probe.SMART_List, catalogue));
+    else
+        Print_Smart(context.out, probe.SMART_List, catalogue);
+    return EXIT_DONE;
+}
+
+int Run_Decode(Cli_Context& context, const QString& identify_file, const QString& smart_file,
+               const QString& thresholds_file) {
+    const auto identify = Read_Block_File(context, identify_file);
+    if (!identify)
+        return EXIT_FAILED;
+    const Ata_Block stored = Exchange_Word_Bytes(*identify);
+
+    std::optional<std::vector<SMART_Info_D>> rows;
+    if (!smart_file.isEmpty()) {
+        const auto data = Read_Block_File(context, smart_file);
+        if (!data)
+            return EXIT_FAILED;
+        std::optional<Ata_Block> thresholds;
+        if (!thresholds_file.isEmpty() && !(thresholds = Read_Block_File(context, thresholds_file)))
+            return EXIT_FAILED;
+        rows = Parse_SMART_Rows(*data, thresholds ? &*thresholds : nullptr);
+    }
+
+    const SMART_Catalogue catalogue;
+    if (context.json) {
+        Print_Json(context, QJsonObject{
+            {"identify", Decoded_Identify_Json(stored)},
+            {"smart", rows ? QJsonValue(Smart_Json(*rows, catalogue)) : QJsonValue(QJsonValue::Null)},
+        });
+        return EXIT_DONE;
+    }
+    Print_Decoded_Identify(context.out, stored);
+    if (rows) {
+        context.out << "\n";
+        Print_Smart(context.out, *rows, catalogue);
+    }
+    return EXIT_DONE;
+}
+
+int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) {
+    const auto resolved = Open_Drive(context, drive);
+    if (!resolved)
+        return EXIT_NO_DRIVE;
+    const QDir dir(folder);
+    const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
+    for (const QString& name : names) {
+        if (dir.exists(name)) {
+            context.err << "dprobe: " << dir.filePath(name) << " already exists; choose an empty folder\n";
+            return EXIT_FAILED;
+        }
+    }
+    if (!QDir().mkpath(folder)) {
+        context.err << "dprobe: cannot create the folder " << folder << "\n";
+        return EXIT_FAILED;
+    }
+
+    const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+    D_PROBE probe(context.drives);
+    probe.Read_SMART(resolved->path);
+
+    bool complete = true;
+    const Ata_Block no_answer{};
+    if (disk.Identify_Data != no_answer) {
+        complete &= Write_Block_File(context, dir.filePath(names[0]), Exchange_Word_Bytes(disk.Identify_Data));
+    } else {
+        context.err << "dprobe: the drive answered no IDENTIFY DEVICE\n";
+        complete = false;
+    }
+    if (probe.Smart_Data && probe.Smart_Thresholds) {
+        complete &= Write_Block_File(context, dir.filePath(names[1]), *probe.Smart_Data);
+        complete &= Write_Block_File(context, dir.filePath(names[2]), *probe.Smart_Thresholds);
+    } else {
+        context.err << "dprobe: SMART not available: " << QString::fromStdString(probe.Failure) << "\n";
+        complete = false;
+    }
+    if (!context.json)
+        context.out << (complete ? "Saved" : "Saved what the drive answered") << " in " << folder << "\n";
+    return complete ? EXIT_DONE : EXIT_FAILED;
+}
+
+} // namespace dprobe

@@ -1,0 +1,22 @@
+// The JSON shapes of the verbs' --json output. Keys are a public interface: add, never rename.
+#pragma once
+
+#include "disk_record.h"
+#include "drive_device.h"
+#include "smart_attributes.h"
+#include "smart_catalogue.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <vector>
+
+namespace dprobe {
+
+// Identity and features of a queried drive.
+QJsonObject Identify_Json(const DiskStrcture& disk);
+// The same from a captured IDENTIFY block alone (stored order): device-only keys are null.
+QJsonObject Decoded_Identify_Json(const Ata_Block& stored);
+QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue);
+QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions);
+
+} // namespace dprobe

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dprobe {
+
+// What `dprobe` exits with; scripts rely on these values.
+enum Exit_Code : int {
+    EXIT_DONE = 0,
+    EXIT_FAILED = 1,         // the work could not be done (bad input file, unwritable folder, ...)
+    EXIT_USAGE = 2,          // wrong verb, option or argument
+    EXIT_NO_DRIVE = 3,       // no such drive, or it cannot be opened (without root, none opens)
+    EXIT_NO_SMART = 4,       // the drive answers no SMART READ commands
+};
+
+} // namespace dprobe

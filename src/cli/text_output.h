@@ -1,0 +1,19 @@
+// Human-readable output of the verbs, in the program's own texts.
+#pragma once
+
+#include "disk_record.h"
+#include "drive_device.h"
+#include "smart_attributes.h"
+#include "smart_catalogue.h"
+
+#include <QTextStream>
+#include <vector>
+
+namespace dprobe {
+
+void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions);
+void Print_Info(QTextStream& out, const DiskStrcture& disk);
+void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored);
+void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue);
+
+} // namespace dprobe

@@ -1,0 +1,40 @@
+// Reads a drive's SMART attribute rows through the ATA pass-through of its device.
+#pragma once
+
+#include "drive_device.h"
+#include "smart_attributes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dprobe {
+
+class D_PROBE {
+public:
+    explicit D_PROBE(Drive_System& system) : system_(system) {}
+
+    // Drive number as the drive list numbers it.
+    bool Read_SMART(std::int32_t drive_number);
+    // A drive named by its path (a device node or an image file).
+    bool Read_SMART(const std::string& path);
+
+    std::uint32_t Last_Error = 0;      // errno of the latest failed open or command, else 0
+    std::uint32_t Bytes_Returned = 0;  // data bytes of the latest command
+    std::vector<SMART_Info_D> SMART_List;
+
+    // The blocks of the latest successful read, as the drive sent them (for dumps).
+    std::optional<Ata_Block> Smart_Data;
+    std::optional<Ata_Block> Smart_Thresholds;
+    // Why the latest read produced no rows; empty after a successful read.
+    std::string Failure;
+
+private:
+    bool Read_From(Drive_Device& device);
+    bool Fail(const Device_Error& error);
+
+    Drive_System& system_;
+};
+
+} // namespace dprobe

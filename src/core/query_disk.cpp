@@ -1,0 +1,65 @@
+#include "query_disk.h"
+
+#include "identify_data.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace dprobe {
+
+DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
+    for (const Drive_Entry& entry : system.Enumerate())
+        if (entry.number == drive_number)
+            return Query_Disk(system, entry.path, drive_number);
+    return DiskStrcture{};
+}
+
+DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number) {
+    DiskStrcture disk;
+    auto opened = system.Open(path, Open_Mode{});
+    if (!opened)
+        return disk;
+    Drive_Device& device = *opened.value();
+
+    disk.Opened = 1;
+    disk.Drive_Number = drive_number;
+    disk.Device_Path = path;
+
+    if (auto geometry = device.Geometry()) {
+        const Drive_Geometry& g = geometry.value();
+        disk.Cylinders = static_cast<std::uint32_t>(g.cylinders) + 1;
+        disk.Tracks_Per_Cylinder = g.tracks_per_cylinder;
+        disk.Sectors_Per_Track = g.sectors_per_track;
+        disk.Bytes_Per_Sector = g.bytes_per_sector;
+        disk.Total_Sector = g.size_bytes / 512;
+    }
+
+    if (auto bus = device.Bus_Type())
+        disk.Bus_Type = Bus_Type_Name(bus.value());
+
+    disk.Model = "Removable Drive";
+    disk.Serial_Number = "None";
+
+    auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
+    if (identify && Identify_Block_Plausible(identify.value())) {
+        disk.Identify_Data = Exchange_Word_Bytes(identify.value());
+        disk.Model = Identify_Model(disk.Identify_Data);
+        disk.Serial_Number = Identify_Serial(disk.Identify_Data);
+        disk.Firmware = Identify_Firmware(disk.Identify_Data);
+        disk.Rotation_Rate = Identify_Rotation_Rate(disk.Identify_Data);
+    }
+    return disk;
+}
+
+bool Identify_Block_Plausible(const Ata_Block& drive_order) {
+    if (std::all_of(drive_order.begin(), drive_order.end(), [](std::uint8_t b) { return b == 0; }))
+        return false;
+    // ACS: word 255 bits 7:0 = A5h means bits 15:8 make the byte sum of the block zero.
+    if (drive_order[510] == 0xA5) {
+        const unsigned sum = std::accumulate(drive_order.begin(), drive_order.end(), 0u);
+        return (sum & 0xFF) == 0;
+    }
+    return true;
+}
+
+} // namespace dprobe

@@ -1,0 +1,188 @@
+#include "image_drive.h"
+
+#include "image_fault_model.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dprobe {
+
+std::string Identify_Sidecar(const std::string& image) { return image + ".identify.bin"; }
+std::string Smart_Data_Sidecar(const std::string& image) { return image + ".smart_data.bin"; }
+std::string Smart_Thresholds_Sidecar(const std::string& image) { return image + ".smart_thresholds.bin"; }
+std::string Faults_Sidecar(const std::string& image) { return image + ".faults"; }
+
+bool Is_Regular_File(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
+
+Device_Error Errno_Error(const std::string& what, int error_number = errno) {
+    return Errno_Failure(error_number, what);
+}
+
+// A sidecar block: absent is fine (the drive then refuses that command), any other size is not.
+Device_Result<std::optional<Ata_Block>> Load_Block(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::optional<Ata_Block>{};
+    Ata_Block block{};
+    file.read(reinterpret_cast<char*>(block.data()), block.size());
+    if (file.gcount() != static_cast<std::streamsize>(block.size()) || file.peek() != EOF)
+        return Errno_Failure(EINVAL, path + " is not a 512-byte block");
+    return std::optional<Ata_Block>{block};
+}
+
+class File_Descriptor {
+public:
+    explicit File_Descriptor(int fd) : fd_(fd) {}
+    ~File_Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    File_Descriptor(const File_Descriptor&) = delete;
+    File_Descriptor& operator=(const File_Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+class Image_Drive_Device : public Drive_Device {
+public:
+    Image_Drive_Device(int fd, std::optional<Ata_Block> identify, std::optional<Ata_Block> smart_data,
+                       std::optional<Ata_Block> smart_thresholds, Image_Fault_Model faults)
+        : fd_(fd), identify_(identify), smart_data_(smart_data),
+          smart_thresholds_(smart_thresholds), faults_(std::move(faults)) {}
+
+    Device_Result<Drive_Geometry> Geometry() override {
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0)
+            return Errno_Error("size of the image");
+        Drive_Geometry geometry;
+        geometry.size_bytes = static_cast<std::uint64_t>(info.st_size);
+        geometry.tracks_per_cylinder = 255;
+        geometry.sectors_per_track = 63;
+        geometry.bytes_per_sector = 512;
+        geometry.cylinders = geometry.size_bytes / (255ULL * 63 * 512);
+        return geometry;
+    }
+
+    // A captured IDENTIFY makes the image a SATA drive; a bare image is a file-backed disk.
+    Device_Result<int> Bus_Type() override {
+        return identify_ ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
+    }
+
+    Device_Result<bool> Accepts_Ata_Commands() override {
+        return identify_.has_value() || smart_data_.has_value();
+    }
+
+    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
+        const std::optional<Ata_Block>* answer = nullptr;
+        if (registers == IDENTIFY_DEVICE)
+            answer = &identify_;
+        else if (registers == SMART_READ_DATA)
+            answer = &smart_data_;
+        else if (registers == SMART_READ_THRESHOLDS)
+            answer = &smart_thresholds_;
+        if (!answer || !answer->has_value())
+            return Errno_Failure(EOPNOTSUPP, "the image has no answer to this ATA command");
+        return answer->value();
+    }
+
+    Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
+        Play_Delay(offset, length);
+        if (faults_.Read_Fails(offset, length))
+            return Errno_Error("read at byte " + std::to_string(offset), EIO);
+        return Transfer(offset, length, [&](std::size_t done) {
+            return ::pread(fd_.get(), static_cast<char*>(buffer) + done, length - done, offset + done);
+        }, "read");
+    }
+
+    Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override {
+        Play_Delay(offset, length);
+        if (faults_.Write_Fails(offset, length))
+            return Errno_Error("write at byte " + std::to_string(offset), EIO);
+        return Transfer(offset, length, [&](std::size_t done) {
+            return ::pwrite(fd_.get(), static_cast<const char*>(buffer) + done, length - done, offset + done);
+        }, "write");
+    }
+
+private:
+    void Play_Delay(std::uint64_t offset, std::size_t length) const {
+        if (unsigned ms = faults_.Delay_Ms(offset, length))
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+
+    template <typename Step>
+    Device_Status Transfer(std::uint64_t offset, std::size_t length, Step step, const char* verb) {
+        std::size_t done = 0;
+        while (done < length) {
+            const ssize_t n = step(done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Errno_Error(std::string(verb) + " at byte " + std::to_string(offset + done));
+            if (n == 0)  // past the end of the image
+                return Errno_Error(std::string(verb) + " past the end at byte " + std::to_string(offset + done), ENXIO);
+            done += static_cast<std::size_t>(n);
+        }
+        return Done{};
+    }
+
+    File_Descriptor fd_;
+    std::optional<Ata_Block> identify_, smart_data_, smart_thresholds_;
+    Image_Fault_Model faults_;
+};
+
+} // namespace
+
+std::vector<Drive_Entry> Image_Drive_System::Enumerate() {
+    std::vector<Drive_Entry> entries;
+    for (std::size_t i = 0; i < images_.size(); ++i)
+        entries.push_back(Drive_Entry{static_cast<int>(i), images_[i]});
+    return entries;
+}
+
+Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std::string& path, Open_Mode mode) {
+    if (!Is_Regular_File(path))
+        return Errno_Failure(ENOENT, path + " is not an image file");
+
+    auto identify = Load_Block(Identify_Sidecar(path));
+    auto smart_data = Load_Block(Smart_Data_Sidecar(path));
+    auto smart_thresholds = Load_Block(Smart_Thresholds_Sidecar(path));
+    for (auto* block : {&identify, &smart_data, &smart_thresholds})
+        if (!*block)
+            return block->error();
+
+    Image_Fault_Model faults;
+    if (std::ifstream file(Faults_Sidecar(path)); file) {
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        if (!Parse_Fault_Model(text.str(), faults, error))
+            return Errno_Failure(EINVAL, Faults_Sidecar(path) + ", " + error);
+    }
+
+    const int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    // Direct I/O where the file system allows it (tmpfs does not); an image is still usable without.
+    int fd = mode.direct ? ::open(path.c_str(), flags | O_DIRECT) : -1;
+    if (fd < 0)
+        fd = ::open(path.c_str(), flags);
+    if (fd < 0)
+        return Errno_Error("open " + path);
+    return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
+        fd, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
+}
+
+std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string&) {
+    return {};
+}
+
+} // namespace dprobe

@@ -1,0 +1,74 @@
+// A scripted drive and drive system for core tests: answers, refusals and a log of commands.
+#pragma once
+
+#include "drive_device.h"
+
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace dprobe::test {
+
+struct Fake_Drive_Script {
+    std::optional<Drive_Geometry> geometry;
+    std::optional<int> bus_type;
+    bool accepts_ata = true;
+    std::optional<Ata_Block> identify, smart_data, smart_thresholds;
+};
+
+class Fake_Drive_Device : public Drive_Device {
+public:
+    Fake_Drive_Device(const Fake_Drive_Script& script, std::vector<std::uint8_t>& command_log)
+        : script_(script), command_log_(command_log) {}
+
+    Device_Result<Drive_Geometry> Geometry() override {
+        if (script_.geometry) return *script_.geometry;
+        return Errno_Failure(ENOTTY, "");
+    }
+    Device_Result<int> Bus_Type() override {
+        if (script_.bus_type) return *script_.bus_type;
+        return Errno_Failure(ENOTTY, "");
+    }
+    Device_Result<bool> Accepts_Ata_Commands() override { return script_.accepts_ata; }
+    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
+        command_log_.push_back(registers.features);
+        const std::optional<Ata_Block>* answer =
+            registers == IDENTIFY_DEVICE ? &script_.identify
+            : registers == SMART_READ_DATA ? &script_.smart_data
+            : registers == SMART_READ_THRESHOLDS ? &script_.smart_thresholds : nullptr;
+        if (answer && *answer) return **answer;
+        Device_Error invalid_field;  // ILLEGAL REQUEST, INVALID FIELD IN CDB
+        invalid_field.sense_key = 5;
+        invalid_field.asc = 0x24;
+        return invalid_field;
+    }
+    Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
+    Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EIO, ""); }
+
+private:
+    const Fake_Drive_Script& script_;
+    std::vector<std::uint8_t>& command_log_;
+};
+
+class Fake_Drive_System : public Drive_System {
+public:
+    std::map<std::string, Fake_Drive_Script> drives;  // path -> behaviour
+    std::vector<std::uint8_t> command_log;            // features register of every ATA command
+
+    std::vector<Drive_Entry> Enumerate() override {
+        std::vector<Drive_Entry> entries;
+        for (const auto& [path, script] : drives)
+            entries.push_back(Drive_Entry{static_cast<int>(entries.size()), path});
+        return entries;
+    }
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode) override {
+        auto found = drives.find(path);
+        if (found == drives.end())
+            return Errno_Failure(ENOENT, "");
+        return std::unique_ptr<Drive_Device>(std::make_unique<Fake_Drive_Device>(found->second, command_log));
+    }
+    std::vector<Partition_Entry> Partitions(const std::string&) override { return {}; }
+};
+
+} // namespace dprobe::test

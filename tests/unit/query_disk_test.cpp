@@ -1,0 +1,70 @@
+#include "ata_block_builder.h"
+#include "fake_drive.h"
+#include "identify_data.h"
+#include "query_disk.h"
+
+#include <gtest/gtest.h>
+
+namespace dprobe {
+namespace {
+
+TEST(QueryDisk, ADriveThatDoesNotOpenIsNotOpened) {
+    test::Fake_Drive_System system;
+    const DiskStrcture disk = Query_Disk(system, 3);
+    EXPECT_EQ(disk.Opened, 0);
+    EXPECT_EQ(disk.Model, "");
+}
+
+TEST(QueryDisk, ADriveThatAnswersNothingKeepsTheDefaults) {
+    test::Fake_Drive_System system;
+    system.drives["/dev/sdz"] = {};
+    const DiskStrcture disk = Query_Disk(system, 0);
+    EXPECT_EQ(disk.Opened, 1);
+    EXPECT_EQ(disk.Drive_Number, 0);
+    EXPECT_EQ(disk.Device_Path, "/dev/sdz");
+    EXPECT_EQ(disk.Total_Sector, 0u);
+    EXPECT_EQ(disk.Bus_Type, "");
+    EXPECT_EQ(disk.Model, "Removable Drive");
+    EXPECT_EQ(disk.Serial_Number, "None");
+    EXPECT_EQ(disk.Firmware, "");
+    EXPECT_EQ(disk.Identify_Data, Ata_Block{});
+}
+
+TEST(QueryDisk, FillsGeometryBusAndIdentity) {
+    test::Fake_Drive_System system;
+    test::Identify_Builder identify;
+    identify.Model("Samsung SSD 860 EVO 500GB").Serial("S3Z1NB0K862928X").Firmware("RVT01B6Q").Word(217, 1);
+    auto& script = system.drives["/dev/sda"];
+    // 4096-byte sectors: the record still counts 512-byte sectors
+    script.geometry = Drive_Geometry{.cylinders = 0x1'0000'0010ULL, .tracks_per_cylinder = 255,
+                                     .sectors_per_track = 63, .bytes_per_sector = 4096,
+                                     .size_bytes = 500107862016ULL};
+    script.bus_type = BUS_NVME;
+    script.identify = identify.block;
+
+    const DiskStrcture disk = Query_Disk(system, "/dev/sda", 4);
+    EXPECT_EQ(disk.Drive_Number, 4);
+    EXPECT_EQ(disk.Cylinders, 0x11u);  // low 32 bits, plus one
+    EXPECT_EQ(disk.Total_Sector, 976773168u);
+    EXPECT_EQ(disk.Bytes_Per_Sector, 4096u);
+    EXPECT_EQ(disk.Bus_Type, "NVMe Drive");
+    EXPECT_EQ(disk.Model, "Samsung SSD 860 EVO 500GB");
+    EXPECT_EQ(disk.Serial_Number, "S3Z1NB0K862928X");
+    EXPECT_EQ(disk.Firmware, "RVT01B6Q");
+    EXPECT_EQ(disk.Rotation_Rate, 1);
+    EXPECT_EQ(disk.Identify_Data, Exchange_Word_Bytes(identify.block));
+}
+
+TEST(QueryDisk, GarbageIdentifyIsTreatedAsNoAnswer) {
+    test::Fake_Drive_System system;
+    test::Identify_Builder identify;
+    identify.Model("GARBAGE").Word(255, 0x00A5);  // signature with a wrong checksum
+    system.drives["/dev/sdb"].identify = identify.block;
+    const DiskStrcture disk = Query_Disk(system, 0);
+    EXPECT_EQ(disk.Model, "Removable Drive");
+    EXPECT_EQ(disk.Serial_Number, "None");
+    EXPECT_EQ(disk.Identify_Data, Ata_Block{});
+}
+
+} // namespace
+} // namespace dprobe
