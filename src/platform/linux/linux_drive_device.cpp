@@ -1,0 +1,214 @@
+#include "linux_drive_device.h"
+
+#include "sat_passthrough.h"
+#include "sysfs_block.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/hdreg.h>
+#include <scsi/sg.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace dprobe {
+
+namespace {
+
+// Long enough for a drive that has to spin up before it answers.
+constexpr unsigned SG_IO_TIMEOUT_MS = 20'000;
+// Room for the descriptor sense header and the ATA Status Return descriptor, with margin.
+constexpr std::size_t SENSE_BUFFER_SIZE = 64;
+// The geometry a disk driver without one is given, as other systems report it.
+constexpr std::uint32_t CONVENTIONAL_HEADS = 255;
+constexpr std::uint32_t CONVENTIONAL_SECTORS_PER_TRACK = 63;
+constexpr std::uint32_t FILE_SECTOR_SIZE = 512;
+// SPC-4 peripheral device type 00h: direct access block device.
+constexpr int SCSI_TYPE_DISK = 0;
+
+Device_Error Os_Error(int error_number, std::string what) {
+    Device_Error error;
+    error.error_number = error_number;
+    error.what = std::move(what);
+    return error;
+}
+
+} // namespace
+
+Linux_Drive_Device::Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root)
+    : fd_(std::move(fd)), path_(std::move(path)), sysfs_root_(std::move(sysfs_root)) {}
+
+Device_Result<std::unique_ptr<Drive_Device>> Linux_Drive_Device::Open(const std::string& path, Open_Mode mode,
+                                                                      const std::filesystem::path& sysfs_root) {
+    int flags = O_CLOEXEC | (mode.write ? O_RDWR : O_RDONLY);
+    if (mode.direct)
+        flags |= O_DIRECT;
+    if (mode.exclusive)
+        flags |= O_EXCL;
+    if (!mode.write && !mode.direct)
+        flags |= O_NONBLOCK;
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return Os_Error(errno, "open " + path);
+    return std::unique_ptr<Drive_Device>(new Linux_Drive_Device(Unique_Fd(fd), path, sysfs_root));
+}
+
+Device_Result<std::string> Linux_Drive_Device::Sysfs_Name() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    if (S_ISREG(info.st_mode))
+        return std::string{};
+    if (!S_ISBLK(info.st_mode) && !S_ISCHR(info.st_mode))
+        return Os_Error(ENODEV, path_ + " is no device");
+    auto name = Sysfs_Device_Name(sysfs_root_, S_ISBLK(info.st_mode), major(info.st_rdev), minor(info.st_rdev));
+    if (!name)
+        return Os_Error(ENODEV, "no sysfs entry for " + path_);
+    return *name;
+}
+
+Device_Result<Drive_Geometry> Linux_Drive_Device::Geometry() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+
+    Drive_Geometry geometry;
+    geometry.tracks_per_cylinder = CONVENTIONAL_HEADS;
+    geometry.sectors_per_track = CONVENTIONAL_SECTORS_PER_TRACK;
+    if (S_ISREG(info.st_mode)) {
+        geometry.size_bytes = static_cast<std::uint64_t>(info.st_size);
+        geometry.bytes_per_sector = FILE_SECTOR_SIZE;
+    } else {
+        std::uint64_t size = 0;
+        if (::ioctl(fd_.Get(), BLKGETSIZE64, &size) != 0)
+            return Os_Error(errno, "size query (BLKGETSIZE64) on " + path_);
+        int sector_size = 0;
+        if (::ioctl(fd_.Get(), BLKSSZGET, &sector_size) != 0)
+            return Os_Error(errno, "sector size query (BLKSSZGET) on " + path_);
+        geometry.size_bytes = size;
+        geometry.bytes_per_sector = static_cast<std::uint32_t>(sector_size);
+        struct hd_geometry driver_geometry {};
+        if (::ioctl(fd_.Get(), HDIO_GETGEO, &driver_geometry) == 0 && driver_geometry.heads != 0 &&
+            driver_geometry.sectors != 0) {
+            geometry.tracks_per_cylinder = driver_geometry.heads;
+            geometry.sectors_per_track = driver_geometry.sectors;
+        }
+    }
+    if (geometry.bytes_per_sector == 0)
+        return Os_Error(EINVAL, "sector size 0 reported for " + path_);
+    geometry.cylinders = geometry.size_bytes / (std::uint64_t{geometry.tracks_per_cylinder} *
+                                                geometry.sectors_per_track * geometry.bytes_per_sector);
+    return geometry;
+}
+
+Device_Result<int> Linux_Drive_Device::Bus_Type() {
+    auto name = Sysfs_Name();
+    if (!name)
+        return name.error();
+    if (name.value().empty())
+        return int{BUS_FILE_BACKED_VIRTUAL};
+    const std::optional<int> bus = Sysfs_Bus_Type(sysfs_root_, name.value());
+    if (!bus)
+        return Os_Error(ENODEV, "no sysfs entry for " + name.value());
+    return *bus;
+}
+
+Device_Result<bool> Linux_Drive_Device::Accepts_Ata_Commands() {
+    int version = 0;
+    return ::ioctl(fd_.Get(), SG_GET_VERSION_NUM, &version) == 0;
+}
+
+Device_Result<Ata_Block> Linux_Drive_Device::Ata_Pio_In(const Ata_Registers& registers) {
+    const Sat_Cdb_16 long_form = Build_Ata_Pass_Through_16(registers);
+    Device_Result<Ata_Block> answer = Send_Pio_In(long_form.data(), long_form.size());
+    if (answer.ok() || !Is_Opcode_Refused(answer.error()))
+        return answer;
+    // A1h is BLANK to an optical drive: try the short form on SCSI disks only.
+    const auto name = Sysfs_Name();
+    if (!name || Sysfs_Scsi_Device_Type(sysfs_root_, name.value()) != SCSI_TYPE_DISK)
+        return answer;
+    const Sat_Cdb_12 short_form = Build_Ata_Pass_Through_12(registers);
+    return Send_Pio_In(short_form.data(), short_form.size());
+}
+
+Device_Result<Ata_Block> Linux_Drive_Device::Send_Pio_In(const std::uint8_t* cdb, std::uint8_t cdb_length) {
+    // Zeroed so that nothing stale can pass for the drive's answer.
+    alignas(ATA_BLOCK_SIZE) Ata_Block data{};
+    std::array<std::uint8_t, SENSE_BUFFER_SIZE> sense{};
+    std::array<std::uint8_t, 16> command{};
+    std::copy_n(cdb, cdb_length, command.begin());
+
+    sg_io_hdr_t request{};
+    request.interface_id = 'S';
+    request.dxfer_direction = SG_DXFER_FROM_DEV;
+    request.cmd_len = cdb_length;
+    request.mx_sb_len = sense.size();
+    request.dxfer_len = data.size();
+    request.dxferp = data.data();
+    request.cmdp = command.data();
+    request.sbp = sense.data();
+    request.timeout = SG_IO_TIMEOUT_MS;
+    if (::ioctl(fd_.Get(), SG_IO, &request) != 0)
+        return Os_Error(errno, "ATA pass-through (SG_IO) on " + path_);
+
+    Scsi_Completion completion;
+    completion.status = request.status;
+    completion.masked_status = request.masked_status;
+    completion.host_status = request.host_status;
+    completion.driver_status = request.driver_status;
+    completion.sense = std::span<const std::uint8_t>(sense.data(), std::min<std::size_t>(request.sb_len_wr, sense.size()));
+    Device_Status outcome = Decode_Ata_Pass_Through_Result(completion);
+    if (!outcome) {
+        Device_Error error = outcome.error();
+        error.what += " (" + path_ + ")";
+        return error;
+    }
+    if (request.resid != 0)
+        return Os_Error(EIO, "ATA pass-through on " + path_ + ": " + std::to_string(request.resid) +
+                                 " of 512 bytes never arrived");
+    return data;
+}
+
+Device_Status Linux_Drive_Device::Read_At(std::uint64_t offset, void* buffer, std::size_t length) {
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t count = ::pread(fd_.Get(), bytes + done, length - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return Os_Error(errno, "read at byte " + std::to_string(offset + done) + " of " + path_);
+        if (count == 0)
+            return Os_Error(EIO, "read at byte " + std::to_string(offset + done) + " of " + path_ +
+                                     ": end of the drive");
+        done += static_cast<std::size_t>(count);
+    }
+    return Done{};
+}
+
+Device_Status Linux_Drive_Device::Write_At(std::uint64_t offset, const void* buffer, std::size_t length) {
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t count = ::pwrite(fd_.Get(), bytes + done, length - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return Os_Error(errno, "write at byte " + std::to_string(offset + done) + " of " + path_);
+        if (count == 0)
+            return Os_Error(ENOSPC, "write at byte " + std::to_string(offset + done) + " of " + path_ +
+                                        ": nothing written");
+        done += static_cast<std::size_t>(count);
+    }
+    return Done{};
+}
+
+} // namespace dprobe

@@ -1,0 +1,50 @@
+// A drive opened through a Linux device node (/dev/sdX, /dev/sgN, /dev/nvme0n1, /dev/vdX,
+// /dev/loopN) or a regular file. Sizes come from block-device ioctls, the bus from sysfs,
+// ATA commands from SG_IO with SAT pass-through.
+#pragma once
+
+#include "drive_device.h"
+#include "unique_fd.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace dprobe {
+
+class Linux_Drive_Device : public Drive_Device {
+public:
+    // Opens PATH read-only or read-write, O_DIRECT and O_EXCL as MODE asks (on a block
+    // device O_EXCL makes the kernel refuse a disk that is mounted or otherwise held: EBUSY).
+    // A read-only query open also passes O_NONBLOCK so that a card reader without a card
+    // still opens; its size query then fails instead.
+    static Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode,
+                                                             const std::filesystem::path& sysfs_root = "/sys");
+
+    // Size BLKGETSIZE64, logical sector BLKSSZGET, heads and sectors per track HDIO_GETGEO
+    // (255 x 63 when the driver has none); cylinders = size / (heads x sectors x sector
+    // size), since the 16-bit count HDIO_GETGEO gives overflows on any modern disk.
+    // A regular file counts its bytes and 512-byte sectors.
+    Device_Result<Drive_Geometry> Geometry() override;
+    Device_Result<int> Bus_Type() override;
+    // True when the node takes SCSI generic commands (sd and sg nodes; not NVMe, virtio, loop).
+    Device_Result<bool> Accepts_Ata_Commands() override;
+    // ATA PASS-THROUGH (16); once more as ATA PASS-THROUGH (12) when the translator does
+    // not know the 16-byte opcode and the device is a SCSI disk.
+    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override;
+    Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override;
+    Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
+
+private:
+    Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root);
+
+    // The kernel name of the opened node ("sda", "sg0"), empty for a regular file.
+    Device_Result<std::string> Sysfs_Name();
+    Device_Result<Ata_Block> Send_Pio_In(const std::uint8_t* cdb, std::uint8_t cdb_length);
+
+    Unique_Fd fd_;
+    std::string path_;
+    std::filesystem::path sysfs_root_;
+};
+
+} // namespace dprobe
