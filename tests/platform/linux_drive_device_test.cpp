@@ -1,0 +1,100 @@
+// The device on what needs no root: a regular file and a character device.
+#include "linux_drive_device.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace dprobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Image_File : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t SIZE = 100 * 1024 * 1024;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "dprobe-image-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        ASSERT_GE(fd, 0);
+        path_ = pattern;
+        ASSERT_EQ(::ftruncate(fd, SIZE), 0);
+        ::close(fd);
+    }
+    void TearDown() override { fs::remove(path_); }
+
+    std::unique_ptr<Drive_Device> Open(Open_Mode mode) {
+        auto device = Linux_Drive_Device::Open(path_, mode);
+        EXPECT_TRUE(device.ok()) << (device.ok() ? "" : device.error().Describe());
+        return device.ok() ? std::move(device.value()) : nullptr;
+    }
+
+    std::string path_;
+};
+
+TEST_F(Image_File, Is_A_File_Backed_Drive_Without_Ata) {
+    auto device = Open({});
+    ASSERT_TRUE(device);
+    const auto geometry = device->Geometry();
+    ASSERT_TRUE(geometry.ok());
+    EXPECT_EQ(geometry.value().size_bytes, SIZE);
+    EXPECT_EQ(geometry.value().bytes_per_sector, 512u);
+    EXPECT_EQ(geometry.value().tracks_per_cylinder, 255u);
+    EXPECT_EQ(geometry.value().sectors_per_track, 63u);
+    EXPECT_EQ(geometry.value().cylinders, SIZE / (255 * 63 * 512));
+    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
+    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
+    const auto identify = device->Ata_Pio_In(IDENTIFY_DEVICE);
+    ASSERT_FALSE(identify.ok());
+    EXPECT_NE(identify.error().error_number, 0);
+}
+
+TEST_F(Image_File, Writes_And_Reads_At_Offsets_And_Fails_Past_The_End) {
+    auto device = Open({.write = true});
+    ASSERT_TRUE(device);
+    std::array<std::uint8_t, 4096> written{};
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    ASSERT_TRUE(device->Write_At(5 * 1024 * 1024, written.data(), written.size()).ok());
+    std::array<std::uint8_t, 4096> read{};
+    ASSERT_TRUE(device->Read_At(5 * 1024 * 1024, read.data(), read.size()).ok());
+    EXPECT_EQ(read, written);
+
+    const auto past_end = device->Read_At(SIZE - 512, read.data(), read.size());
+    ASSERT_FALSE(past_end.ok());
+    EXPECT_NE(past_end.error().error_number, 0);
+}
+
+TEST_F(Image_File, Refusals_Are_Values_With_Errno) {
+    auto read_only = Open({});
+    ASSERT_TRUE(read_only);
+    std::array<std::uint8_t, 512> block{};
+    const auto write = read_only->Write_At(0, block.data(), block.size());
+    ASSERT_FALSE(write.ok());
+    EXPECT_EQ(write.error().error_number, EBADF);
+
+    const auto missing = Linux_Drive_Device::Open(path_ + ".missing", {});
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().error_number, ENOENT);
+}
+
+TEST(Character_Device, Size_Queries_Fail_As_Values) {
+    auto device = Linux_Drive_Device::Open("/dev/null", {});
+    ASSERT_TRUE(device.ok());
+    const auto geometry = device.value()->Geometry();
+    ASSERT_FALSE(geometry.ok());
+    EXPECT_NE(geometry.error().error_number, 0);
+    EXPECT_FALSE(device.value()->Bus_Type().ok());
+    EXPECT_FALSE(device.value()->Accepts_Ata_Commands().value());
+}
+
+} // namespace
+} // namespace dprobe
