@@ -88,18 +88,25 @@ blockdev_json() {
   echo "{\"node-name\":\"$node\",\"driver\":\"raw\",\"file\":{\"driver\":\"blkdebug\",\"inject-error\":[$rules],\"image\":$file}}"
 }
 
+# Records why GROUP cannot run, for its checks to report, and skips.
+skip_group() {
+  echo "$2" > "$1/skip_reason"
+  skip "$2"
+}
+
 boot() {
   local group="$1" work="$2"
-  [[ -f "$work/skip_reason" ]] && skip "$(cat "$work/skip_reason")"
-  [[ -f "$work/initramfs.cpio" && -f "$work/kernel.env" ]] ||
-    skip "no VM image: the vm_prepare test did not run"
-  command -v qemu-system-x86_64 >/dev/null || skip "qemu-system-x86_64 is not installed"
-  # shellcheck source=/dev/null
-  source "$work/kernel.env"
-
   local results="$work/$group" disks="$work/disks-$group"
+  # Outputs of an earlier run must never be checked again.
   rm -rf "$results"
   mkdir -p "$results"
+  [[ -f "$work/skip_reason" ]] && skip_group "$results" "$(cat "$work/skip_reason")"
+  [[ -f "$work/initramfs.cpio" && -f "$work/kernel.env" ]] ||
+    skip_group "$results" "no VM image: vm_prepare did not run"
+  command -v qemu-system-x86_64 >/dev/null ||
+    skip_group "$results" "qemu-system-x86_64 is not installed"
+  # shellcheck source=/dev/null
+  source "$work/kernel.env"
   make_disks "$disks"
 
   local hdd_faults="" nvme_faults="" usb_faults=""

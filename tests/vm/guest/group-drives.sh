@@ -5,6 +5,9 @@ out="$1"
 wait_for_disks 5
 write_inventory > "$out/inventory.tsv"
 cat "$out/inventory.tsv"
+for name in $(disk_names); do
+  write_partitions "$name" > "$out/partitions_$name.tsv"
+done
 
 command -v dprobe > /dev/null || echo "dprobe is not in the image"
 

@@ -58,3 +58,25 @@ write_inventory() {
       "$(sg_node "$name")" "$model" "$(readlink -f "/sys/block/$name/device")"
   done
 }
+
+# name <TAB> start sector <TAB> sectors, for each partition the kernel found on a disk.
+write_partitions() {
+  local entry
+  for entry in /sys/block/"$1"/"$1"*; do
+    [ -e "$entry/start" ] || continue
+    printf '%s\t%s\t%s\n' "${entry##*/}" "$(cat "$entry/start")" "$(cat "$entry/size")"
+  done
+}
+
+# The disk whose size (in 512-byte sectors) is SECTORS.
+disk_with_sectors() {
+  local name
+  for name in $(disk_names); do
+    [ "$(cat "/sys/block/$name/size")" = "$1" ] && echo "$name" && return
+  done
+}
+
+# The harness's size of a drive role (see run-vm.sh), from the results folder.
+role_sectors() {
+  awk -v role="$1" '$1 == role { print $2 }' "$out/disk_sectors"
+}

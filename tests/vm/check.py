@@ -1,0 +1,430 @@
+#!/usr/bin/env python3
+"""Assertions over what one VM group left in its results folder.
+
+Every expected value comes from a peer that ran in the same VM (sysfs, hdparm -I,
+smartctl) or from the harness's own drive set-up, never from numbers typed in here.
+
+Usage: check.py RESULTS_DIR CHECK     exit 0 passed, 1 failed, 77 skipped
+"""
+
+import json
+import re
+import sys
+from pathlib import Path
+
+SKIPPED = 77
+EXIT_NO_SMART = 4  # dprobe's "SMART not available"
+
+BUS_OF_ROLE = {
+    "sata_hdd": "SATA Drive", "sata_ssd": "SATA Drive", "nvme": "NVMe Drive",
+    "usb_bot": "USB Drive", "usb_uas": "USB Drive",
+}
+DEFAULT_MODEL = "Removable Drive"
+DEFAULT_SERIAL = "None"
+
+# dprobe feature key -> the line hdparm -I prints when the drive reports it.
+HDPARM_FEATURE_LINES = {
+    "smart": "SMART feature set",
+    "lba48": "48-bit Address feature set",
+    "read_look_ahead": "Look-ahead",
+    "write_cache": "Write cache",
+    "dco": "Device Configuration Overlay feature set",
+    "security": "Security Mode feature set",
+    "aam": "Automatic Acoustic Management feature set",
+    "power_management": "Power Management feature set",
+    "cfa": "CFA feature set",
+    "apm": "Advanced Power Management feature set",
+    "hpa": "Host Protected Area feature set",
+    "puis": "Power-Up In Standby feature set",
+    "nop": "NOP cmd",
+    "ncq": "Native Command Queueing (NCQ)",
+    "trim": "Data Set Management TRIM supported",
+}
+
+
+class Skip(Exception):
+    pass
+
+
+class Results:
+    """One group's outputs: NAME.out/.err/.rc files and the harness's own notes."""
+
+    def __init__(self, folder: Path):
+        self.folder = folder
+        if (folder / "skip_reason").exists():
+            raise Skip((folder / "skip_reason").read_text().strip())
+        if not (folder / "guest.rc").exists():
+            raise Skip(f"the VM group left no results in {folder} (did its boot test run?)")
+
+    def text(self, name: str) -> str:
+        path = self.folder / name
+        return path.read_text(errors="replace") if path.exists() else ""
+
+    def rc(self, name: str) -> int:
+        return int(self.text(f"{name}.rc").strip() or -1)
+
+    def out(self, name: str) -> str:
+        return self.text(f"{name}.out")
+
+    def json(self, name: str):
+        return json.loads(self.out(name))
+
+    def command(self, name: str) -> str:
+        err = self.text(f"{name}.err").strip()
+        return f"{name}: exit {self.rc(name)}" + (f", stderr: {err[:300]}" if err else "")
+
+    def inventory(self) -> dict:
+        """Disk name -> sysfs facts and the harness role (told apart by size)."""
+        role_of_sectors = {}
+        for line in self.text("disk_sectors").split("\n"):
+            if line.strip():
+                role, sectors = line.split()
+                role_of_sectors[int(sectors)] = role
+        disks = {}
+        for line in self.text("inventory.tsv").split("\n"):
+            if not line.strip():
+                continue
+            name, sectors, rotational, removable, sg, model, device = line.split("\t")
+            disks[name] = {
+                "name": name, "sectors": int(sectors), "rotational": rotational == "1",
+                "sg": sg, "sysfs_model": model, "device": device,
+                "role": role_of_sectors.get(int(sectors), "other"),
+            }
+        return disks
+
+    def disks_with_role(self, *roles) -> list:
+        found = [d for d in self.inventory().values() if d["role"] in roles]
+        return sorted(found, key=lambda d: d["role"])
+
+    def require_dprobe(self):
+        if "dprobe is not in the image" in self.text("guest.log"):
+            raise Skip("dprobe was not built when the VM image was made")
+
+
+class Checker:
+    def __init__(self):
+        self.failures = []
+
+    def equal(self, what, actual, expected):
+        if actual != expected:
+            self.failures.append(f"{what}: dprobe {actual!r}, expected {expected!r}")
+
+    def true(self, what, condition, detail=""):
+        if not condition:
+            self.failures.append(f"{what}" + (f": {detail}" if detail else ""))
+
+
+# ---- peers -------------------------------------------------------------------
+
+def hdparm_identity(text: str) -> dict:
+    def field(label):
+        match = re.search(rf"^\s*{re.escape(label)}:\s*(.*?)\s*$", text, re.M)
+        return match.group(1) if match else None
+
+    lba48 = re.search(r"LBA48\s+user addressable sectors:\s*(\d+)", text)
+    lba28 = re.search(r"LBA\s+user addressable sectors:\s*(\d+)", text)
+    sectors = int((lba48 or lba28).group(1)) if (lba48 or lba28) else None
+    features = {}
+    for key, line in HDPARM_FEATURE_LINES.items():
+        features[key] = re.search(rf"^\s*\*?\s*{re.escape(line)}", text, re.M) is not None
+    udma_modes = [int(m) for m in re.findall(r"\*?udma(\d)", text.split("DMA:", 1)[-1].split("\n")[0])]
+    supported = re.search(r"^\s*Supported:\s*([\d ]+)", text, re.M)
+    ata_levels = [int(v) for v in supported.group(1).split()] if supported else []
+    speeds = re.findall(r"Gen(\d) signaling speed", text)
+    return {
+        "model": field("Model Number"), "serial": field("Serial Number"),
+        "firmware": field("Firmware Revision"), "total_sectors": sectors,
+        "features": features,
+        "udma": f"UDMA Mode {max(udma_modes)}" if udma_modes else None,
+        "ata_level": f"ATA/ATPI {max(ata_levels)}" if ata_levels else None,
+        "interface": {"1": "SATA 1 (1.5Gb/s)", "2": "SATA 2 (3.0Gb/s)",
+                      "3": "SATA 3 (6.0Gb/s)"}.get(max(speeds)) if speeds else None,
+        "rotation": field("Nominal Media Rotation Rate"),
+    }
+
+
+def smartctl_rows(report: dict) -> list:
+    return report.get("ata_smart_attributes", {}).get("table", [])
+
+
+# ---- checks of the drives group ----------------------------------------------
+
+def check_list(results: Results, c: Checker):
+    """Every emulated drive once, with its kind, bus and size; SATA identity from IDENTIFY."""
+    results.require_dprobe()
+    c.equal("dprobe list exit code", results.rc("list"), 0)
+    entries = results.json("list")
+    disks = results.inventory()
+    by_path = {entry["path"]: entry for entry in entries}
+    c.equal("drive paths listed", sorted(by_path), sorted(f"/dev/{name}" for name in disks))
+    c.equal("drive numbers", sorted(e["number"] for e in entries), list(range(len(entries))))
+    identities = {}
+    for line in results.text("sata_identity").split("\n"):
+        if line.strip():
+            role, model, serial, firmware = line.split("\t")
+            identities[role] = (model, serial, firmware)
+    for name, disk in disks.items():
+        entry = by_path.get(f"/dev/{name}")
+        if entry is None:
+            continue
+        role = disk["role"]
+        c.equal(f"{name} ({role}) total_sectors vs sysfs", entry["total_sectors"], disk["sectors"])
+        c.equal(f"{name} ({role}) capacity_gb", entry["capacity_gb"], disk["sectors"] * 512 // 10**9)
+        c.equal(f"{name} ({role}) bus_type", entry["bus_type"], BUS_OF_ROLE.get(role))
+        if role.startswith("usb"):
+            expected_kind = "USB"
+        else:
+            expected_kind = "HDD" if disk["rotational"] else "SSD"
+        c.equal(f"{name} ({role}) kind vs sysfs rotational", entry["kind"], expected_kind)
+        if role in identities:
+            hdparm = hdparm_identity(results.out(f"hdparm_{name}"))
+            c.equal(f"{name} model vs hdparm", entry["model"], hdparm["model"])
+            c.equal(f"{name} serial vs hdparm", entry["serial"], hdparm["serial"])
+            c.equal(f"{name} firmware vs hdparm", entry["firmware"], hdparm["firmware"])
+            c.equal(f"{name} model vs QEMU's model=", entry["model"], identities[role][0])
+            c.true(f"{name} model longer than the 16 characters sysfs keeps",
+                   len(entry["model"]) > 16 and entry["model"].startswith(disk["sysfs_model"]),
+                   f"{entry['model']!r} / sysfs {disk['sysfs_model']!r}")
+        elif role in ("usb_bot", "usb_uas", "nvme"):
+            c.equal(f"{name} ({role}) model default", entry["model"], DEFAULT_MODEL)
+            c.equal(f"{name} ({role}) serial default", entry["serial"], DEFAULT_SERIAL)
+    hdd = [d for d in disks.values() if d["role"] == "sata_hdd"]
+    if hdd:
+        entry = by_path.get(f"/dev/{hdd[0]['name']}", {})
+        partitions = entry.get("partitions", [])
+        sysfs_parts = sorted(p for p in results.text(f"partitions_{hdd[0]['name']}.tsv").split("\n") if p.strip())
+        listed = sorted(f"{p['name']}\t{p['start_sector']}\t{p['sectors']}" for p in partitions)
+        c.true("the VM's kernel found the HDD's partition", sysfs_parts)
+        c.equal("HDD partitions vs sysfs", listed, sysfs_parts)
+
+
+def compare_identify(c: Checker, label: str, info: dict, hdparm: dict, compare_size=True):
+    for key in ("model", "serial", "firmware", "udma", "ata_level", "interface"):
+        c.equal(f"{label} {key} vs hdparm -I", info.get(key), hdparm[key])
+    if compare_size:
+        c.equal(f"{label} total_sectors vs hdparm -I", info.get("total_sectors"), hdparm["total_sectors"])
+    for key, expected in hdparm["features"].items():
+        c.equal(f"{label} feature {key} vs hdparm -I", info.get("features", {}).get(key), expected)
+
+
+def compare_smart(c: Checker, label: str, smart: dict, smartctl: dict):
+    rows = smartctl_rows(smartctl)
+    c.true(f"{label}: smartctl read an attribute table", rows, "empty table")
+    attributes = smart.get("attributes", [])
+    c.equal(f"{label} attribute ids in slot order vs smartctl",
+            [a["id"] for a in attributes], [r["id"] for r in rows])
+    for attribute, row in zip(attributes, rows):
+        where = f"{label} attribute {row['id']}"
+        c.equal(f"{where} current", attribute["current"], row["value"])
+        c.equal(f"{where} worst", attribute["worst"], row["worst"])
+        c.equal(f"{where} threshold", attribute["threshold"], row["thresh"])
+        c.equal(f"{where} raw", attribute["raw"], row["raw"]["value"])
+        c.equal(f"{where} status", attribute["status"] == "Failed", row["when_failed"] == "now")
+        c.equal(f"{where} failed_in_past", attribute["failed_in_past"], row["when_failed"] in ("now", "past"))
+    hours = smartctl.get("power_on_time", {}).get("hours")
+    c.equal(f"{label} power_on_hours vs smartctl", smart.get("power_on_hours"), hours)
+
+
+def check_sata_identity(results: Results, c: Checker):
+    """info --json against hdparm -I (and smartctl -i) on both AHCI disks."""
+    results.require_dprobe()
+    for disk in results.disks_with_role("sata_hdd", "sata_ssd"):
+        name = disk["name"]
+        c.equal(f"{name} info exit code ({results.command('info_' + name)})", results.rc(f"info_{name}"), 0)
+        c.equal(f"hdparm -I {name} exit code", results.rc(f"hdparm_{name}"), 0)
+        info = results.json(f"info_{name}")
+        hdparm = hdparm_identity(results.out(f"hdparm_{name}"))
+        compare_identify(c, name, info, hdparm)
+        smartctl = results.json(f"smartctl_{name}")
+        c.equal(f"{name} model vs smartctl -i", info["model"], smartctl.get("model_name"))
+        c.equal(f"{name} serial vs smartctl -i", info["serial"], smartctl.get("serial_number"))
+        c.equal(f"{name} firmware vs smartctl -i", info["firmware"], smartctl.get("firmware_version"))
+        rotation = smartctl.get("rotation_rate")
+        c.equal(f"{name} rotation_rate vs smartctl -i", info["rotation_rate"],
+                1 if rotation == 0 else rotation)
+        c.equal(f"{name} kind", info["kind"], "SSD" if rotation == 0 else "HDD")
+        c.equal(f"{name} bus_type", info["bus_type"], "SATA Drive")
+        c.equal(f"{name} bytes_per_sector", info["geometry"]["bytes_per_sector"],
+                smartctl.get("logical_block_size"))
+
+
+def check_sata_smart(results: Results, c: Checker):
+    """smart --json against smartctl -A on both AHCI disks."""
+    results.require_dprobe()
+    for disk in results.disks_with_role("sata_hdd", "sata_ssd"):
+        name = disk["name"]
+        c.equal(f"{name} smart exit code ({results.command('smart_' + name)})", results.rc(f"smart_{name}"), 0)
+        c.equal(f"smartctl {name} exit code", results.rc(f"smartctl_{name}"), 0)
+        compare_smart(c, name, results.json(f"smart_{name}"), results.json(f"smartctl_{name}"))
+
+
+def check_sata_sg(results: Results, c: Checker):
+    """The same identity and SMART through the SCSI generic node of each AHCI disk."""
+    results.require_dprobe()
+    for disk in results.disks_with_role("sata_hdd", "sata_ssd"):
+        sg = disk["sg"]
+        c.true(f"{disk['name']} has a SCSI generic node", sg)
+        if not sg:
+            continue
+        c.equal(f"{sg} info exit code ({results.command('info_' + sg)})", results.rc(f"info_{sg}"), 0)
+        c.equal(f"{sg} smart exit code ({results.command('smart_' + sg)})", results.rc(f"smart_{sg}"), 0)
+        if results.rc(f"info_{sg}") == 0:
+            compare_identify(c, sg, results.json(f"info_{sg}"),
+                             hdparm_identity(results.out(f"hdparm_{sg}")), compare_size=False)
+        if results.rc(f"smart_{sg}") == 0:
+            compare_smart(c, sg, results.json(f"smart_{sg}"), results.json(f"smartctl_{sg}"))
+
+
+def check_no_ata(results: Results, c: Checker, roles, label):
+    for disk in results.disks_with_role(*roles):
+        name, role = disk["name"], disk["role"]
+        # The peer shows that the drive really answers no ATA command here.
+        peer = results.json(f"smartctl_{name}")
+        c.true(f"{name} ({role}): smartctl -d sat also fails", results.rc(f"smartctl_{name}") != 0
+               and not smartctl_rows(peer), f"smartctl exit {results.rc(f'smartctl_{name}')}")
+        c.equal(f"{name} ({role}) info exit code ({results.command('info_' + name)})",
+                results.rc(f"info_{name}"), 0)
+        if results.rc(f"info_{name}") == 0:
+            info = results.json(f"info_{name}")
+            c.equal(f"{name} ({role}) model default", info["model"], DEFAULT_MODEL)
+            c.equal(f"{name} ({role}) serial default", info["serial"], DEFAULT_SERIAL)
+            c.equal(f"{name} ({role}) bus_type", info["bus_type"], BUS_OF_ROLE[role])
+            c.equal(f"{name} ({role}) total_sectors vs sysfs", info["total_sectors"], disk["sectors"])
+            c.equal(f"{name} ({role}) no features without IDENTIFY",
+                    [k for k, v in info["features"].items() if v], [])
+            for key in ("udma", "interface", "ata_level"):
+                c.equal(f"{name} ({role}) {key} without IDENTIFY", info[key], None)
+        smart_rc = results.rc(f"smart_{name}")
+        c.equal(f"{name} ({role}) smart exit code ({results.command('smart_' + name)})",
+                smart_rc, EXIT_NO_SMART)
+        stdout = results.out(f"smart_{name}").strip()
+        c.true(f"{name} ({role}) smart prints no rows", not stdout or '"id"' not in stdout, stdout[:200])
+        c.true(f"{name} ({role}) smart says why on stderr", results.text(f"smart_{name}.err").strip())
+        sg = disk["sg"]
+        if sg:
+            c.equal(f"{sg} ({role}) smart exit code ({results.command('smart_' + sg)})",
+                    results.rc(f"smart_{sg}"), EXIT_NO_SMART)
+
+
+def check_usb(results: Results, c: Checker):
+    """USB mass storage (BOT and UAS): no ATA pass-through, defaults, SMART not available."""
+    results.require_dprobe()
+    usb = results.disks_with_role("usb_bot", "usb_uas")
+    c.equal("USB disks present", [d["role"] for d in usb], ["usb_bot", "usb_uas"])
+    check_no_ata(results, c, ("usb_bot", "usb_uas"), "USB")
+
+
+def check_nvme(results: Results, c: Checker):
+    """NVMe: right kind and bus, no ATA pass-through, SMART not available."""
+    results.require_dprobe()
+    nvme = results.disks_with_role("nvme")
+    c.equal("NVMe disks present", len(nvme), 1)
+    check_no_ata(results, c, ("nvme",), "NVMe")
+    for disk in nvme:
+        name = disk["name"]
+        if results.rc(f"info_{name}") == 0:
+            c.equal(f"{name} kind vs sysfs rotational", results.json(f"info_{name}")["kind"],
+                    "HDD" if disk["rotational"] else "SSD")
+        c.true(f"{name}: hdparm -I also fails (the kernel refuses SG_IO)", results.rc(f"hdparm_{name}") != 0)
+        c.true(f"{name} dump fails ({results.command('dump_' + name)})", results.rc(f"dump_{name}") != 0)
+        c.equal(f"{name} dump leaves no block files", results.text(f"dump_{name}.files").split(), [])
+
+
+# ---- checks of the faults group ----------------------------------------------
+
+def read_map(text: str) -> list:
+    """Lines 'start_sector sectors outcome milliseconds' (outcome: ok or an errno name)."""
+    rows = []
+    for line in text.split("\n"):
+        parts = line.split()
+        if len(parts) == 4:
+            rows.append((int(parts[0]), int(parts[1]), parts[2], int(parts[3])))
+    return rows
+
+
+def ranges(text: str) -> list:
+    """'start+length,...' -> [(start, length)]."""
+    return [tuple(int(v) for v in item.split("+")) for item in text.split(",") if item]
+
+
+def overlaps(start, sectors, spans) -> bool:
+    return any(a < start + sectors and start < a + n for a, n in spans)
+
+
+def check_fault_map(results: Results, c: Checker, source: str):
+    """Each target's reads fail exactly on the injected sectors and are slow exactly in
+    the delayed range; source 'peer' is dd iflag=direct, 'layer' the platform reader."""
+    plan = [line.split("\t") for line in results.text("fault_plan").split("\n") if line.strip()]
+    c.equal("fault targets set up by the guest", sorted(p[0] for p in plan),
+            sorted(["sata_hdd", "nvme", "usb_bot", "device_mapper", "scsi_debug"]))
+    for target, device, first, count, block, bad, slow, slow_ms in plan:
+        count, block, slow_ms = int(count), int(block), int(slow_ms)
+        bad_spans, slow_spans = ranges(bad), ranges(slow)
+        name = f"{source}_{target}"
+        rows = read_map(results.text(f"{name}.map"))
+        if source == "layer":
+            c.equal(f"{name} ({device}) blocks read ({results.command(name)})", len(rows), count // block)
+        else:
+            starts = {row[0] for row in rows}
+            missing = [s for a, n in bad_spans + slow_spans
+                       for s in range(a // block * block, a + n, block) if s not in starts]
+            c.true(f"{name} ({device}) read every injected block ({results.command(name)})",
+                   rows and not missing, f"missing {missing}")
+        good_ms = []
+        for start, sectors, outcome, ms in rows:
+            expect_bad = overlaps(start, sectors, bad_spans)
+            c.equal(f"{name} block at sector {start} failed ({outcome})", outcome != "ok", expect_bad)
+            if overlaps(start, sectors, slow_spans):
+                # dm-delay holds each request for the full delay: nothing can be quicker.
+                c.true(f"{name} block at sector {start} takes the injected {slow_ms} ms",
+                       ms >= slow_ms * 0.9, f"{ms} ms")
+            elif not expect_bad:
+                good_ms.append(ms)
+        if slow_spans and good_ms:
+            c.true(f"{name}: reads outside the delayed range stay under {slow_ms} ms",
+                   max(good_ms) < slow_ms, f"slowest {max(good_ms)} ms")
+
+
+def check_peer_faults(results: Results, c: Checker):
+    check_fault_map(results, c, "peer")
+
+
+def check_layer_reads(results: Results, c: Checker):
+    if "read probe is not in the image" in results.text("guest.log"):
+        raise Skip("the platform read probe (vm_read_probe) was not built")
+    check_fault_map(results, c, "layer")
+
+
+CHECKS = {
+    "list": check_list,
+    "sata_identity": check_sata_identity,
+    "sata_smart": check_sata_smart,
+    "sata_sg": check_sata_sg,
+    "usb": check_usb,
+    "nvme": check_nvme,
+    "peer_faults": check_peer_faults,
+    "layer_reads": check_layer_reads,
+}
+
+
+def main() -> int:
+    if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
+        print(f"usage: check.py RESULTS_DIR {{{'|'.join(CHECKS)}}}", file=sys.stderr)
+        return 2
+    checker = Checker()
+    try:
+        CHECKS[sys.argv[2]](Results(Path(sys.argv[1])), checker)
+    except Skip as reason:
+        print(f"SKIPPED: {reason}")
+        return SKIPPED
+    except (json.JSONDecodeError, KeyError, TypeError, ValueError) as error:
+        checker.failures.append(f"unexpected output: {type(error).__name__}: {error}")
+    for failure in checker.failures:
+        print(f"FAIL: {failure}")
+    if not checker.failures:
+        print(f"{sys.argv[2]}: all assertions hold")
+    return 1 if checker.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,113 @@
+# Check 5: O_DIRECT reads fail or take time exactly where faults were injected, seen by
+# a peer (dd iflag=direct) and by the platform layer's reader (vm_read_probe).
+#
+# fault_plan, one target a line (sectors of 512 bytes):
+#   target <TAB> device <TAB> first <TAB> count <TAB> block <TAB> bad ranges <TAB> slow ranges <TAB> slow ms
+# with ranges written start+length, comma-separated.
+out="$1"
+. /guest/lib.sh
+
+readonly BLOCK=8          # sectors per read: 4 KiB, aligned for O_DIRECT on any sector size
+readonly DELAY_MS=250     # well above the ~50 ms a good read can take under emulation
+
+wait_for_disks 5
+write_inventory > "$out/inventory.tsv"
+
+# QEMU's blkdebug rules (run-vm.sh) sit in a 1024-sector window from sector 65536.
+plan_blkdebug() {
+  local role="$1" name ranges="" sector
+  name=$(disk_with_sectors "$(role_sectors "$role")")
+  for sector in $(awk -v role="$role" '$1 == role { $1 = ""; print }' "$out/injected_bad_sectors"); do
+    ranges="${ranges:+$ranges,}$sector+1"
+  done
+  printf '%s\t/dev/%s\t65536\t1024\t%s\t%s\t\t%s\n' "$role" "$name" "$BLOCK" "$ranges" "$DELAY_MS"
+}
+
+# Device-mapper over the clean SATA SSD: an error range and a delayed range.
+plan_device_mapper() {
+  local ssd
+  ssd=/dev/$(disk_with_sectors "$(role_sectors sata_ssd)")
+  dmsetup create dprobe-faults <<TABLE || return 1
+0 512 linear $ssd 0
+512 16 error
+528 496 linear $ssd 528
+1024 16 delay $ssd 1024 $DELAY_MS
+1040 1008 linear $ssd 1040
+TABLE
+  printf 'device_mapper\t/dev/mapper/dprobe-faults\t0\t2048\t%s\t512+16\t1024+16\t%s\n' "$BLOCK" "$DELAY_MS"
+}
+
+# scsi_debug reports a medium error on reads of its chosen range.
+plan_scsi_debug() {
+  local before name
+  before=$(disk_names)
+  insmod "$(grep scsi_debug.ko /etc/modules.order)" dev_size_mb=4 opts=2 \
+    medium_error_start=4096 medium_error_count=8 || return 1
+  for _ in $(seq 50); do
+    name=$(disk_names | grep -vxF "$before" | head -1)
+    [ -n "$name" ] && break
+    sleep 0.1
+  done
+  [ -n "$name" ] || return 1
+  printf 'scsi_debug\t/dev/%s\t3584\t1024\t%s\t4096+8\t\t%s\n' "$name" "$BLOCK" "$DELAY_MS"
+}
+
+{
+  plan_blkdebug sata_hdd
+  plan_blkdebug nvme
+  plan_blkdebug usb_bot
+  plan_device_mapper || echo "device-mapper set-up failed" >&2
+  plan_scsi_debug || echo "scsi_debug set-up failed" >&2
+} > "$out/fault_plan"
+cat "$out/fault_plan"
+
+# The blocks the peer reads: each injected range with one block either side, and the
+# window's first and last block (one dd a block costs ~40 ms under emulation, so the
+# peer leaves the whole window to the layer's reader).
+peer_blocks() {
+  local first="$1" count="$2" block="$3" spans="$4" span start length
+  echo "$first"
+  echo $((first + count - block))
+  for span in $(echo "$spans" | tr ',' ' '); do
+    start=${span%+*}
+    length=${span#*+}
+    seq $((start / block * block - block)) "$block" $(((start + length - 1) / block * block + block))
+  done
+}
+
+# peer_read_map DEVICE BLOCK START...: one dd per block, "start sectors outcome ms".
+peer_read_map() {
+  local device="$1" block="$2" start outcome before after
+  shift 2
+  for start in "$@"; do
+    before=$(uptime_cs)
+    if dd if="$device" of=/dev/null bs=$((block * 512)) skip=$((start / block)) count=1 \
+        iflag=direct 2>/tmp/dd.err; then
+      outcome=ok
+    else
+      case "$(cat /tmp/dd.err)" in
+        *"Input/output error"*) outcome=EIO ;;
+        *"No data available"*) outcome=ENODATA ;;
+        *) outcome=error ;;
+      esac
+    fi
+    after=$(uptime_cs)
+    echo "$start $block $outcome $(((after - before) * 10))"
+  done
+}
+
+have_probe=1
+command -v vm_read_probe > /dev/null || { have_probe=0; echo "read probe is not in the image"; }
+
+while IFS="$(printf '\t')" read -r target device first count block bad slow _ms; do
+  blocks=$(peer_blocks "$first" "$count" "$block" "$bad,$slow" | sort -n | uniq)
+  run "peer_$target" peer_read_map "$device" "$block" $blocks
+  mv "$out/peer_$target.out" "$out/peer_$target.map"
+  if [ $have_probe = 1 ]; then
+    run "layer_$target" vm_read_probe "$device" "$first" "$count" "$block"
+    mv "$out/layer_$target.out" "$out/layer_$target.map"
+  fi
+done < "$out/fault_plan"
+
+dmesg > "$out/dmesg.txt"
+exit 0
