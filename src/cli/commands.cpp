@@ -14,12 +14,25 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace dprobe {
 
 namespace {
 
 const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
+
+bool Refused_For_Rights(const Device_Error& error) {
+    return error.error_number == EACCES || error.error_number == EPERM;
+}
+
+// Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
+void Explain_Refusal(Cli_Context& context) {
+    if (::geteuid() != 0)
+        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (run as root: no drive opens without it)\n";
+    else
+        context.err << "dprobe: the system refuses access to the drives even to root\n";
+}
 
 void Print_Json(Cli_Context& context, const QJsonValue& value) {
     const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
@@ -29,8 +42,8 @@ void Print_Json(Cli_Context& context, const QJsonValue& value) {
 void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
     context.err << "dprobe: cannot open " << QString::fromStdString(path) << ": "
                 << QString::fromStdString(error.Describe()) << "\n";
-    if (error.error_number == EACCES || error.error_number == EPERM)
-        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (run as root)\n";
+    if (Refused_For_Rights(error))
+        Explain_Refusal(context);
 }
 
 // Resolves DRIVE and makes sure it opens, saying why when it does not.
@@ -83,7 +96,7 @@ int Run_List(Cli_Context& context) {
     for (const Drive_Entry& entry : context.drives.Enumerate()) {
         auto device = context.drives.Open(entry.path, Open_Mode{});
         if (!device) {
-            refused += device.error().error_number == EACCES || device.error().error_number == EPERM;
+            refused += Refused_For_Rights(device.error());
             continue;
         }
         const DiskStrcture disk = Query_Disk(context.drives, entry.path, entry.number);
@@ -97,7 +110,7 @@ int Run_List(Cli_Context& context) {
     if (context.json)
         Print_Json(context, list);
     if (opened == 0 && refused > 0) {
-        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (no drive opens without root)\n";
+        Explain_Refusal(context);
         return EXIT_NO_DRIVE;
     }
     if (opened == 0 && !context.json)

@@ -32,8 +32,8 @@ std::vector<SMART_Info_D> Parse_SMART_Rows(const Ata_Block& data, const Ata_Bloc
     std::vector<SMART_Info_D> rows;
     for (int k = 0; k < SMART_ATTRIBUTE_SLOTS; ++k) {
         const std::uint8_t* slot = Slot(data, k);
-        if (slot[0] == 0)
-            break;
+        if (slot[0] == 0)  // an unused slot; drives leave gaps and list more after them
+            continue;
         SMART_Info_D row;
         row.ID = slot[0];
         row.Current = slot[3];

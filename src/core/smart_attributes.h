@@ -27,7 +27,7 @@ constexpr int SMART_TABLE_OFFSET = 2;
 std::uint64_t Join_Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
                          std::uint8_t b4, std::uint8_t b5, std::uint8_t b6, std::uint8_t b7);
 
-// Rows in slot order up to the first empty slot. Thresholds pair by slot when the slot
+// Rows in slot order, unused slots (ID 0) left out. Thresholds pair by slot when the slot
 // carries the same ID, otherwise by ID; without a threshold block every threshold is 0.
 std::vector<SMART_Info_D> Parse_SMART_Rows(const Ata_Block& data, const Ata_Block* thresholds);
 

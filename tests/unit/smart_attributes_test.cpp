@@ -16,19 +16,20 @@ TEST(SmartRows, JoinBytesPutsTheFirstByteLowest) {
     EXPECT_EQ(Join_Bytes(1, 2, 3, 4, 5, 6, 7, 8), 0x0807060504030201ULL);
 }
 
-TEST(SmartRows, SlotOrderStopsAtTheFirstEmptySlotAndRawIsSixBytes) {
+TEST(SmartRows, SlotOrderSkipsUnusedSlotsAndRawIsSixBytes) {
     Ata_Block data{};
     Put_Slot(data, 0, {9, 85, 85, 0x0000000105C715ULL});  // 10 27 01 00 00 00-style wide raw
     Put_Slot(data, 1, {1, 100, 100, 0});
     Put_Slot(data, 2, {5, 100, 100, 0x012710});
-    Put_Slot(data, 4, {7, 1, 1, 1});  // after the empty slot 3: never read
+    Put_Slot(data, 4, {203, 1, 1, 1});  // after the unused slot 3, as real drives have it
     const auto rows = Parse_SMART_Rows(data, nullptr);
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].ID, 9);
     EXPECT_EQ(rows[0].Raw_Data, 0x0000000105C715ULL);
     EXPECT_EQ(rows[1].ID, 1);
     EXPECT_EQ(rows[2].Raw_Data, 75536u);  // bytes 10 27 01: the third byte counts
     EXPECT_EQ(rows[2].Threshold, 0u);     // no threshold block
+    EXPECT_EQ(rows[3].ID, 203);
 }
 
 TEST(SmartRows, AFullTableEndsBeforeTheSelfTestFields) {

@@ -1,0 +1,95 @@
+// dprobe: the drive layer and the core on the command line, for scripts and headless machines.
+#include "commands.h"
+#include "drive_resolver.h"
+#include "exit_codes.h"
+#include "image_drive.h"
+#include "linux_drive_system.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const USAGE_VERBS =
+    "Verbs:\n"
+    "  list                       every drive: number, path, kind, model, serial, size, bus, partitions\n"
+    "  info DRIVE                 identity, geometry, bus and the IDENTIFY features\n"
+    "  smart DRIVE                SMART attributes, temperature and power-on time\n"
+    "  decode --identify FILE [--smart FILE [--thresholds FILE]]\n"
+    "                             decode captured 512-byte blocks, no drive needed\n"
+    "  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR\n"
+    "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
+    "Exit codes: 0 done, 1 failed, 2 usage, 3 no such drive or it cannot be opened, 4 no SMART.\n";
+
+bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const char* environment = std::getenv("DPROBE_INCLUDE_LOOP");
+    return parser.isSet(option) || (environment && QByteArray(environment) == "1");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("dprobe");
+    QCoreApplication::setApplicationVersion(PROJECT_VERSION);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("D-PROBE disk diagnosis on the command line.\n\n" + QString(USAGE_VERBS));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption json_option("json", "Machine-readable output.");
+    const QCommandLineOption loop_option("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
+    const QCommandLineOption identify_option("identify", "Captured IDENTIFY DEVICE block.", "FILE");
+    const QCommandLineOption smart_option("smart", "Captured SMART READ DATA block.", "FILE");
+    const QCommandLineOption thresholds_option("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE");
+    parser.addOptions({json_option, loop_option, identify_option, smart_option, thresholds_option});
+    parser.addPositionalArgument("verb", "list, info, smart, decode or dump.", "VERB [ARGUMENTS]");
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err << "dprobe: " << parser.errorText() << "\n" << USAGE_VERBS;
+        return dprobe::EXIT_USAGE;
+    }
+    if (parser.isSet("help"))
+        parser.showHelp(dprobe::EXIT_DONE);
+    if (parser.isSet("version"))
+        parser.showVersion();
+
+    const QStringList arguments = parser.positionalArguments();
+    const QString verb = arguments.value(0);
+    const auto usage_error = [&](const QString& message) {
+        err << "dprobe: " << message << "\n" << USAGE_VERBS;
+        return dprobe::EXIT_USAGE;
+    };
+    const auto expect_arguments = [&](qsizetype count) { return arguments.size() == count; };
+
+    dprobe::Linux_Drive_System real_drives({.include_loop = Loop_Devices_Asked(parser, loop_option)});
+    dprobe::Image_Drive_System images;
+    dprobe::Drive_Resolver drives(real_drives, images);
+    dprobe::Cli_Context context{drives, out, err, parser.isSet(json_option)};
+
+    if (verb == "list" && expect_arguments(1))
+        return dprobe::Run_List(context);
+    if (verb == "info" && expect_arguments(2))
+        return dprobe::Run_Info(context, arguments[1]);
+    if (verb == "smart" && expect_arguments(2))
+        return dprobe::Run_Smart(context, arguments[1]);
+    if (verb == "dump" && expect_arguments(3))
+        return dprobe::Run_Dump(context, arguments[1], arguments[2]);
+    if (verb == "decode" && expect_arguments(1)) {
+        if (!parser.isSet(identify_option))
+            return usage_error("decode needs --identify FILE");
+        if (parser.isSet(thresholds_option) && !parser.isSet(smart_option))
+            return usage_error("--thresholds goes with --smart");
+        return dprobe::Run_Decode(context, parser.value(identify_option), parser.value(smart_option),
+                                  parser.value(thresholds_option));
+    }
+    if (verb.isEmpty())
+        return usage_error("no verb given");
+    return usage_error("wrong verb or arguments: " + arguments.join(' '));
+}

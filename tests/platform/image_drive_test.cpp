@@ -1,0 +1,118 @@
+// Image-file drives: sidecar blocks, the fault model, and the errors a bad sidecar gives.
+#include "image_drive.h"
+#include "image_fault_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace dprobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Image_Fixture : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("dprobe-image-test-" + std::to_string(::getpid()));
+    std::string image = (folder / "disk.img").string();
+    Image_Drive_System system;
+
+    void SetUp() override {
+        fs::create_directories(folder);
+        std::ofstream file(image, std::ios::binary);
+        std::vector<char> bytes(1024 * 1024);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i / 512);  // every sector holds its own number
+        file.write(bytes.data(), bytes.size());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Write_Sidecar(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    std::unique_ptr<Drive_Device> Open() {
+        auto device = system.Open(image, Open_Mode{.write = true});
+        EXPECT_TRUE(device) << (device ? "" : device.error().Describe());
+        return device ? std::move(device.value()) : nullptr;
+    }
+};
+
+TEST(ImageFaultModel, ParsesRangesAndRejectsMalformedLines) {
+    Image_Fault_Model model;
+    std::string error;
+    ASSERT_TRUE(Parse_Fault_Model("# faults\nread-error 10 19\n\nwrite-error 5 5  # one sector\nslow 100 199 150\n",
+                                  model, error));
+    EXPECT_TRUE(model.Read_Fails(19 * 512, 512));
+    EXPECT_FALSE(model.Read_Fails(20 * 512, 512));
+    EXPECT_TRUE(model.Read_Fails(0, 10 * 512 + 1));  // a transfer that touches sector 10
+    EXPECT_TRUE(model.Write_Fails(5 * 512, 512));
+    EXPECT_FALSE(model.Read_Fails(5 * 512, 512));
+    EXPECT_EQ(model.Delay_Ms(150 * 512, 4096), 150u);
+    EXPECT_EQ(model.Delay_Ms(0, 4096), 0u);
+
+    for (const char* bad : {"read-error 10", "read-error 20 10", "slow 1 2", "explode 1 2", "read-error 1 2 3"}) {
+        Image_Fault_Model ignored;
+        EXPECT_FALSE(Parse_Fault_Model(std::string("\n") + bad, ignored, error)) << bad;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+TEST_F(Image_Fixture, ABareImageIsAFileBackedDiskThatAnswersNoAtaCommand) {
+    auto device = Open();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->Geometry().value().size_bytes, 1024u * 1024);
+    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
+    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
+    EXPECT_FALSE(device->Ata_Pio_In(IDENTIFY_DEVICE));
+
+    std::vector<char> sector(512);
+    ASSERT_TRUE(device->Read_At(7 * 512, sector.data(), sector.size()));
+    EXPECT_EQ(sector[0], 7);
+    const auto past_end = device->Read_At(2048 * 512, sector.data(), sector.size());
+    ASSERT_FALSE(past_end);
+    EXPECT_EQ(past_end.error().error_number, ENXIO);
+}
+
+TEST_F(Image_Fixture, SidecarsAnswerCommandsAndFaultsPlayBack) {
+    Write_Sidecar(Identify_Sidecar(image), std::string(512, '\x11'));
+    Write_Sidecar(Faults_Sidecar(image), "read-error 8 8\nwrite-error 9 9\nslow 16 16 120\n");
+    auto device = Open();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->Bus_Type().value(), BUS_SATA);
+    EXPECT_TRUE(device->Accepts_Ata_Commands().value());
+    EXPECT_EQ(device->Ata_Pio_In(IDENTIFY_DEVICE).value()[0], 0x11);
+    EXPECT_FALSE(device->Ata_Pio_In(SMART_READ_DATA));
+
+    std::vector<char> block(4096);
+    const auto failed = device->Read_At(4096, block.data(), block.size());  // sectors 8-15
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().error_number, EIO);
+    EXPECT_FALSE(device->Write_At(9 * 512, block.data(), 512));
+    EXPECT_TRUE(device->Write_At(10 * 512, block.data(), 512));
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(device->Read_At(16 * 512, block.data(), 512));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+}
+
+TEST_F(Image_Fixture, BadSidecarsAreClearErrors) {
+    Write_Sidecar(Smart_Data_Sidecar(image), "too short");
+    auto short_block = system.Open(image, Open_Mode{});
+    ASSERT_FALSE(short_block);
+    EXPECT_NE(short_block.error().Describe().find("512-byte"), std::string::npos);
+
+    fs::remove(Smart_Data_Sidecar(image));
+    Write_Sidecar(Faults_Sidecar(image), "slow 1 2\n");
+    auto bad_faults = system.Open(image, Open_Mode{});
+    ASSERT_FALSE(bad_faults);
+    EXPECT_NE(bad_faults.error().Describe().find("line 1"), std::string::npos);
+
+    EXPECT_FALSE(system.Open((folder / "absent.img").string(), Open_Mode{}));
+    EXPECT_FALSE(system.Open(folder.string(), Open_Mode{}));  // a folder is no image
+}
+
+} // namespace
+} // namespace dprobe
