@@ -1,0 +1,225 @@
+// The Linux backend on a real block device without real hardware: a loop device over a
+// sparse image with an MBR of two partitions. Needs root, losetup, sfdisk and partx
+// (util-linux, fdisk); reports itself skipped otherwise.
+#include "linux_drive_system.h"
+#include "unique_fd.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace dprobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t IMAGE_BYTES = 64 * 1024 * 1024;
+constexpr std::uint64_t FIRST_START = 2048, FIRST_SIZE = 32768;
+constexpr std::uint64_t SECOND_START = 34816, SECOND_SIZE = 65536;
+constexpr std::uint64_t PATTERN_OFFSET = 3 * 1024 * 1024;
+constexpr std::uint64_t WRITE_OFFSET = 40 * 1024 * 1024;
+constexpr std::size_t BLOCK = 64 * 1024;
+
+struct Command_Result {
+    int exit_code = -1;
+    std::string output;
+};
+
+Command_Result Run_Shell(const std::string& command) {
+    Command_Result result;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
+    if (!pipe)
+        return result;
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe.get()))
+        result.output += chunk;
+    const int status = ::pclose(pipe.release());
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (!result.output.empty() && result.output.back() == '\n')
+        result.output.pop_back();
+    return result;
+}
+
+std::uint8_t Pattern_Byte(std::size_t index, unsigned seed) { return static_cast<std::uint8_t>((index * 31 + seed) >> 2); }
+
+struct Free_Deleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+using Aligned_Buffer = std::unique_ptr<std::uint8_t, Free_Deleter>;
+
+Aligned_Buffer Allocate_Aligned(std::size_t size) {
+    void* memory = nullptr;
+    if (::posix_memalign(&memory, 4096, size) != 0)
+        return nullptr;
+    return Aligned_Buffer(static_cast<std::uint8_t*>(memory));
+}
+
+// Removes the temporary folder with the image.
+struct Temporary_Folder {
+    fs::path path;
+    ~Temporary_Folder() {
+        std::error_code ignored;
+        if (!path.empty())
+            fs::remove_all(path, ignored);
+    }
+};
+
+// Drops the partitions and detaches the loop device, whatever the test did.
+struct Loop_Attachment {
+    explicit Loop_Attachment(std::string attached) : device(std::move(attached)) {}
+    Loop_Attachment(const Loop_Attachment&) = delete;
+    Loop_Attachment& operator=(const Loop_Attachment&) = delete;
+    ~Loop_Attachment() {
+        Run_Shell("partx -d " + device);
+        Run_Shell("losetup -d " + device);
+    }
+
+    const std::string device;
+};
+
+class Loop_Disk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root to attach a loop device";
+        if (Run_Shell("command -v losetup && command -v sfdisk && command -v partx").exit_code != 0)
+            GTEST_SKIP() << "losetup, sfdisk or partx missing (packages util-linux, fdisk)";
+
+        std::string pattern = (fs::temp_directory_path() / "dprobe-loop-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_.path = pattern;
+        image_ = (folder_.path / "disk.img").string();
+        Write_Image();
+
+        const Command_Result attach = Run_Shell("losetup -f --show " + image_);
+        if (attach.exit_code != 0 || attach.output.rfind("/dev/loop", 0) != 0)
+            GTEST_SKIP() << "losetup failed: " << attach.output;
+        loop_.emplace(attach.output);
+        // This kernel reads no partition tables itself: tell it about them.
+        const Command_Result partitions = Run_Shell("partx -a " + Device());
+        ASSERT_EQ(partitions.exit_code, 0) << partitions.output;
+    }
+
+    const std::string& Device() const { return loop_->device; }
+    std::string Kernel_Name() const { return fs::path(Device()).filename().string(); }
+
+    std::unique_ptr<Drive_Device> Open(Open_Mode mode) {
+        auto device = Linux_Drive_System().Open(Device(), mode);
+        EXPECT_TRUE(device.ok()) << (device.ok() ? "" : device.error().Describe());
+        return device.ok() ? std::move(device.value()) : nullptr;
+    }
+
+    void Write_Image() {
+        Unique_Fd file(::open(image_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_TRUE(file.Valid());
+        ASSERT_EQ(::ftruncate(file.Get(), IMAGE_BYTES), 0);
+        std::string block(BLOCK, '\0');
+        for (std::size_t i = 0; i < BLOCK; ++i)
+            block[i] = static_cast<char>(Pattern_Byte(i, 1));
+        ASSERT_EQ(::pwrite(file.Get(), block.data(), BLOCK, PATTERN_OFFSET), static_cast<ssize_t>(BLOCK));
+        const std::string table = "label: dos\nstart=" + std::to_string(FIRST_START) + ", size=" +
+                                  std::to_string(FIRST_SIZE) + ", type=83\nstart=" + std::to_string(SECOND_START) +
+                                  ", size=" + std::to_string(SECOND_SIZE) + ", type=83\n";
+        const Command_Result sfdisk = Run_Shell("printf '" + table + "' | sfdisk --no-reread --no-tell-kernel " + image_);
+        ASSERT_EQ(sfdisk.exit_code, 0) << sfdisk.output;
+    }
+
+    Temporary_Folder folder_;
+    std::string image_;
+    std::optional<Loop_Attachment> loop_;
+};
+
+bool Lists(const std::vector<Drive_Entry>& drives, const std::string& path) {
+    return std::any_of(drives.begin(), drives.end(), [&](const Drive_Entry& drive) { return drive.path == path; });
+}
+
+TEST_F(Loop_Disk, Listed_Only_When_Loop_Devices_Are_Asked_For) {
+    const auto with_loops = Linux_Drive_System({"/sys", "/dev", true}).Enumerate();
+    EXPECT_TRUE(Lists(with_loops, Device()));
+    const auto without = Linux_Drive_System().Enumerate();
+    EXPECT_FALSE(std::any_of(without.begin(), without.end(),
+                             [](const Drive_Entry& drive) { return drive.path.starts_with("/dev/loop"); }));
+}
+
+TEST_F(Loop_Disk, Geometry_Bus_And_Partitions) {
+    auto device = Open({});
+    ASSERT_TRUE(device);
+    const auto geometry = device->Geometry();
+    ASSERT_TRUE(geometry.ok()) << geometry.error().Describe();
+    EXPECT_EQ(geometry.value().size_bytes, IMAGE_BYTES);
+    EXPECT_EQ(geometry.value().bytes_per_sector, 512u);
+    // The loop driver has no geometry of its own.
+    EXPECT_EQ(geometry.value().tracks_per_cylinder, 255u);
+    EXPECT_EQ(geometry.value().sectors_per_track, 63u);
+    EXPECT_EQ(geometry.value().cylinders, IMAGE_BYTES / (255 * 63 * 512));
+    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
+
+    const auto partitions = Linux_Drive_System().Partitions(Device());
+    ASSERT_EQ(partitions.size(), 2u);
+    EXPECT_EQ(partitions[0].path, Device() + "p1");
+    EXPECT_EQ(partitions[0].name, Kernel_Name() + "p1");
+    EXPECT_EQ(partitions[0].start_sector, FIRST_START);
+    EXPECT_EQ(partitions[0].sector_count, FIRST_SIZE);
+    EXPECT_EQ(partitions[1].path, Device() + "p2");
+    EXPECT_EQ(partitions[1].start_sector, SECOND_START);
+    EXPECT_EQ(partitions[1].sector_count, SECOND_SIZE);
+}
+
+TEST_F(Loop_Disk, Takes_No_Ata_Commands_And_Says_So_As_A_Value) {
+    auto device = Open({});
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
+    const auto identify = device->Ata_Pio_In(IDENTIFY_DEVICE);
+    ASSERT_FALSE(identify.ok());
+    EXPECT_NE(identify.error().error_number, 0) << identify.error().Describe();
+}
+
+TEST_F(Loop_Disk, Direct_Transfers_Reach_The_Image) {
+    auto device = Open({.write = true, .direct = true});
+    ASSERT_TRUE(device);
+    Aligned_Buffer buffer = Allocate_Aligned(BLOCK);
+    ASSERT_TRUE(buffer);
+
+    ASSERT_TRUE(device->Read_At(PATTERN_OFFSET, buffer.get(), BLOCK).ok());
+    for (std::size_t i = 0; i < BLOCK; ++i)
+        ASSERT_EQ(buffer.get()[i], Pattern_Byte(i, 1)) << "byte " << i;
+
+    for (std::size_t i = 0; i < BLOCK; ++i)
+        buffer.get()[i] = Pattern_Byte(i, 9);
+    ASSERT_TRUE(device->Write_At(WRITE_OFFSET, buffer.get(), BLOCK).ok());
+    std::string in_image(BLOCK, '\0');
+    Unique_Fd image(::open(image_.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::pread(image.Get(), in_image.data(), BLOCK, WRITE_OFFSET), static_cast<ssize_t>(BLOCK));
+    for (std::size_t i = 0; i < BLOCK; ++i)
+        ASSERT_EQ(static_cast<std::uint8_t>(in_image[i]), Pattern_Byte(i, 9)) << "byte " << i;
+
+    // The end of the drive is an error, not a short success.
+    const auto past_end = device->Read_At(IMAGE_BYTES - 4096, buffer.get(), BLOCK);
+    ASSERT_FALSE(past_end.ok());
+    EXPECT_NE(past_end.error().error_number, 0);
+}
+
+TEST_F(Loop_Disk, Exclusive_Open_Is_Refused_While_A_Partition_Is_Held) {
+    {
+        Unique_Fd holder(::open((Device() + "p1").c_str(), O_RDONLY | O_EXCL | O_CLOEXEC));
+        ASSERT_TRUE(holder.Valid()) << "cannot hold " << Device() << "p1: errno " << errno;
+        const auto refused = Linux_Drive_System().Open(Device(), {.write = true, .exclusive = true});
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().error_number, EBUSY);
+    }
+    EXPECT_TRUE(Open({.write = true, .exclusive = true}));
+}
+
+} // namespace
+} // namespace dprobe
