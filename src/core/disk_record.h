@@ -32,7 +32,8 @@ struct DiskStrcture {
 struct PartitionInfo {
     std::int32_t Disk_Number = -1;
     std::uint8_t OS_Drive = 0;   // 1 when it holds the running system
-    std::string Drive_Letter;    // the volume's name; empty when it maps to no drive
+    std::string Drive_Letter;    // the volume's name (e.g. "sda1"); empty when it maps to no drive
+    std::string Volume_Path;     // the node that opens the volume (e.g. "/dev/sda1")
 };
 
 enum class Drive_Kind { USB, SSD, HDD };

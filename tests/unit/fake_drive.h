@@ -11,6 +11,7 @@
 namespace dprobe::test {
 
 struct Fake_Drive_Script {
+    bool opens = true;
     std::optional<Drive_Geometry> geometry;
     std::optional<int> bus_type;
     bool accepts_ata = true;
@@ -64,11 +65,16 @@ public:
     }
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode) override {
         auto found = drives.find(path);
-        if (found == drives.end())
+        if (found == drives.end() || !found->second.opens)
             return Errno_Failure(ENOENT, "");
         return std::unique_ptr<Drive_Device>(std::make_unique<Fake_Drive_Device>(found->second, command_log));
     }
-    std::vector<Partition_Entry> Partitions(const std::string&) override { return {}; }
+    std::map<std::string, std::vector<Partition_Entry>> partitions;  // disk path -> its volumes
+
+    std::vector<Partition_Entry> Partitions(const std::string& path) override {
+        auto found = partitions.find(path);
+        return found == partitions.end() ? std::vector<Partition_Entry>{} : found->second;
+    }
 };
 
 } // namespace dprobe::test

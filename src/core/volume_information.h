@@ -1,0 +1,28 @@
+// What the system knows about one volume (partition): label, file system and space.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dprobe {
+
+struct Volume_Details {
+    std::string label;              // empty when the volume has none
+    std::string file_system;        // e.g. "ext4", "ntfs"
+    std::uint64_t total_bytes = 0;  // 0 when the volume is not mounted
+    std::uint64_t free_bytes = 0;   // free to the caller
+};
+
+class Volume_Information_Source {
+public:
+    virtual ~Volume_Information_Source() = default;
+
+    // Empty when the volume cannot be read (no file system, no medium, gone).
+    virtual std::optional<Volume_Details> Volume_Information(const std::string& volume_path) = 0;
+    // True when the volume holds the running system, directly or through the layers
+    // (device mapper, LVM, MD RAID) under the root file system.
+    virtual bool Holds_Running_System(const std::string& volume_path) = 0;
+};
+
+} // namespace dprobe
