@@ -38,8 +38,9 @@ HDPARM_FEATURE_LINES = {
     "puis": "Power-Up In Standby feature set",
     "nop": "NOP cmd",
     "ncq": "Native Command Queueing (NCQ)",
-    "trim": "Data Set Management TRIM supported",
 }
+# hdparm prints TRIM only for drives that claim ATA-8 or later (QEMU's claims ATA-7), so
+# TRIM is compared with smartctl -i, which reads IDENTIFY word 169 whatever the level.
 
 
 class Skip(Exception):
@@ -198,13 +199,17 @@ def check_list(results: Results, c: Checker):
         c.equal("HDD partitions vs sysfs", listed, sysfs_parts)
 
 
-def compare_identify(c: Checker, label: str, info: dict, hdparm: dict, compare_size=True):
+def compare_identify(c: Checker, label: str, info: dict, hdparm: dict, smartctl: dict, compare_size=True):
     for key in ("model", "serial", "firmware", "udma", "ata_level", "interface"):
         c.equal(f"{label} {key} vs hdparm -I", info.get(key), hdparm[key])
     if compare_size:
         c.equal(f"{label} total_sectors vs hdparm -I", info.get("total_sectors"), hdparm["total_sectors"])
+    features = info.get("features", {})
+    c.equal(f"{label} feature keys", sorted(features), sorted([*HDPARM_FEATURE_LINES, "trim"]))
     for key, expected in hdparm["features"].items():
-        c.equal(f"{label} feature {key} vs hdparm -I", info.get("features", {}).get(key), expected)
+        c.equal(f"{label} feature {key} vs hdparm -I", features.get(key), expected)
+    c.equal(f"{label} feature trim vs smartctl -i", features.get("trim"),
+            smartctl.get("trim", {}).get("supported", False))
 
 
 def compare_smart(c: Checker, label: str, smart: dict, smartctl: dict):
@@ -234,8 +239,8 @@ def check_sata_identity(results: Results, c: Checker):
         c.equal(f"hdparm -I {name} exit code", results.rc(f"hdparm_{name}"), 0)
         info = results.json(f"info_{name}")
         hdparm = hdparm_identity(results.out(f"hdparm_{name}"))
-        compare_identify(c, name, info, hdparm)
         smartctl = results.json(f"smartctl_{name}")
+        compare_identify(c, name, info, hdparm, smartctl)
         c.equal(f"{name} model vs smartctl -i", info["model"], smartctl.get("model_name"))
         c.equal(f"{name} serial vs smartctl -i", info["serial"], smartctl.get("serial_number"))
         c.equal(f"{name} firmware vs smartctl -i", info["firmware"], smartctl.get("firmware_version"))
@@ -246,6 +251,36 @@ def check_sata_identity(results: Results, c: Checker):
         c.equal(f"{name} bus_type", info["bus_type"], "SATA Drive")
         c.equal(f"{name} bytes_per_sector", info["geometry"]["bytes_per_sector"],
                 smartctl.get("logical_block_size"))
+        check_dump(results, c, name)
+        check_layer_identify(results, c, name, hdparm["model"])
+
+
+def hdparm_words(text: str) -> list:
+    """The 256 IDENTIFY words of hdparm --Istdout (hex, eight a line)."""
+    return [int(word, 16) for word in re.findall(r"\b[0-9a-f]{4}\b", text)]
+
+
+def check_dump(results: Results, c: Checker, name: str):
+    """dump saves the three blocks; its IDENTIFY is word for word what hdparm read."""
+    c.equal(f"{name} dump exit code ({results.command('dump_' + name)})", results.rc(f"dump_{name}"), 0)
+    c.equal(f"{name} dump files", sorted(results.text(f"dump_{name}.files").split()),
+            ["identify.bin", "smart_data.bin", "smart_thresholds.bin"])
+    dumped = results.folder / f"dump_{name}" / "identify.bin"
+    if dumped.exists():
+        raw = dumped.read_bytes()
+        words = [raw[i] | raw[i + 1] << 8 for i in range(0, len(raw), 2)]
+        peer = hdparm_words(results.out(f"identify_words_{name}"))
+        c.equal(f"{name} identify.bin has 256 words", len(words), 256)
+        differing = [i for i, (mine, theirs) in enumerate(zip(words, peer)) if mine != theirs]
+        c.true(f"{name} identify.bin vs hdparm --Istdout", len(peer) == 256 and not differing,
+               f"{len(peer)} peer words, differing words {differing[:10]}")
+
+
+def check_layer_identify(results: Results, c: Checker, node: str, model: str):
+    if "layer probe is not in the image" in results.text("guest.log"):
+        return
+    c.equal(f"{node} IDENTIFY through the layer ({results.command('identify_' + node)})",
+            results.out(f"identify_{node}").strip(), f"ok {model}")
 
 
 def check_sata_smart(results: Results, c: Checker):
@@ -268,9 +303,11 @@ def check_sata_sg(results: Results, c: Checker):
             continue
         c.equal(f"{sg} info exit code ({results.command('info_' + sg)})", results.rc(f"info_{sg}"), 0)
         c.equal(f"{sg} smart exit code ({results.command('smart_' + sg)})", results.rc(f"smart_{sg}"), 0)
+        hdparm = hdparm_identity(results.out(f"hdparm_{sg}"))
+        check_layer_identify(results, c, sg, hdparm["model"])
         if results.rc(f"info_{sg}") == 0:
-            compare_identify(c, sg, results.json(f"info_{sg}"),
-                             hdparm_identity(results.out(f"hdparm_{sg}")), compare_size=False)
+            compare_identify(c, sg, results.json(f"info_{sg}"), hdparm,
+                             results.json(f"smartctl_{sg}"), compare_size=False)
         if results.rc(f"smart_{sg}") == 0:
             compare_smart(c, sg, results.json(f"smart_{sg}"), results.json(f"smartctl_{sg}"))
 
@@ -304,6 +341,22 @@ def check_no_ata(results: Results, c: Checker, roles, label):
         if sg:
             c.equal(f"{sg} ({role}) smart exit code ({results.command('smart_' + sg)})",
                     results.rc(f"smart_{sg}"), EXIT_NO_SMART)
+        c.true(f"{name} ({role}) dump fails ({results.command('dump_' + name)})",
+               results.rc(f"dump_{name}") not in (0, -1))
+        c.equal(f"{name} ({role}) dump leaves no block files", results.text(f"dump_{name}.files").split(), [])
+        check_identify_refused(results, c, name, role)
+        if sg:
+            check_identify_refused(results, c, sg, role)
+
+
+def check_identify_refused(results: Results, c: Checker, node: str, role: str):
+    """IDENTIFY sent through the layer itself comes back as a clean failure value."""
+    if "layer probe is not in the image" in results.text("guest.log"):
+        return
+    answer = results.out(f"identify_{node}").strip()
+    c.equal(f"{node} ({role}) layer IDENTIFY exit code ({results.command('identify_' + node)}; {answer})",
+            results.rc(f"identify_{node}"), 1)
+    c.true(f"{node} ({role}) layer IDENTIFY says why", answer.startswith("failed "), answer)
 
 
 def check_usb(results: Results, c: Checker):
@@ -325,9 +378,10 @@ def check_nvme(results: Results, c: Checker):
         if results.rc(f"info_{name}") == 0:
             c.equal(f"{name} kind vs sysfs rotational", results.json(f"info_{name}")["kind"],
                     "HDD" if disk["rotational"] else "SSD")
-        c.true(f"{name}: hdparm -I also fails (the kernel refuses SG_IO)", results.rc(f"hdparm_{name}") != 0)
-        c.true(f"{name} dump fails ({results.command('dump_' + name)})", results.rc(f"dump_{name}") != 0)
-        c.equal(f"{name} dump leaves no block files", results.text(f"dump_{name}.files").split(), [])
+        # The kernel's NVMe driver has no SG_IO: the refusal is an errno, not a sense.
+        answer = results.out(f"identify_{name}").split()
+        if len(answer) > 1 and answer[0] == "failed":
+            c.true(f"{name} layer IDENTIFY refused by the kernel", answer[1] != "none", " ".join(answer))
 
 
 # ---- checks of the faults group ----------------------------------------------
@@ -390,8 +444,8 @@ def check_peer_faults(results: Results, c: Checker):
 
 
 def check_layer_reads(results: Results, c: Checker):
-    if "read probe is not in the image" in results.text("guest.log"):
-        raise Skip("the platform read probe (vm_read_probe) was not built")
+    if "layer probe is not in the image" in results.text("guest.log"):
+        raise Skip("the platform layer probe (vm_layer_probe) was not built")
     check_fault_map(results, c, "layer")
 
 

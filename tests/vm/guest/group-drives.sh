@@ -11,27 +11,28 @@ done
 
 command -v dprobe > /dev/null || echo "dprobe is not in the image"
 
+command -v vm_layer_probe > /dev/null || echo "layer probe is not in the image"
+
+# The program and the peers on one node (a disk or its SCSI generic node).
+probe_node() {
+  local node="$1"
+  run "info_$node" dprobe info --json "/dev/$node"
+  run "smart_$node" dprobe smart --json "/dev/$node"
+  run "hdparm_$node" hdparm -I "/dev/$node"
+  run "smartctl_$node" smartctl -i -A -j -d sat "/dev/$node"
+  # IDENTIFY straight through the layer, even where dprobe would not send it (NVMe).
+  run "identify_$node" vm_layer_probe identify "/dev/$node"
+}
+
 run list dprobe list --json
 for name in $(disk_names); do
-  run "info_$name" dprobe info --json "/dev/$name"
-  run "smart_$name" dprobe smart --json "/dev/$name"
-  run "hdparm_$name" hdparm -I "/dev/$name"
-  run "smartctl_$name" smartctl -i -A -j -d sat "/dev/$name"
+  probe_node "$name"
   sg=$(sg_node "$name")
-  if [ -n "$sg" ]; then
-    run "info_$sg" dprobe info --json "/dev/$sg"
-    run "smart_$sg" dprobe smart --json "/dev/$sg"
-    run "hdparm_$sg" hdparm -I "/dev/$sg"
-    run "smartctl_$sg" smartctl -i -A -j -d sat "/dev/$sg"
-  fi
-done
-# An NVMe namespace takes no SG_IO: dumping its ATA blocks must fail and leave no files.
-for name in $(disk_names); do
-  case "$name" in
-    nvme*)
-      run "dump_$name" dprobe dump "/dev/$name" "/tmp/dump_$name"
-      ls -A "/tmp/dump_$name" > "$out/dump_$name.files" 2>/dev/null
-      ;;
-  esac
+  [ -n "$sg" ] && probe_node "$sg"
+  # The raw blocks, as evidence when a decoded value and a peer disagree; a drive that
+  # answers no ATA command must fail here and leave no block files.
+  run "dump_$name" dprobe dump "/dev/$name" "$out/dump_$name"
+  ls -A "$out/dump_$name" > "$out/dump_$name.files" 2>/dev/null
+  run "identify_words_$name" hdparm --Istdout "/dev/$name"
 done
 exit 0

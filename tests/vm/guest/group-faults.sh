@@ -1,5 +1,5 @@
 # Check 5: O_DIRECT reads fail or take time exactly where faults were injected, seen by
-# a peer (dd iflag=direct) and by the platform layer's reader (vm_read_probe).
+# a peer (dd iflag=direct) and by the platform layer (vm_layer_probe).
 #
 # fault_plan, one target a line (sectors of 512 bytes):
 #   target <TAB> device <TAB> first <TAB> count <TAB> block <TAB> bad ranges <TAB> slow ranges <TAB> slow ms
@@ -97,14 +97,14 @@ peer_read_map() {
 }
 
 have_probe=1
-command -v vm_read_probe > /dev/null || { have_probe=0; echo "read probe is not in the image"; }
+command -v vm_layer_probe > /dev/null || { have_probe=0; echo "layer probe is not in the image"; }
 
 while IFS="$(printf '\t')" read -r target device first count block bad slow _ms; do
   blocks=$(peer_blocks "$first" "$count" "$block" "$bad,$slow" | sort -n | uniq)
   run "peer_$target" peer_read_map "$device" "$block" $blocks
   mv "$out/peer_$target.out" "$out/peer_$target.map"
   if [ $have_probe = 1 ]; then
-    run "layer_$target" vm_read_probe "$device" "$first" "$count" "$block"
+    run "layer_$target" vm_layer_probe read "$device" "$first" "$count" "$block"
     mv "$out/layer_$target.out" "$out/layer_$target.map"
   fi
 done < "$out/fault_plan"
