@@ -8,7 +8,7 @@ out="$1"
 . /guest/lib.sh
 
 readonly BLOCK=8          # sectors per read: 4 KiB, aligned for O_DIRECT on any sector size
-readonly DELAY_MS=250     # well above the ~50 ms a good read can take under emulation
+readonly DELAY_MS=400     # far above the ~50 ms a good read can take under emulation, even on a busy host
 
 wait_for_disks 5
 write_inventory > "$out/inventory.tsv"
