@@ -34,7 +34,8 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
         disk.Total_Sector = g.size_bytes / 512;
     }
 
-    if (auto bus = device.Bus_Type())
+    auto bus = device.Bus_Type();
+    if (bus)
         disk.Bus_Type = Bus_Type_Name(bus.value());
 
     disk.Model = "Removable Drive";
@@ -47,6 +48,9 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
         disk.Serial_Number = Identify_Serial(disk.Identify_Data);
         disk.Firmware = Identify_Firmware(disk.Identify_Data);
         disk.Rotation_Rate = Identify_Rotation_Rate(disk.Identify_Data);
+    } else if (bus && bus.value() == BUS_NVME) {
+        // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
+        disk.Rotation_Rate = 1;
     }
     return disk;
 }

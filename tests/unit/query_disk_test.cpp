@@ -55,6 +55,14 @@ TEST(QueryDisk, FillsGeometryBusAndIdentity) {
     EXPECT_EQ(disk.Identify_Data, Exchange_Word_Bytes(identify.block));
 }
 
+TEST(QueryDisk, AnNvmeDriveWithoutIdentifyIsSolidState) {
+    test::Fake_Drive_System system;
+    system.drives["/dev/nvme0n1"].bus_type = BUS_NVME;
+    system.drives["/dev/sdc"].bus_type = BUS_SATA;
+    EXPECT_EQ(Disk_Kind(Query_Disk(system, "/dev/nvme0n1", 0)), Drive_Kind::SSD);
+    EXPECT_EQ(Disk_Kind(Query_Disk(system, "/dev/sdc", 1)), Drive_Kind::HDD);
+}
+
 TEST(QueryDisk, GarbageIdentifyIsTreatedAsNoAnswer) {
     test::Fake_Drive_System system;
     test::Identify_Builder identify;
