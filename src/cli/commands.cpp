@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "d_probe.h"
+#include "drive_enumeration.h"
 #include "drive_json.h"
 #include "exit_codes.h"
 #include "identify_data.h"
@@ -90,18 +91,19 @@ bool Write_Block_File(Cli_Context& context, const QString& path, const Ata_Block
 } // namespace
 
 int Run_List(Cli_Context& context) {
-    QJsonArray list;
-    int opened = 0;
-    int refused = 0;
-    for (const Drive_Entry& entry : context.drives.Enumerate()) {
-        auto device = context.drives.Open(entry.path, Open_Mode{});
-        if (!device) {
-            refused += Refused_For_Rights(device.error());
-            continue;
+    const Drive_Enumeration found = Enumerate_Drives(context.drives, context.inventory, context.volumes);
+    if (found.Disk_Table.empty()) {
+        for (const Drive_Entry& entry : context.drives.Enumerate()) {
+            auto device = context.drives.Open(entry.path, Open_Mode{});
+            if (!device && Refused_For_Rights(device.error())) {
+                Explain_Refusal(context);
+                return EXIT_NO_DRIVE;
+            }
         }
-        const DiskStrcture disk = Query_Disk(context.drives, entry.path, entry.number);
-        const auto partitions = context.drives.Partitions(entry.path);
-        ++opened;
+    }
+    QJsonArray list;
+    for (const DiskStrcture& disk : found.Disk_Table) {
+        const auto partitions = context.drives.Partitions(disk.Device_Path);
         if (context.json)
             list.append(List_Entry_Json(disk, partitions));
         else
@@ -109,11 +111,7 @@ int Run_List(Cli_Context& context) {
     }
     if (context.json)
         Print_Json(context, list);
-    if (opened == 0 && refused > 0) {
-        Explain_Refusal(context);
-        return EXIT_NO_DRIVE;
-    }
-    if (opened == 0 && !context.json)
+    else if (found.Disk_Table.empty())
         context.out << "No drive found.\n";
     return EXIT_DONE;
 }
@@ -122,7 +120,10 @@ int Run_Info(Cli_Context& context, const QString& drive) {
     const auto resolved = Open_Drive(context, drive);
     if (!resolved)
         return EXIT_NO_DRIVE;
-    const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+    DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+    std::vector<DiskStrcture> inventory;
+    context.inventory.Query_WMI_Disks(inventory);
+    Merge_Inventory(disk, inventory);
     if (context.json)
         Print_Json(context, Identify_Json(disk));
     else

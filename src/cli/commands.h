@@ -1,7 +1,9 @@
 // The verbs of `dprobe`. Each returns an Exit_Code; results go to `out`, messages to `err`.
 #pragma once
 
+#include "drive_inventory.h"
 #include "drive_resolver.h"
+#include "volume_information.h"
 
 #include <QString>
 #include <QTextStream>
@@ -10,6 +12,8 @@ namespace dprobe {
 
 struct Cli_Context {
     Drive_Resolver& drives;
+    Drive_Inventory& inventory;
+    Volume_Information_Source& volumes;
     QTextStream& out;
     QTextStream& err;
     bool json = false;

@@ -50,6 +50,7 @@ QJsonObject Identify_Json(const DiskStrcture& disk) {
     json["bus_type"] = QString::fromStdString(disk.Bus_Type);
     json["rotation_rate"] = disk.Rotation_Rate;
     json["kind"] = Drive_Kind_Name(Disk_Kind(disk));
+    json["media_type"] = QString::fromStdString(disk.Media_Type);
     json["geometry"] = QJsonObject{
         {"cylinders", Number(disk.Cylinders)},
         {"tracks_per_cylinder", Number(disk.Tracks_Per_Cylinder)},
@@ -74,6 +75,7 @@ QJsonObject Decoded_Identify_Json(const Ata_Block& stored) {
     json["bus_type"] = QJsonValue::Null;
     json["rotation_rate"] = decoded.Rotation_Rate;
     json["kind"] = Drive_Kind_Name(Disk_Kind(decoded));
+    json["media_type"] = QJsonValue::Null;
     json["geometry"] = QJsonValue::Null;
     return json;
 }
@@ -117,6 +119,8 @@ QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partitio
         {"serial", QString::fromStdString(disk.Serial_Number)},
         {"firmware", QString::fromStdString(disk.Firmware)},
         {"bus_type", QString::fromStdString(disk.Bus_Type)},
+        {"media_type", QString::fromStdString(disk.Media_Type)},
+        {"rotation_rate", disk.Rotation_Rate},
         {"total_sectors", Number(disk.Total_Sector)},
         {"capacity_gb", Number(Capacity_GB(disk.Total_Sector))},
         {"partitions", partition_list},

@@ -3,10 +3,11 @@
 #include "drive_resolver.h"
 #include "exit_codes.h"
 #include "image_drive.h"
-#include "linux_drive_system.h"
+#include "platform.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -44,11 +45,12 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption json_option("json", "Machine-readable output.");
+    const QCommandLineOption demo_option("demo", "Work on three simulated drives (no root needed).");
     const QCommandLineOption loop_option("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
     const QCommandLineOption identify_option("identify", "Captured IDENTIFY DEVICE block.", "FILE");
     const QCommandLineOption smart_option("smart", "Captured SMART READ DATA block.", "FILE");
     const QCommandLineOption thresholds_option("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE");
-    parser.addOptions({json_option, loop_option, identify_option, smart_option, thresholds_option});
+    parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option});
     parser.addPositionalArgument("verb", "list, info, smart, decode or dump.", "VERB [ARGUMENTS]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -68,10 +70,17 @@ int main(int argc, char** argv) {
     };
     const auto expect_arguments = [&](qsizetype count) { return arguments.size() == count; };
 
-    dprobe::Linux_Drive_System real_drives({.include_loop = Loop_Devices_Asked(parser, loop_option)});
+    QTemporaryDir demo_folder;  // holds the demo drives while the command runs
+    if (parser.isSet(demo_option) && !demo_folder.isValid()) {
+        err << "dprobe: cannot create a folder for the demo drives: " << demo_folder.errorString() << "\n";
+        return dprobe::EXIT_FAILED;
+    }
+    dprobe::Platform platform = parser.isSet(demo_option)
+                                    ? dprobe::Make_Demo_Platform(demo_folder.path().toStdString())
+                                    : dprobe::Make_Linux_Platform(Loop_Devices_Asked(parser, loop_option));
     dprobe::Image_Drive_System images;
-    dprobe::Drive_Resolver drives(real_drives, images);
-    dprobe::Cli_Context context{drives, out, err, parser.isSet(json_option)};
+    dprobe::Drive_Resolver drives(*platform.drives, images);
+    dprobe::Cli_Context context{drives, *platform.inventory, *platform.volumes, out, err, parser.isSet(json_option)};
 
     if (verb == "list" && expect_arguments(1))
         return dprobe::Run_List(context);

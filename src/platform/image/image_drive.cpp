@@ -1,10 +1,12 @@
 #include "image_drive.h"
 
 #include "image_fault_model.h"
+#include "image_inventory.h"
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -56,9 +58,10 @@ private:
 
 class Image_Drive_Device : public Drive_Device {
 public:
-    Image_Drive_Device(int fd, std::optional<Ata_Block> identify, std::optional<Ata_Block> smart_data,
-                       std::optional<Ata_Block> smart_thresholds, Image_Fault_Model faults)
-        : fd_(fd), identify_(identify), smart_data_(smart_data),
+    Image_Drive_Device(int fd, std::optional<int> bus_type, std::optional<Ata_Block> identify,
+                       std::optional<Ata_Block> smart_data, std::optional<Ata_Block> smart_thresholds,
+                       Image_Fault_Model faults)
+        : fd_(fd), bus_type_(bus_type), identify_(identify), smart_data_(smart_data),
           smart_thresholds_(smart_thresholds), faults_(std::move(faults)) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
@@ -74,8 +77,11 @@ public:
         return geometry;
     }
 
-    // A captured IDENTIFY makes the image a SATA drive; a bare image is a file-backed disk.
+    // The inventory may name the bus; otherwise a captured IDENTIFY makes the image a SATA
+    // drive and a bare image is a file-backed disk.
     Device_Result<int> Bus_Type() override {
+        if (bus_type_)
+            return *bus_type_;
         return identify_ ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
     }
 
@@ -137,6 +143,7 @@ private:
     }
 
     File_Descriptor fd_;
+    std::optional<int> bus_type_;
     std::optional<Ata_Block> identify_, smart_data_, smart_thresholds_;
     Image_Fault_Model faults_;
 };
@@ -170,6 +177,15 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
             return Errno_Failure(EINVAL, Faults_Sidecar(path) + ", " + error);
     }
 
+    std::optional<int> bus_type;
+    if (const auto inventory = Read_Image_Inventory(path); inventory.count("bus")) {
+        try {
+            bus_type = std::stoi(inventory.at("bus"));
+        } catch (const std::exception&) {
+            return Errno_Failure(EINVAL, Inventory_Sidecar(path) + ": bus is not a number");
+        }
+    }
+
     const int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
     // Direct I/O where the file system allows it (tmpfs does not); an image is still usable without.
     int fd = mode.direct ? ::open(path.c_str(), flags | O_DIRECT) : -1;
@@ -178,11 +194,16 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
+        fd, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
 }
 
-std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string&) {
-    return {};
+std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char sector0[512] = {};
+    if (!file.read(reinterpret_cast<char*>(sector0), sizeof sector0))
+        return {};
+    const std::string name = std::filesystem::path(path).filename().string();
+    return Mbr_Partitions(sector0, name, path);
 }
 
 } // namespace dprobe
