@@ -2,6 +2,7 @@
 // sparse image with an MBR of two partitions. Needs root, losetup, sfdisk and partx
 // (util-linux, fdisk); reports itself skipped otherwise.
 #include "linux_drive_system.h"
+#include "linux_volumes.h"
 #include "unique_fd.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +143,16 @@ protected:
     std::optional<Loop_Attachment> loop_;
 };
 
+const std::vector<Mount_Entry>& Mounts() {
+    static const std::vector<Mount_Entry> mounts = [] {
+        std::ifstream file("/proc/self/mountinfo");
+        std::stringstream text;
+        text << file.rdbuf();
+        return Parse_Mountinfo(text.str());
+    }();
+    return mounts;
+}
+
 bool Lists(const std::vector<Drive_Entry>& drives, const std::string& path) {
     return std::any_of(drives.begin(), drives.end(), [&](const Drive_Entry& drive) { return drive.path == path; });
 }
@@ -219,6 +232,42 @@ TEST_F(Loop_Disk, Exclusive_Open_Is_Refused_While_A_Partition_Is_Held) {
         EXPECT_EQ(refused.error().error_number, EBUSY);
     }
     EXPECT_TRUE(Open({.write = true, .exclusive = true}));
+}
+
+TEST_F(Loop_Disk, Volumes_Tell_File_System_Label_Space_And_The_System_Disk) {
+    if (Run_Shell("command -v mkfs.ext4").exit_code != 0)
+        GTEST_SKIP() << "mkfs.ext4 missing (package e2fsprogs)";
+    ASSERT_EQ(Run_Shell("mkfs.ext4 -q -L DATA " + Device() + "p1").exit_code, 0);
+    const fs::path mount_point = folder_.path / "mounted";
+    fs::create_directory(mount_point);
+    const Command_Result mount = Run_Shell("mount " + Device() + "p1 " + mount_point.string());
+    if (mount.exit_code != 0)
+        GTEST_SKIP() << "cannot mount here: " << mount.output;
+    struct Unmount {
+        std::string point;
+        ~Unmount() { Run_Shell("umount " + point); }
+    } unmount{mount_point.string()};
+
+    Linux_Volume_Information volumes;
+    const auto mounted = volumes.Volume_Information(Device() + "p1");
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(mounted->file_system, "ext4");
+    EXPECT_EQ(mounted->label, "DATA");
+    EXPECT_GT(mounted->total_bytes, 10u * 1024 * 1024);
+    EXPECT_LE(mounted->total_bytes, FIRST_SIZE * 512);
+    EXPECT_GT(mounted->free_bytes, 0u);
+    EXPECT_LE(mounted->free_bytes, mounted->total_bytes);
+
+    // No file system on the second partition: nothing to tell.
+    EXPECT_FALSE(volumes.Volume_Information(Device() + "p2"));
+    EXPECT_FALSE(volumes.Holds_Running_System(Device()));
+    EXPECT_FALSE(volumes.Holds_Running_System(Device() + "p1"));
+
+    // The disk under / (followed through its layers) is the running system's.
+    const auto root = std::find_if(Mounts().begin(), Mounts().end(), [](const Mount_Entry& m) { return m.mount_point == "/"; });
+    if (root != Mounts().end() && root->source.starts_with("/dev/")) {
+        EXPECT_TRUE(volumes.Holds_Running_System(root->source)) << root->source;
+    }
 }
 
 } // namespace

@@ -107,7 +107,8 @@ std::string Decode_Udev_Text(const std::string& encoded) {
 }
 
 bool Linux_Inventory::Query_WMI_Disks(std::vector<DiskStrcture>& list) {
-    Udev_Handle handle(udev_new());
+    // udev describes the running system only: a sysfs tree elsewhere (tests) is read as it is.
+    Udev_Handle handle(sysfs_root_ == "/sys" ? udev_new() : nullptr);
     for (const Drive_Entry& entry : drives_.Enumerate()) {
         const std::string name = fs::path(entry.path).filename().string();
         if (!fs::exists(sysfs_root_ / "block" / name / "device"))
