@@ -1,5 +1,10 @@
 // Image-file drives: sidecar blocks, the fault model, and the errors a bad sidecar gives.
+#include "d_probe.h"
+#include "drive_enumeration.h"
+#include "identify_data.h"
 #include "image_drive.h"
+#include "platform.h"
+#include "query_disk.h"
 #include "image_fault_model.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +117,45 @@ TEST_F(Image_Fixture, BadSidecarsAreClearErrors) {
 
     EXPECT_FALSE(system.Open((folder / "absent.img").string(), Open_Mode{}));
     EXPECT_FALSE(system.Open(folder.string(), Open_Mode{}));  // a folder is no image
+}
+
+} // namespace
+} // namespace dprobe
+
+namespace dprobe {
+namespace {
+
+TEST(DemoDrives, AnHddAnSsdAndAUsbStickThatAnswerLikeDrives) {
+    const fs::path folder = fs::temp_directory_path() / ("dprobe-demo-test-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    {
+        Platform demo = Make_Demo_Platform(folder.string());
+        const Drive_Enumeration found = Enumerate_Drives(*demo.drives, *demo.inventory, *demo.volumes);
+        ASSERT_EQ(found.Disk_Table.size(), 3u);
+        const DiskStrcture& hdd = found.Disk_Table[0];
+        const DiskStrcture& ssd = found.Disk_Table[1];
+        const DiskStrcture& usb = found.Disk_Table[2];
+        EXPECT_EQ(Disk_Kind(hdd), Drive_Kind::HDD);
+        EXPECT_EQ(Disk_Kind(ssd), Drive_Kind::SSD);
+        EXPECT_EQ(Disk_Kind(usb), Drive_Kind::USB);
+        EXPECT_TRUE(Identify_Block_Plausible(Exchange_Word_Bytes(hdd.Identify_Data)));  // sealed checksum
+        EXPECT_EQ(Identify_Total_Sectors(hdd.Identify_Data), hdd.Total_Sector);
+        EXPECT_EQ(usb.Model, "D-PROBE Demo USB Stick");  // from the inventory: no IDENTIFY
+        EXPECT_EQ(usb.Media_Type, "Removable Media");
+        EXPECT_EQ(Partition_Text(hdd, found.Partition_List), "demo-hdd.imgp1 demo-hdd.imgp2 ");
+        EXPECT_EQ(Partition_Text(ssd, found.Partition_List), "");
+
+        D_PROBE probe(*demo.drives);
+        ASSERT_TRUE(probe.Read_SMART(0));
+        EXPECT_EQ(Temperature_Celsius(probe.SMART_List), 38u);
+        EXPECT_FALSE(probe.Read_SMART(2));
+
+        auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
+        ASSERT_TRUE(device);
+        std::vector<char> block(512);
+        EXPECT_FALSE(device.value()->Read_At(300000ULL * 512, block.data(), block.size()));
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
