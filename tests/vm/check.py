@@ -21,6 +21,7 @@ BUS_OF_ROLE = {
 }
 DEFAULT_MODEL = "Removable Drive"
 DEFAULT_SERIAL = "None"
+BLANKS = "".join(chr(code) for code in range(33))  # what trimming removes
 
 # dprobe feature key -> the line hdparm -I prints when the drive reports it.
 HDPARM_FEATURE_LINES = {
@@ -96,6 +97,14 @@ class Results:
     def disks_with_role(self, *roles) -> list:
         found = [d for d in self.inventory().values() if d["role"] in roles]
         return sorted(found, key=lambda d: d["role"])
+
+    def system_identity(self, name: str) -> dict:
+        """The system's own inventory texts of a disk (sysfs, read in the guest), trimmed;
+        a USB disk without a unit serial number page has its USB device's serial."""
+        def read(suffix):
+            return self.text(f"sysfs_identity/{name}.{suffix}").strip(BLANKS)
+        return {"model": read("model"), "serial": read("serial") or read("usb_serial"),
+                "firmware": read("firmware")}
 
     def require_dprobe(self):
         if "dprobe is not in the image" in self.text("guest.log"):
@@ -187,8 +196,7 @@ def check_list(results: Results, c: Checker):
                    len(entry["model"]) > 16 and entry["model"].startswith(disk["sysfs_model"]),
                    f"{entry['model']!r} / sysfs {disk['sysfs_model']!r}")
         elif role in ("usb_bot", "usb_uas", "nvme"):
-            c.equal(f"{name} ({role}) model default", entry["model"], DEFAULT_MODEL)
-            c.equal(f"{name} ({role}) serial default", entry["serial"], DEFAULT_SERIAL)
+            compare_inventory(c, f"{name} ({role})", entry, results.system_identity(name))
     hdd = [d for d in disks.values() if d["role"] == "sata_hdd"]
     if hdd:
         entry = by_path.get(f"/dev/{hdd[0]['name']}", {})
@@ -197,6 +205,17 @@ def check_list(results: Results, c: Checker):
         listed = sorted(f"{p['name']}\t{p['start_sector']}\t{p['sectors']}" for p in partitions)
         c.true("the VM's kernel found the HDD's partition", sysfs_parts)
         c.equal("HDD partitions vs sysfs", listed, sysfs_parts)
+
+
+def compare_inventory(c: Checker, label: str, shown: dict, system: dict):
+    """A drive that answers no IDENTIFY shows what the system's inventory knows of it,
+    or the defaults when the inventory knows nothing."""
+    if not system["model"]:
+        c.equal(f"{label} model default", shown["model"], DEFAULT_MODEL)
+        c.equal(f"{label} serial default", shown["serial"], DEFAULT_SERIAL)
+        return
+    for key in ("model", "serial", "firmware"):
+        c.equal(f"{label} {key} vs the system's inventory (sysfs)", shown[key], system[key])
 
 
 def compare_identify(c: Checker, label: str, info: dict, hdparm: dict, smartctl: dict, compare_size=True):
@@ -323,8 +342,7 @@ def check_no_ata(results: Results, c: Checker, roles, label):
                 results.rc(f"info_{name}"), 0)
         if results.rc(f"info_{name}") == 0:
             info = results.json(f"info_{name}")
-            c.equal(f"{name} ({role}) model default", info["model"], DEFAULT_MODEL)
-            c.equal(f"{name} ({role}) serial default", info["serial"], DEFAULT_SERIAL)
+            compare_inventory(c, f"{name} ({role})", info, results.system_identity(name))
             c.equal(f"{name} ({role}) bus_type", info["bus_type"], BUS_OF_ROLE[role])
             c.equal(f"{name} ({role}) total_sectors vs sysfs", info["total_sectors"], disk["sectors"])
             c.equal(f"{name} ({role}) no features without IDENTIFY",

@@ -7,6 +7,7 @@ write_inventory > "$out/inventory.tsv"
 cat "$out/inventory.tsv"
 for name in $(disk_names); do
   write_partitions "$name" > "$out/partitions_$name.tsv"
+  write_sysfs_identity "$name"
 done
 
 command -v dprobe > /dev/null || echo "dprobe is not in the image"

@@ -80,3 +80,23 @@ disk_with_sectors() {
 role_sectors() {
   awk -v role="$1" '$1 == role { print $2 }' "$out/disk_sectors"
 }
+
+# What the system itself knows of a disk's identity (the inventory's peers), one file
+# each: NAME.model, NAME.serial, NAME.firmware in $out/sysfs_identity/.
+write_sysfs_identity() {
+  local name="$1" device="/sys/block/$1/device" folder="$out/sysfs_identity" usb
+  mkdir -p "$folder"
+  cat "$device/model" > "$folder/$name.model" 2>/dev/null
+  if [ -e "$device/firmware_rev" ]; then
+    cat "$device/serial" > "$folder/$name.serial"
+    cat "$device/firmware_rev" > "$folder/$name.firmware"
+    return
+  fi
+  cat "$device/rev" > "$folder/$name.firmware" 2>/dev/null
+  # Unit serial number page: its text starts at byte 4.
+  [ -e "$device/vpd_pg80" ] && tail -c +5 "$device/vpd_pg80" > "$folder/$name.serial"
+  # A USB disk's own serial, from the USB device above the SCSI host.
+  usb=$(readlink -f "$device")
+  while [ "$usb" != / ] && [ ! -e "$usb/serial" ]; do usb=$(dirname "$usb"); done
+  [ -e "$usb/serial" ] && cat "$usb/serial" > "$folder/$name.usb_serial"
+}
