@@ -23,6 +23,12 @@ QJsonValue Number(std::uint64_t value) {
     return QJsonValue(static_cast<qint64>(value));
 }
 
+// The rate in rpm as the drive reports it (the record keeps only its low byte, enough to
+// tell solid state); 1 for solid state known otherwise, 0 when nothing says.
+int Rotation_Rpm(const DiskStrcture& disk) {
+    return disk.Identify_Data != Ata_Block{} ? Identify_Nominal_Rotation(disk.Identify_Data) : disk.Rotation_Rate;
+}
+
 // What the stored IDENTIFY block says, shared by queried drives and captured blocks.
 QJsonObject Identify_Decoding(const Ata_Block& stored) {
     QJsonObject features;
@@ -48,7 +54,7 @@ QJsonObject Identify_Json(const DiskStrcture& disk) {
     json["total_sectors"] = Number(disk.Total_Sector);
     json["capacity_gb"] = Number(Capacity_GB(disk.Total_Sector));
     json["bus_type"] = QString::fromStdString(disk.Bus_Type);
-    json["rotation_rate"] = disk.Rotation_Rate;
+    json["rotation_rate"] = Rotation_Rpm(disk);
     json["kind"] = Drive_Kind_Name(Disk_Kind(disk));
     json["media_type"] = QString::fromStdString(disk.Media_Type);
     json["geometry"] = QJsonObject{
@@ -73,7 +79,7 @@ QJsonObject Decoded_Identify_Json(const Ata_Block& stored) {
     json["total_sectors"] = Number(sectors);
     json["capacity_gb"] = Number(Capacity_GB(sectors));
     json["bus_type"] = QJsonValue::Null;
-    json["rotation_rate"] = decoded.Rotation_Rate;
+    json["rotation_rate"] = Identify_Nominal_Rotation(stored);
     json["kind"] = Drive_Kind_Name(Disk_Kind(decoded));
     json["media_type"] = QJsonValue::Null;
     json["geometry"] = QJsonValue::Null;
@@ -120,7 +126,7 @@ QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partitio
         {"firmware", QString::fromStdString(disk.Firmware)},
         {"bus_type", QString::fromStdString(disk.Bus_Type)},
         {"media_type", QString::fromStdString(disk.Media_Type)},
-        {"rotation_rate", disk.Rotation_Rate},
+        {"rotation_rate", Rotation_Rpm(disk)},
         {"total_sectors", Number(disk.Total_Sector)},
         {"capacity_gb", Number(Capacity_GB(disk.Total_Sector))},
         {"partitions", partition_list},

@@ -55,6 +55,8 @@ public:
     // Whole-buffer transfers at a byte offset; a short transfer is a failure.
     virtual Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) = 0;
     virtual Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) = 0;
+    // False once the drive behind the open handle has gone (unplugged, its host removed).
+    virtual bool Still_Attached() = 0;
 };
 
 // A drive the system lists: its number in the drive list and the path that opens it.

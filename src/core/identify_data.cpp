@@ -46,6 +46,8 @@ std::int32_t Identify_Rotation_Rate(const Ata_Block& stored) {
     return Identify_Word(stored, 217) & 0xFF;
 }
 
+std::uint16_t Identify_Nominal_Rotation(const Ata_Block& stored) { return Identify_Word(stored, 217); }
+
 std::uint64_t Identify_Total_Sectors(const Ata_Block& stored) {
     if (Identify_Bit(stored, 83, 10)) {
         std::uint64_t sectors = 0;

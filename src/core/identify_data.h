@@ -27,6 +27,9 @@ std::string Identify_Firmware(const Ata_Block& stored);  // words 23-26
 // Low byte of word 217 (nominal media rotation rate): 1 = non-rotating.
 std::int32_t Identify_Rotation_Rate(const Ata_Block& stored);
 
+// Word 217 whole: 0 not reported, 1 non-rotating, otherwise revolutions per minute.
+std::uint16_t Identify_Nominal_Rotation(const Ata_Block& stored);
+
 // User-addressable sectors: words 100-103 when 48-bit addressing is supported, else 60-61.
 std::uint64_t Identify_Total_Sectors(const Ata_Block& stored);
 

@@ -78,7 +78,7 @@ TEST_F(Image_Fixture, ABareImageIsAFileBackedDiskThatAnswersNoAtaCommand) {
     EXPECT_EQ(sector[0], 7);
     const auto past_end = device->Read_At(2048 * 512, sector.data(), sector.size());
     ASSERT_FALSE(past_end);
-    EXPECT_EQ(past_end.error().error_number, ENXIO);
+    EXPECT_EQ(past_end.error().error_number, EIO);
 }
 
 TEST_F(Image_Fixture, SidecarsAnswerCommandsAndFaultsPlayBack) {

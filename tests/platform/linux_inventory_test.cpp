@@ -33,6 +33,8 @@ TEST(Linux_Inventory, Reads_Each_Kind_Of_Device_From_Sysfs) {
     sysfs.Add_Disk("sdb", USB_DISK);
     sysfs.Write("devices/" + USB_DISK + "/model", "Flash Disk      \n");
     sysfs.Write("devices/" + USB_DISK + "/rev", "8.07\n");
+    sysfs.Write("devices/pci0000:00/0000:00:14.0/usb2/2-1/idVendor", "0781\n");
+    sysfs.Write("devices/pci0000:00/0000:00:14.0/usb2/2-1/serial", "4C530001\n");
     sysfs.Add_Disk("nvme0n1", NVME_CONTROLLER, 1000, NVME_CONTROLLER);
     sysfs.Write("devices/" + NVME_CONTROLLER + "/model", "Samsung SSD 970 EVO Plus 1TB            \n");
     sysfs.Write("devices/" + NVME_CONTROLLER + "/serial", "S4EWNX0R123456      \n");
@@ -47,12 +49,12 @@ TEST(Linux_Inventory, Reads_Each_Kind_Of_Device_From_Sysfs) {
     ASSERT_TRUE(inventory.Query_WMI_Disks(list));
     ASSERT_EQ(list.size(), 4u);  // the loop device has no inventory entry
 
-    EXPECT_EQ(list[0].Model, "QEMU HARDDISK   ");  // the model is kept as the system gives it
+    EXPECT_EQ(list[0].Model, "QEMU HARDDISK");  // sysfs pads its fixed-width fields
     EXPECT_EQ(list[0].Serial_Number, "QM00001");
     EXPECT_EQ(list[0].Firmware, "2.5+");
     EXPECT_EQ(list[0].Media_Type, "Fixed hard disk media");
     EXPECT_EQ(list[1].Media_Type, "Removable Media");  // on USB
-    EXPECT_EQ(list[1].Serial_Number, "");
+    EXPECT_EQ(list[1].Serial_Number, "4C530001");  // the USB device's own serial
     EXPECT_EQ(list[2].Drive_Number, 2);
     EXPECT_EQ(list[2].Serial_Number, "S4EWNX0R123456");
     EXPECT_EQ(list[2].Firmware, "2B2QEXM7");

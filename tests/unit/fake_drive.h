@@ -46,6 +46,7 @@ public:
     }
     Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
     Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EIO, ""); }
+    bool Still_Attached() override { return true; }
 
 private:
     const Fake_Drive_Script& script_;

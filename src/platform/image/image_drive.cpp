@@ -120,6 +120,11 @@ public:
         }, "write");
     }
 
+    bool Still_Attached() override {
+        struct stat info {};
+        return ::fstat(fd_.get(), &info) == 0 && info.st_nlink > 0;
+    }
+
 private:
     void Play_Delay(std::uint64_t offset, std::size_t length) const {
         if (unsigned ms = faults_.Delay_Ms(offset, length))
@@ -135,8 +140,8 @@ private:
                 continue;
             if (n < 0)
                 return Errno_Error(std::string(verb) + " at byte " + std::to_string(offset + done));
-            if (n == 0)  // past the end of the image
-                return Errno_Error(std::string(verb) + " past the end at byte " + std::to_string(offset + done), ENXIO);
+            if (n == 0)  // past the end of the image, as a block device answers it
+                return Errno_Error(std::string(verb) + " past the end at byte " + std::to_string(offset + done), EIO);
             done += static_cast<std::size_t>(n);
         }
         return Done{};

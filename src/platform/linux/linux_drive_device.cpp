@@ -75,6 +75,15 @@ Device_Result<std::string> Linux_Drive_Device::Sysfs_Name() {
     return *name;
 }
 
+bool Linux_Drive_Device::Still_Attached() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return false;
+    if (S_ISREG(info.st_mode))
+        return info.st_nlink > 0;
+    return Sysfs_Name().ok();
+}
+
 Device_Result<Drive_Geometry> Linux_Drive_Device::Geometry() {
     struct stat info {};
     if (::fstat(fd_.Get(), &info) != 0)

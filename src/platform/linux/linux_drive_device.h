@@ -34,6 +34,8 @@ public:
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override;
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override;
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
+    // The device number still has its sysfs entry (a regular file: it still has a name).
+    bool Still_Attached() override;
 
 private:
     Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root);

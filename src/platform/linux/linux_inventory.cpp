@@ -66,6 +66,19 @@ std::optional<Inventory_Texts> From_Udev(udev* handle, const std::string& name) 
     return Inventory_Texts{Decode_Udev_Text(model), serial ? serial : "", firmware ? firmware : ""};
 }
 
+// The serial number a USB device reports of itself (what udev's ID_SERIAL_SHORT is made of),
+// from the nearest USB device above the disk; empty when the disk is not on USB.
+std::string Usb_Device_Serial(const fs::path& device) {
+    std::error_code error;
+    for (fs::path directory = fs::canonical(device, error); !error && directory.has_relative_path();
+         directory = directory.parent_path()) {
+        if (fs::exists(directory / "idVendor"))
+            return Read_Attribute(directory / "serial");
+    }
+    return "";
+}
+
+// Fixed-width fields (16 characters for SCSI models, 40 for NVMe) come padded: trimmed here.
 Inventory_Texts From_Sysfs(const fs::path& sysfs_root, const std::string& name) {
     const fs::path block = sysfs_root / "block" / name;
     const fs::path device = block / "device";
@@ -83,7 +96,10 @@ Inventory_Texts From_Sysfs(const fs::path& sysfs_root, const std::string& name) 
         texts.firmware = Read_Attribute(device / "rev");
         texts.serial = fs::exists(block / "serial") ? Read_Attribute(block / "serial")
                                                     : Read_Vpd_Serial(device / "vpd_pg80");
+        if (Trim_Text(texts.serial).empty())
+            texts.serial = Usb_Device_Serial(device);
     }
+    texts.model = Trim_Text(texts.model);
     return texts;
 }
 

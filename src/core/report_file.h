@@ -1,0 +1,22 @@
+// Report files: UTF-16 little-endian with a byte-order mark, lines ending in CR LF.
+#pragma once
+
+#include <string>
+
+namespace dprobe {
+
+// The organisation line and telephone number printed in every report's footer.
+inline constexpr const char* Report_Organisation = "D-PROBE 디스크 진단 (https://dprobe.example.com)";
+inline constexpr const char* Report_Telephone = "support@dprobe.example.com";
+
+// UTF-8 to UTF-16 code units; malformed bytes become U+FFFD.
+std::u16string Utf8_To_Utf16(const std::string& text);
+
+// Replaces what a file name may not hold (path separators, control characters) with "_".
+std::string File_Name_Safe(const std::string& text);
+
+// Writes FF FE and the text as UTF-16LE (the text carries its own CR LF line ends).
+// False with a reason when the file cannot be written; a partial file is removed.
+bool Write_Utf16_File(const std::string& path, const std::string& utf8_text, std::string& error);
+
+} // namespace dprobe

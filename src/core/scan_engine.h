@@ -1,0 +1,166 @@
+// The surface scan: reads a sector range block by block, times every read into a latency
+// class or BAD, keeps speed and time estimates, and drives a 50 x 40 map of coloured cells.
+// Everything it shows goes through Synchronize to a view, so a window can run it on a
+// worker thread and a terminal can run it inline.
+#pragma once
+
+#include "clocks.h"
+#include "drive_device.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dprobe {
+
+constexpr int SCAN_MAP_COLUMNS = 50;
+constexpr int SCAN_MAP_ROWS = 40;
+constexpr int SCAN_GROUP_SIZE = 1000;  // blocks per group: one half of the map
+constexpr int LATENCY_CLASS_COUNT = 7;
+constexpr int BAD_CLASS = 6;
+constexpr std::uint32_t SLOW_READ_MS = 500;
+
+using Class_Counts = std::array<std::uint64_t, LATENCY_CLASS_COUNT>;
+
+// Class 0-5 of a read time: under 5, 20, 50, 150, 500 ms, 500 ms and more.
+int Latency_Class(std::uint64_t milliseconds);
+
+// Map colours as 0x00BBGGRR.
+constexpr std::uint32_t COLOUR_WHITE = 0xFFFFFF;
+std::uint32_t Class_Colour(int latency_class);
+
+struct Map_Cell {
+    int col = 0;
+    int row = 0;
+    std::uint32_t colour = COLOUR_WHITE;
+
+    friend bool operator==(const Map_Cell&, const Map_Cell&) = default;
+};
+
+// What the progress texts show.
+struct Scan_Progress {
+    std::int64_t current_sector = 0;
+    float percent = 0;
+    std::string speed_text;
+    double elapsed_days = 0;
+    double remaining_days = 0;
+    Class_Counts counts{};
+};
+
+// What the report tells of a finished scan.
+struct Scan_Outcome {
+    std::string device_path;
+    std::uint64_t start_sector = 0;
+    std::uint64_t end_sector = 0;  // exclusive
+    std::uint64_t block_bytes = 0;
+    std::uint64_t blocks_processed = 0;
+    bool completed = false;
+    bool drive_lost = false;         // the drive went away during the scan
+    std::string open_error;          // why the drive could not be opened; empty when it was
+    double start_time = 0, sample_time = 0, end_time = 0;
+    Class_Counts counts{};
+    std::vector<std::uint64_t> bad_block_sectors;   // first sector of every BAD block (and a failed tail)
+    std::vector<std::uint64_t> slow_block_sectors;  // first sector of every block of 500 ms and more
+};
+
+class Scan_View {
+public:
+    virtual ~Scan_View() = default;
+    virtual void Disable_Controls() = 0;
+    virtual void Enable_Controls() = 0;
+    virtual void Show_Progress(const Scan_Progress& progress) = 0;
+    virtual void Clear_Map() = 0;
+    virtual void Paint_Block(const Map_Cell& cell) = 0;
+    virtual void Mark_Bad_Cell(const Map_Cell& cell) = 0;
+    // 1000 colours into one half, column by column: colour i goes to column i / 20 and row
+    // first_row + i % 20.
+    virtual void Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) = 0;
+    virtual void Write_Report(const Scan_Outcome& outcome) = 0;
+};
+
+// Runs an operation where the view lives and returns when it has run.
+class Synchronizer {
+public:
+    virtual ~Synchronizer() = default;
+    virtual void Synchronize(const std::function<void()>& operation) = 0;
+};
+
+class Inline_Synchronizer : public Synchronizer {
+public:
+    void Synchronize(const std::function<void()>& operation) override { operation(); }
+};
+
+struct Scan_Parts {
+    Drive_System& drives;
+    Millisecond_Clock& milliseconds;
+    Wall_Clock& wall_clock;
+    Synchronizer& synchronizer;
+    Scan_View& view;
+    Class_Counts& Class_Count;  // the window's counters: zeroed by it before the start
+};
+
+class BAD_Test_Engine {
+public:
+    explicit BAD_Test_Engine(Scan_Parts parts) : parts_(parts) {}
+
+    // The whole scan; returns when the range is read, a stop was asked, or the drive failed.
+    void Execute();
+
+    std::string Device_Path;
+    std::uint64_t Start_Sector = 0;
+    std::uint64_t End_Sector = 0;
+    std::uint64_t Block_Bytes = 65536;
+    std::atomic<bool> Stop_Request{false};
+
+    // Read by the view inside synchronised calls, and afterwards.
+    float Progress_Percent = 0;
+    std::uint64_t Read_Position = 0;
+    std::uint64_t Block_Count = 0;
+    std::uint64_t Tail_Bytes = 0;
+    int Map_Row = 0;
+    int Map_Col = 0;
+    std::int64_t Speed_Bytes = 0;
+    std::int64_t Speed_Ms = 0;
+    std::string Speed_Text = "0";
+    double Start_Time = 0;
+    double Sample_Time = 0;
+    double Estimated_Total = 0;
+    double Elapsed_Time = 0;
+    double End_Time = 0;
+    std::uint32_t Read_Start_Ms = 0;
+    std::uint32_t Read_End_Ms = 0;
+    std::uint32_t Last_Read_Ms = 0;
+    bool Completed = false;
+    std::uint64_t Block_Index = 0;
+    bool Group_Alert = false;
+    std::vector<std::uint64_t> Block_Times;
+    int Group_Count = 1;
+    bool Upper_Half_Next = true;
+    bool Per_Block_Painting = false;
+
+    const Scan_Outcome& Outcome() const { return outcome_; }
+
+private:
+    enum class Read_Result { Read, Failed, Drive_Lost };
+
+    Read_Result Timed_Read(Drive_Device& device, void* buffer);
+    void Count_Time(std::uint64_t milliseconds);
+    void Update_Speed();
+    void Map_Step(bool block_read);
+    void Finish();
+    Scan_Progress Progress() const;
+
+    // Display operations: each runs inside a synchronised call.
+    void Paint_Block_At_Cursor(std::uint32_t colour, bool bad);
+    void Paint_Pending(std::size_t count);
+    void Paint_Group();
+    void Clear_Map_And_Cursor();
+
+    Scan_Parts parts_;
+    Scan_Outcome outcome_;
+};
+
+} // namespace dprobe
