@@ -1,0 +1,320 @@
+// The scan engine on a scripted drive with fake clocks: classes, retries, BAD blocks, the tail,
+// stopping, a drive that goes away, and the map the view is told to paint.
+#include "scan_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace dprobe {
+namespace {
+
+struct Fake_Ms_Clock : Millisecond_Clock {
+    std::uint32_t now = 1000;
+    std::uint32_t Now_Ms() override { return now; }
+};
+
+struct Fake_Wall_Clock : Wall_Clock {
+    double now = 45000.0;
+    double Now() override { return now += 1.0 / 86400; }  // a second per look
+};
+
+// How one block read behaves: its duration, and whether the first or both attempts fail.
+struct Block_Script {
+    std::uint32_t ms = 1;
+    bool first_attempt_fails = false;
+    bool both_fail = false;
+    int error_number = EIO;
+};
+
+struct Scan_Script {
+    std::uint64_t block_bytes = 512;
+    std::map<std::uint64_t, Block_Script> blocks;  // by block index; others read in 1 ms
+    bool tail_fails = false;
+    std::function<void(std::uint64_t block)> on_read;  // called at every block read attempt
+    std::vector<std::pair<std::uint64_t, std::size_t>> reads;  // offset, length of every attempt
+};
+
+struct Scripted_Device : Drive_Device {
+    Scan_Script& script;
+    Fake_Ms_Clock& clock;
+    std::map<std::uint64_t, int> attempts;
+    Scripted_Device(Scan_Script& s, Fake_Ms_Clock& c) : script(s), clock(c) {}
+
+    Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{}; }
+    Device_Result<int> Bus_Type() override { return 0; }
+    Device_Result<bool> Accepts_Ata_Commands() override { return false; }
+    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
+    Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EROFS, ""); }
+    bool Still_Attached() override { return true; }
+
+    Device_Status Read_At(std::uint64_t offset, void*, std::size_t length) override {
+        script.reads.emplace_back(offset, length);
+        if (length != script.block_bytes)  // the tail
+            return script.tail_fails ? Errno_Failure(EIO, "tail") : Device_Status(Done{});
+        const std::uint64_t block = offset / script.block_bytes;
+        if (script.on_read)
+            script.on_read(block);
+        const Block_Script behaviour = script.blocks.count(block) ? script.blocks[block] : Block_Script{};
+        const int attempt = ++attempts[block];
+        const bool fails = behaviour.both_fail || (behaviour.first_attempt_fails && attempt == 1);
+        clock.now += fails ? 10 : behaviour.ms;
+        if (fails)
+            return Errno_Failure(behaviour.error_number, "scripted");
+        return Done{};
+    }
+};
+
+struct Scripted_System : Drive_System {
+    Scan_Script& script;
+    Fake_Ms_Clock& clock;
+    bool opens = true;
+    Scripted_System(Scan_Script& s, Fake_Ms_Clock& c) : script(s), clock(c) {}
+    std::vector<Drive_Entry> Enumerate() override { return {}; }
+    std::vector<Partition_Entry> Partitions(const std::string&) override { return {}; }
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string&, Open_Mode mode) override {
+        EXPECT_FALSE(mode.write) << "a scan only reads";
+        if (!opens)
+            return Errno_Failure(ENOENT, "no drive");
+        return std::unique_ptr<Drive_Device>(std::make_unique<Scripted_Device>(script, clock));
+    }
+};
+
+// Keeps the map as the window would and a log of the operations.
+struct Recording_View : Scan_View {
+    std::uint32_t cells[SCAN_MAP_COLUMNS][SCAN_MAP_ROWS];
+    std::vector<std::string> log;
+    std::vector<Scan_Progress> progress;
+    std::optional<Scan_Outcome> report;
+    int clears = 0;
+
+    Recording_View() { Clear_Map(); clears = 0; log.clear(); }
+    void Disable_Controls() override { log.push_back("disable"); }
+    void Enable_Controls() override { log.push_back("enable"); }
+    void Show_Progress(const Scan_Progress& p) override { progress.push_back(p); }
+    void Clear_Map() override {
+        for (auto& column : cells)
+            for (auto& cell : column)
+                cell = COLOUR_WHITE;
+        ++clears;
+        log.push_back("clear");
+    }
+    void Paint_Block(const Map_Cell& cell) override { cells[cell.col][cell.row] = cell.colour; }
+    void Mark_Bad_Cell(const Map_Cell& cell) override { cells[cell.col][cell.row] = 0; }
+    void Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) override {
+        log.push_back("group " + std::to_string(first_row) + " " + std::to_string(colours.size()));
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            cells[i / 20][first_row + i % 20] = colours[i];
+    }
+    void Write_Report(const Scan_Outcome& outcome) override {
+        log.push_back("report");
+        report = outcome;
+    }
+    int Coloured() const {
+        int count = 0;
+        for (auto& column : cells)
+            for (auto cell : column)
+                count += cell != COLOUR_WHITE;
+        return count;
+    }
+};
+
+struct Counting_Synchronizer : Synchronizer {
+    int calls = 0;
+    void Synchronize(const std::function<void()>& operation) override {
+        ++calls;
+        operation();
+    }
+};
+
+struct Scan_Fixture : ::testing::Test {
+    Scan_Script script;
+    Fake_Ms_Clock ms_clock;
+    Fake_Wall_Clock wall_clock;
+    Scripted_System system{script, ms_clock};
+    Recording_View view;
+    Counting_Synchronizer synchronizer;
+    Class_Counts counts{};
+    BAD_Test_Engine engine{Scan_Parts{system, ms_clock, wall_clock, synchronizer, view, counts}};
+
+    void Run(std::uint64_t blocks, std::uint64_t tail_sectors = 0) {
+        engine.Device_Path = "/dev/scripted";
+        engine.Start_Sector = 0;
+        engine.End_Sector = blocks * script.block_bytes / 512 + tail_sectors;
+        engine.Block_Bytes = script.block_bytes;
+        engine.Execute();
+    }
+    const Scan_Outcome& Outcome() { return *view.report; }
+};
+
+TEST(Latency, ClassBoundariesAreStrictlyLessThan) {
+    const struct { std::uint64_t ms; int cls; } cases[] = {
+        {0, 0}, {4, 0}, {5, 1}, {19, 1}, {20, 2}, {49, 2}, {50, 3}, {149, 3}, {150, 4}, {499, 4}, {500, 5}, {60000, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Latency_Class(c.ms), c.cls) << c.ms;
+}
+
+TEST_F(Scan_Fixture, CountsEveryBlockInItsClassAndListsSlowOnes) {
+    const std::uint32_t times[] = {4, 5, 19, 20, 49, 50, 149, 150, 499, 500};
+    for (std::uint64_t i = 0; i < 10; ++i)
+        script.blocks[i].ms = times[i];
+    Run(10);
+    EXPECT_EQ(counts, (Class_Counts{1, 2, 2, 2, 2, 1, 0}));
+    EXPECT_EQ(Outcome().slow_block_sectors, (std::vector<std::uint64_t>{9}));
+    EXPECT_TRUE(Outcome().completed);
+    EXPECT_EQ(Outcome().counts, counts);
+    EXPECT_EQ(view.log.front(), "disable");
+    EXPECT_EQ(view.log[view.log.size() - 2], "enable");
+    EXPECT_EQ(view.log.back(), "report");
+}
+
+TEST_F(Scan_Fixture, ARetryThatSucceedsIsNotBadAndCountsBothAttempts) {
+    script.block_bytes = 65536;
+    script.blocks[1] = {.ms = 30, .first_attempt_fails = true};  // 10 ms failing + 30 ms
+    script.blocks[2] = {.both_fail = true};
+    Run(4);
+    EXPECT_EQ(counts, (Class_Counts{2, 0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(Outcome().bad_block_sectors, (std::vector<std::uint64_t>{256}));
+    EXPECT_EQ(engine.Last_Read_Ms, 1u);
+    // block 1 read twice at the same offset, block 2 twice, then the zero-length tail
+    EXPECT_EQ(script.reads.size(), 7u);
+    EXPECT_EQ(script.reads[1], script.reads[2]);
+    EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{4 * 65536, 0}));
+}
+
+TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
+    script.block_bytes = 65536;  // 128 sectors
+    script.tail_fails = true;
+    engine.Device_Path = "/dev/scripted";
+    engine.Start_Sector = 2048;
+    engine.End_Sector = 2048 + 1000;  // 7 blocks and 104 sectors
+    engine.Block_Bytes = 65536;
+    engine.Execute();
+    EXPECT_EQ(engine.Block_Count, 7u);
+    EXPECT_EQ(engine.Tail_Bytes, 104u * 512);
+    EXPECT_EQ(script.reads.front().first, 2048u * 512);  // the first read is at the start sector
+    EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{(2048 + 896) * 512ULL, 104 * 512}));
+    EXPECT_EQ(counts[BAD_CLASS], 1u);
+    EXPECT_EQ(counts[0], 7u);
+    EXPECT_TRUE(Outcome().completed);
+}
+
+TEST_F(Scan_Fixture, ARangeShorterThanABlockReadsOnlyTheTail) {
+    script.block_bytes = 65536;
+    Run(0, 100);
+    EXPECT_EQ(engine.Block_Count, 0u);
+    ASSERT_EQ(script.reads.size(), 1u);
+    EXPECT_EQ(script.reads[0].second, 100u * 512);
+    EXPECT_TRUE(Outcome().completed);
+}
+
+TEST_F(Scan_Fixture, AStopEndsWithinOneBlockWithoutTheTail) {
+    script.on_read = [&](std::uint64_t block) {
+        if (block == 3)
+            engine.Stop_Request = true;
+    };
+    Run(50, 7);
+    EXPECT_EQ(script.reads.size(), 4u);  // blocks 0-3, no tail
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_EQ(Outcome().blocks_processed, 4u);
+    EXPECT_EQ(view.log.back(), "report");
+}
+
+TEST_F(Scan_Fixture, ADriveThatGoesAwayEndsTheScanAsStopped) {
+    for (std::uint64_t i = 5; i < 100; ++i)
+        script.blocks[i] = {.both_fail = true, .error_number = ENODEV};
+    Run(100);
+    EXPECT_TRUE(Outcome().drive_lost);
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_EQ(counts[BAD_CLASS], 0u);  // a missing drive is no bad block
+    EXPECT_EQ(script.reads.size(), 5u + 2u);
+}
+
+TEST_F(Scan_Fixture, ADriveThatDoesNotOpenStillGetsItsReport) {
+    system.opens = false;
+    Run(10);
+    EXPECT_TRUE(script.reads.empty());
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_FALSE(Outcome().open_error.empty());
+    EXPECT_EQ(Outcome().counts, Class_Counts{});
+    EXPECT_EQ(view.log, (std::vector<std::string>{"disable", "enable", "report"}));
+}
+
+TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {
+    for (std::uint64_t i = 0; i < 3000; ++i)
+        script.blocks[i].ms = 1;
+    script.block_bytes = 65536;
+    script.on_read = [&](std::uint64_t block) {
+        if (block == 0) {
+            EXPECT_EQ(engine.Estimated_Total, 0) << "no estimate before the first block is done";
+        } else if (block == 1000) {
+            EXPECT_EQ(engine.Speed_Text, "0") << "1000 ms of reads are not more than a second";
+        } else if (block == 1002) {  // 1001 ms over 1001 blocks of 64 KiB: 62 MiB
+            EXPECT_EQ(engine.Speed_Text, "62");
+        }
+    };
+    Run(3000);
+    EXPECT_EQ(engine.Speed_Text, "0");  // a completed scan ends at 0
+    ASSERT_FALSE(view.progress.empty());
+    EXPECT_EQ(view.progress.back().percent, 100.0f);
+}
+
+TEST_F(Scan_Fixture, CleanGroupsPaintAlternateHalvesInOneCallEach) {
+    Run(3000);
+    // disable, three groups, the pending rest, the last progress, enable, report
+    EXPECT_EQ(synchronizer.calls, 8);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"disable", "clear", "group 0 1000", "group 20 1000", "clear",
+                                                  "group 0 1000", "enable", "report"}));
+    EXPECT_EQ(view.Coloured(), 1000);  // blocks 2000-2999 in the upper half
+    EXPECT_EQ(view.cells[49][19], Class_Colour(0));
+    EXPECT_EQ(view.cells[0][20], COLOUR_WHITE);
+}
+
+TEST_F(Scan_Fixture, AFailedFirstBlockIsBlackAndTheGroupGoesOnCellByCell) {
+    script.blocks[0].both_fail = true;
+    Run(1000);
+    EXPECT_EQ(view.cells[0][0], 0u);
+    EXPECT_EQ(view.cells[1][0], Class_Colour(0));
+    EXPECT_EQ(view.cells[49][19], Class_Colour(0));  // the 1000th block, row by row
+    EXPECT_EQ(view.Coloured(), 1000);
+    EXPECT_EQ(engine.Map_Row, 20);
+}
+
+TEST_F(Scan_Fixture, ASlowBlockAfterAnUpperHalfPaintContinuesInTheLowerHalf) {
+    script.blocks[1009].ms = 500;  // the 10th block of the second group
+    script.on_read = [&](std::uint64_t block) {
+        if (block != 1999)
+            return;
+        for (int col = 0; col < 9; ++col)
+            EXPECT_EQ(view.cells[col][20], Class_Colour(0)) << col;
+        EXPECT_EQ(view.cells[9][20], Class_Colour(5));
+        EXPECT_EQ(view.cells[10][20], Class_Colour(0));
+        EXPECT_EQ(view.cells[48][39], Class_Colour(0));
+        EXPECT_EQ(view.Coloured(), 1999);
+    };
+    Run(2000);
+    // The group's last block filled the map's last cell, so the map was cleared at its end.
+    EXPECT_EQ(engine.Map_Row, 0);
+    EXPECT_EQ(view.Coloured(), 0);
+}
+
+TEST_F(Scan_Fixture, AFailedBlockWhenTheLowerHalfIsNextClearsTheMap) {
+    script.blocks[1000].both_fail = true;  // first block of the second group
+    Run(1001);
+    EXPECT_EQ(view.cells[0][0], 0u);  // restarted at the top
+    EXPECT_EQ(view.Coloured(), 1);
+}
+
+TEST_F(Scan_Fixture, AShortLastRunIsPaintedCellByCell) {
+    Run(1000 + 75);
+    EXPECT_EQ(view.cells[0][20], Class_Colour(0));
+    EXPECT_EQ(view.cells[24][21], Class_Colour(0));  // the 75th leftover block
+    EXPECT_EQ(view.cells[25][21], COLOUR_WHITE);
+    EXPECT_EQ(view.Coloured(), 1075);
+}
+
+} // namespace
+} // namespace dprobe
