@@ -1,0 +1,27 @@
+// Everything the window asks of the desktop: message boxes, a folder choice and opening
+// addresses. Tests put a recording implementation in its place.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message with an OK button.
+    virtual void Show_Message(QWidget* parent, const QString& text) = 0;
+    // Empty when the operator cancels.
+    virtual QString Select_Folder(QWidget* parent, const QString& caption) = 0;
+    // A web or mail address, or a local file, in the desktop's program for it.
+    virtual void Open_Url(const QUrl& url) = 0;
+};
+
+class Desktop_Dialogs : public Dialogs {
+public:
+    void Show_Message(QWidget* parent, const QString& text) override;
+    QString Select_Folder(QWidget* parent, const QString& caption) override;
+    void Open_Url(const QUrl& url) override;
+};

@@ -1,0 +1,206 @@
+// The window itself: construction, placement, tabs, outside links, the loading sequence
+// and the refresh of the drive list.
+#include "tform1.h"
+
+#include "dialogs.h"
+#include "drive_button.h"
+#include "gui_settings.h"
+#include "ui_Unit1.h"
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QStringList Resource_Paths(std::initializer_list<const char*> names) {
+    Load_Gui_Resources();
+    QStringList paths;
+    for (const char* name : names)
+        paths << QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name));
+    return paths;
+}
+
+} // namespace
+
+TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()> rescan_devices,
+               QWidget* parent)
+    : QWidget(parent),
+      Disk_Probe(*platform.drives),
+      ImageList1(Resource_Paths({"drive_unknown", "drive_ssd", "drive_hdd", "drive_usb"}), QSize(36, 66)),
+      ImageList2(Resource_Paths({"tab_home", "tab_info", "tab_smart", "tab_scan", "tab_erase"}), QSize(30, 30)),
+      ui(std::make_unique<Ui::TForm1>()),
+      platform_(std::move(platform)),
+      dialogs_(dialogs),
+      rescan_devices_(std::move(rescan_devices)) {
+    ui->setupUi(this);
+    setFixedSize(992, 591);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(gui_settings::WINDOW_CAPTION));
+
+    const std::array<const char*, 15> hints = {
+        "S.M.A.R.T 지원", "48 비트 주소", "읽기 미리 검색", "캐시 쓰기", "장치 구성 오버레이",
+        "보안 모드", "자동 소음 관리", "전원 관리", "콤팩트 플래시 카드", "고급 전원 관리",
+        "호스트 보호 영역", "전원 대기 모드", "무연산/무동작 명령", "원시 명령 큐닝", "TRIM"};
+    const auto boxes = Feature_Boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setToolTip(QString::fromUtf8(hints[i]));
+        // Read-only: the boxes report what the drive supports and take no clicks.
+        boxes[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    ui->RzListView1->hideColumn(0);
+    for (auto [column, width] : {std::pair{1, 180}, {2, 150}, {3, 100}, {4, 100}, {5, 97}})
+        ui->RzListView1->setColumnWidth(column, width);
+    ui->RzListView2->hideColumn(0);
+    for (auto [column, width] : {std::pair{1, 44}, {2, 150}, {3, 56}, {4, 56}, {5, 60}, {6, 250}, {7, 55}})
+        ui->RzListView2->setColumnWidth(column, width);
+    ui->RzListView1->header()->setStretchLastSection(false);
+    ui->RzListView2->header()->setStretchLastSection(false);
+
+    ui->RzBitBtn6->setText(QStringLiteral("기술문의: ") + QString::fromUtf8(gui_settings::SUPPORT_ADDRESS));
+    ui->RzPanel4->raise();
+    ui->RzPanel4->show();
+    ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+
+    Load_Pictures();
+    Connect_Handlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Load_Pictures() {
+    const auto show = [](Picture_Label* label, const char* name) {
+        label->setPixmap(Render_Picture(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name)), label->size()));
+    };
+    show(ui->Image2, "home_info");
+    show(ui->Image3, "home_banner");
+    show(ui->Image4, "home_smart");
+    show(ui->Image5, "home_scan");
+    show(ui->Image6, "home_erase");
+    show(ui->Image7, "refresh");
+    show(ui->Image8, "bottom_banner");
+    PageControl1Change(ui->PageControl1->currentIndex());
+}
+
+void TForm1::Connect_Handlers() {
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(ui->Image2, &Picture_Label::clicked, this, &TForm1::Image2Click);
+    connect(ui->Image4, &Picture_Label::clicked, this, &TForm1::Image4Click);
+    connect(ui->Image5, &Picture_Label::clicked, this, &TForm1::Image5Click);
+    connect(ui->Image6, &Picture_Label::clicked, this, &TForm1::Image6Click);
+    connect(ui->Image7, &Picture_Label::clicked, this, &TForm1::Image7Click);
+    connect(ui->RzBitBtn5, &QPushButton::clicked, this, &TForm1::RzBitBtn5Click);
+    connect(ui->RzBitBtn6, &QPushButton::clicked, this, &TForm1::RzBitBtn6Click);
+    connect(ui->RzListView2, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                if (current)
+                    RzListView2SelectItem(current, true);
+                else
+                    RzListView2SelectItem(previous, false);
+            });
+}
+
+void TForm1::FormCreate() {
+    if (const QScreen* desktop = screen()) {
+        const QSize work_area = desktop->availableGeometry().size();
+        if (work_area.width() >= WINDOW_OUTER_WIDTH || work_area.height() >= WINDOW_OUTER_HEIGHT)
+            move(Window_Position(work_area, pos()));
+    }
+}
+
+bool TForm1::event(QEvent* event) {
+    // The loading sequence starts once the window is up and painted; later activations
+    // (after every message box, for one) leave the drive list alone.
+    if (event->type() == QEvent::WindowActivate && !loading_sequence_ran_)
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    return QWidget::event(event);
+}
+
+void TForm1::Set_Tab_Picture(int tab_index, int image_index) {
+    ui->PageControl1->setTabIcon(tab_index, ImageList2.Icon(image_index));
+}
+
+void TForm1::PageControl1Change(int tab_index) {
+    for (int tab = 0; tab < ui->PageControl1->count(); ++tab)
+        Set_Tab_Picture(tab, tab == tab_index ? tab : -1);
+}
+
+// Changing the page runs PageControl1Change, which moves the tab picture along.
+void TForm1::Image2Click() { ui->PageControl1->setCurrentWidget(ui->TabSheet1); }
+void TForm1::Image4Click() { ui->PageControl1->setCurrentWidget(ui->TabSheet2); }
+void TForm1::Image5Click() { ui->PageControl1->setCurrentWidget(ui->TabSheet3); }
+void TForm1::Image6Click() { ui->PageControl1->setCurrentWidget(ui->TabSheet4); }
+
+void TForm1::RzBitBtn5Click() {
+    dialogs_.Open_Url(QUrl(QString::fromUtf8(gui_settings::HOMEPAGE_ADDRESS)));
+}
+
+void TForm1::RzBitBtn6Click() {
+    dialogs_.Open_Url(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(gui_settings::SUPPORT_ADDRESS)));
+}
+
+void TForm1::FormActivate() {
+    if (loading_sequence_ran_)
+        return;
+    // Set first: the administrator message below activates the window again when it closes.
+    loading_sequence_ran_ = true;
+
+    ui->RzPanel4->show();
+    ui->RzPanel4->repaint();
+    Reset_Info_Labels();
+    Reset_Options();
+    Reset_Lists();
+    Enumerate_Disks();
+    Load_SMART_Catalogue();
+    Clear_Maps();
+    if (Disk_Count != 0)
+        Load_First_Disk();
+    ui->RzPanel4->hide();
+}
+
+void TForm1::Image7Click() {
+    for (int tab = 1; tab < ui->PageControl1->count(); ++tab)
+        Set_Tab_Picture(tab, -1);
+    Set_Tab_Picture(0, 0);
+    ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+
+    Partition_List.clear();
+    Free_Disk_Buttons();
+
+    repaint();
+    setEnabled(false);
+    Reset_Info_Labels();
+    Reset_Options();
+    Reset_Lists();
+    Clear_Maps();
+    ui->RzPanel4->show();
+    QApplication::processEvents();
+    Rescan_Devices();
+    QApplication::processEvents();
+    Enumerate_Disks();
+    if (Disk_Count != 0) {
+        Load_First_Disk();
+    } else {
+        // Without drives the work tabs, the bottom bar and the drive list stay off until restart.
+        ui->PageControl1->setEnabled(false);
+        ui->RzPanel1->setEnabled(false);
+        ui->RzPanel2->setEnabled(false);
+    }
+    ui->RzPanel4->hide();
+    setEnabled(true);
+}
+
+void TForm1::Rescan_Devices() {
+    if (rescan_devices_)
+        rescan_devices_();
+}
+
+void TForm1::Clear_Maps() {
+    ui->RzStringGrid1->Fill(Disk_Map::WHITE);
+    ui->RzStringGrid2->Fill(Disk_Map::WHITE);
+}

@@ -1,0 +1,52 @@
+// The drive list: finding the drives and building one button per drive.
+#include "tform1.h"
+
+#include "dialogs.h"
+#include "drive_button.h"
+#include "ui_Unit1.h"
+
+namespace {
+constexpr int BUTTON_WIDTH = 250;
+constexpr int BUTTON_HEIGHT = 70;
+} // namespace
+
+void TForm1::Enumerate_Disks() {
+    Disk_Count = 0;
+    dprobe::Drive_Enumeration found =
+        dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes);
+    Partition_List = std::move(found.Partition_List);
+
+    QWidget* pane = ui->ScrollBox1->widget();
+    for (dprobe::DiskStrcture& disk : found.Disk_Table) {
+        const int k = Disk_Count;
+        Disk_Table[k] = std::move(disk);
+        const QString caption = QString::fromStdString(dprobe::Disk_Button_Caption(Disk_Table[k], Partition_List));
+        auto* button = new Drive_Button(k, caption, ImageList1, pane);
+        button->setGeometry(0, BUTTON_HEIGHT * k, BUTTON_WIDTH, BUTTON_HEIGHT);
+        connect(button, &QPushButton::clicked, this, [this, button] { DiskButtonClick(button); });
+        button->show();
+        Disk_Button.push_back(button);
+        ++Disk_Count;
+    }
+    // Eight or more drives reach below the pane, which then scrolls.
+    pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
+
+    if (Disk_Count == 0)
+        dialogs_.Show_Message(this, QStringLiteral("관리자 모드로 재시작해주세요."));
+}
+
+void TForm1::Free_Disk_Buttons() {
+    for (Drive_Button* button : Disk_Button)
+        delete button;
+    Disk_Button.clear();
+}
+
+// The picture of a selected drive button: 3 USB, 1 SSD, 2 HDD.
+int TForm1::Drive_Picture_Index(const dprobe::DiskStrcture& disk) const {
+    switch (dprobe::Disk_Kind(disk)) {
+    case dprobe::Drive_Kind::USB: return 3;
+    case dprobe::Drive_Kind::SSD: return 1;
+    case dprobe::Drive_Kind::HDD: return 2;
+    }
+    return -1;
+}

@@ -1,0 +1,90 @@
+// The information tab: identity and features from IDENTIFY, and the drive's volumes.
+#include "tform1.h"
+
+#include "identify_data.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Gigabytes(std::uint64_t bytes) {
+    return QString::number(dprobe::Bytes_To_GB(bytes)) + " GB";
+}
+
+} // namespace
+
+std::array<QCheckBox*, 15> TForm1::Feature_Boxes() const {
+    return {ui->RzCheckBox1, ui->RzCheckBox2, ui->RzCheckBox3, ui->RzCheckBox4, ui->RzCheckBox5,
+            ui->RzCheckBox6, ui->RzCheckBox7, ui->RzCheckBox8, ui->RzCheckBox9, ui->RzCheckBox10,
+            ui->RzCheckBox11, ui->RzCheckBox12, ui->RzCheckBox13, ui->RzCheckBox14, ui->RzCheckBox15};
+}
+
+void TForm1::Show_Identify_Info() {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
+    const dprobe::Ata_Block& identify = disk.Identify_Data;
+
+    // A label whose field the drive leaves empty keeps its reset text.
+    if (auto mode = dprobe::Udma_Mode_Text(identify))
+        ui->RzLabel36->setText(QStringLiteral("UDMA Support :     ") + Text(*mode));
+    if (auto link = dprobe::Interface_Text(identify))
+        ui->RzLabel37->setText(QStringLiteral("Interface :     ") + Text(*link));
+    if (auto level = dprobe::Ata_Level_Text(identify))
+        ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level :     ") + Text(*level));
+
+    const dprobe::Identify_Features features = dprobe::Decode_Features(identify);
+    const std::array<bool, 15> supported = {
+        features.smart, features.lba48, features.read_look_ahead, features.write_cache, features.dco,
+        features.security, features.aam, features.power_management, features.cfa, features.apm,
+        features.hpa, features.puis, features.nop, features.ncq, features.trim};
+    const auto boxes = Feature_Boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (supported[i])
+            boxes[i]->setChecked(true);
+
+    if (disk.Bus_Type == "USB Drive") {
+        ui->RzLabel38->setText(QStringLiteral("Type:     USB (Universal Serial Bus)"));
+        ui->RzLabel3->setText(QStringLiteral("펌웨어 버전:     N/A"));
+        ui->RzLabel32->setText(QStringLiteral("시리얼 번호:     N/A"));
+        ui->RzLabel33->setText(QStringLiteral("디스크 용량:     ") +
+                               QString::number(dprobe::Capacity_GB(disk.Total_Sector)) + " GB");
+        ui->RzLabel37->setText(QStringLiteral("Interface:     N/A"));
+        ui->RzLabel36->setText(QStringLiteral("UDMA Support:     N/A"));
+        ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level:     N/A"));
+    }
+}
+
+void TForm1::Show_Partitions() {
+    const std::int32_t drive_number = Selected_Drive().Drive_Number;
+    for (const dprobe::PartitionInfo& volume : Partition_List) {
+        if (volume.Disk_Number != drive_number || volume.Drive_Letter.empty())
+            continue;
+        const std::optional<dprobe::Volume_Details> details =
+            platform_.volumes->Volume_Information(volume.Volume_Path);
+        const QString name = Text(volume.Drive_Letter);
+        const std::uint64_t total = details ? details->total_bytes : 0;
+        const std::uint64_t free = details ? details->free_bytes : 0;
+
+        auto* row = new QTreeWidgetItem(ui->RzListView1);
+        row->setText(0, QStringLiteral(" "));
+        row->setText(1, details && !details->label.empty() ? name + " ( " + Text(details->label) + " )"
+                                                           : name + QStringLiteral(" ( 로컬 디스크 )"));
+        row->setText(2, details ? Text(details->file_system) : QStringLiteral("N/A"));
+        row->setText(3, Gigabytes(total));
+        row->setText(4, Gigabytes(total >= free ? total - free : 0));
+        row->setText(5, Gigabytes(free));
+    }
+    if (ui->RzListView1->topLevelItemCount() == 0) {
+        auto* row = new QTreeWidgetItem(ui->RzListView1);
+        row->setText(1, QStringLiteral("파티션이 존재하지 않습니다."));
+    }
+}
+
+// The scan tab's partition choice lists the same volumes.
+void TForm1::Fill_Partition_Choice() {
+    const std::int32_t drive_number = Selected_Drive().Drive_Number;
+    for (const dprobe::PartitionInfo& volume : Partition_List)
+        if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
+            ui->RzComboBox1->addItem(Text(volume.Drive_Letter));
+    ui->RzComboBox1->setCurrentIndex(-1);  // listed, none chosen
+}

@@ -1,0 +1,65 @@
+// A machine for window tests: scripted drives, an inventory and volumes that the test owns
+// and can change between two enumerations.
+#pragma once
+
+#include "ata_block_builder.h"
+#include "dialogs.h"
+#include "fake_drive.h"
+#include "platform.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dprobe::test {
+
+class Fake_Inventory : public Drive_Inventory {
+public:
+    std::vector<DiskStrcture> records;
+    bool Query_WMI_Disks(std::vector<DiskStrcture>& list) override {
+        list.insert(list.end(), records.begin(), records.end());
+        return true;
+    }
+};
+
+class Fake_Volumes : public Volume_Information_Source {
+public:
+    std::map<std::string, Volume_Details> readable;  // volume path -> what the system reports
+    std::string system_volume;
+    std::optional<Volume_Details> Volume_Information(const std::string& path) override {
+        auto found = readable.find(path);
+        return found == readable.end() ? std::nullopt : std::optional<Volume_Details>(found->second);
+    }
+    bool Holds_Running_System(const std::string& path) override { return path == system_volume; }
+};
+
+// The fakes stay reachable through these pointers after the platform moved into the window.
+struct Fake_Machine {
+    Fake_Drive_System* drives;
+    Fake_Inventory* inventory;
+    Fake_Volumes* volumes;
+    Platform platform;
+
+    Fake_Machine()
+        : drives(new Fake_Drive_System), inventory(new Fake_Inventory), volumes(new Fake_Volumes) {
+        platform.drives.reset(drives);
+        platform.inventory.reset(inventory);
+        platform.volumes.reset(volumes);
+    }
+};
+
+class Recording_Dialogs : public Dialogs {
+public:
+    QStringList messages;
+    QList<QUrl> opened;
+    void Show_Message(QWidget*, const QString& text) override { messages << text; }
+    QString Select_Folder(QWidget*, const QString&) override { return {}; }
+    void Open_Url(const QUrl& url) override { opened << url; }
+};
+
+} // namespace dprobe::test
