@@ -9,6 +9,8 @@ enum Exit_Code : int {
     EXIT_USAGE = 2,          // wrong verb, option or argument
     EXIT_NO_DRIVE = 3,       // no such drive, or it cannot be opened (without root, none opens)
     EXIT_NO_SMART = 4,       // the drive answers no SMART READ commands
+    EXIT_BAD_BLOCKS = 5,     // the scan ran and found unreadable blocks
+    EXIT_STOPPED = 130,      // the scan was stopped (Ctrl-C) before the end of its range
 };
 
 } // namespace dprobe

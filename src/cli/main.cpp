@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "drive_resolver.h"
 #include "exit_codes.h"
+#include "scan_command.h"
 #include "image_drive.h"
 #include "platform.h"
 
@@ -22,8 +23,13 @@ const char* const USAGE_VERBS =
     "  decode --identify FILE [--smart FILE [--thresholds FILE]]\n"
     "                             decode captured 512-byte blocks, no drive needed\n"
     "  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR\n"
+    "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]\n"
+    "                             time every block of sectors S..E-1 (default: the whole drive);\n"
+    "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
     "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
-    "Exit codes: 0 done, 1 failed, 2 usage, 3 no such drive or it cannot be opened, 4 no SMART.\n";
+    "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
+    "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
+    "130 the scan was stopped.\n";
 
 bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOption& option) {
     const char* environment = std::getenv("DPROBE_INCLUDE_LOOP");
@@ -50,8 +56,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption identify_option("identify", "Captured IDENTIFY DEVICE block.", "FILE");
     const QCommandLineOption smart_option("smart", "Captured SMART READ DATA block.", "FILE");
     const QCommandLineOption thresholds_option("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE");
-    parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option});
-    parser.addPositionalArgument("verb", "list, info, smart, decode or dump.", "VERB [ARGUMENTS]");
+    const QCommandLineOption start_option("start", "First sector to scan.", "SECTOR");
+    const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
+    const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
+    const QCommandLineOption report_option("report", "Write the scan report into this folder.", "DIR");
+    parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
+                       start_option, end_option, block_option, report_option});
+    parser.addPositionalArgument("verb", "list, info, smart, decode, dump or scan.", "VERB [ARGUMENTS]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
         err << "dprobe: " << parser.errorText() << "\n" << USAGE_VERBS;
@@ -90,6 +101,28 @@ int main(int argc, char** argv) {
         return dprobe::Run_Smart(context, arguments[1]);
     if (verb == "dump" && expect_arguments(3))
         return dprobe::Run_Dump(context, arguments[1], arguments[2]);
+    if (verb == "scan" && expect_arguments(2)) {
+        dprobe::Scan_Command_Options options;
+        bool valid = true;
+        auto sector = [&](const QCommandLineOption& option) -> std::optional<quint64> {
+            if (!parser.isSet(option))
+                return std::nullopt;
+            bool number = false;
+            const quint64 value = parser.value(option).remove(',').toULongLong(&number);
+            valid &= number;
+            return value;
+        };
+        options.start_sector = sector(start_option);
+        options.end_sector = sector(end_option);
+        bool number = false;
+        options.block_sectors = parser.value(block_option).toULongLong(&number);
+        if (!valid || !number)
+            return usage_error("sectors and block sizes are whole numbers");
+        if (options.block_sectors == 0 || options.block_sectors > 256 || (options.block_sectors & (options.block_sectors - 1)))
+            return usage_error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
+        options.report_folder = parser.value(report_option);
+        return dprobe::Run_Scan(context, arguments[1], options);
+    }
     if (verb == "decode" && expect_arguments(1)) {
         if (!parser.isSet(identify_option))
             return usage_error("decode needs --identify FILE");

@@ -49,6 +49,14 @@ Civil_Date_Time Decode_Date_Time(double days) {
     return result;
 }
 
+std::string Iso_Date_Time_Text(double days) {
+    const Civil_Date_Time t = Decode_Date_Time(days);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
 std::string Format_Hh_Mm_Ss(double span_days) { return Format_Time(span_days, "%02d:%02d:%02d"); }
 
 std::string Format_Hh_Mm_Blank_Ss(double span_days) { return Format_Time(span_days, "%02d:%02d %02d"); }

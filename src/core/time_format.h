@@ -12,6 +12,9 @@ struct Civil_Date_Time {
 // The calendar date and time of a day count (days since 1899-12-30).
 Civil_Date_Time Decode_Date_Time(double days);
 
+// "YYYY-MM-DD hh:mm:ss": a date-time for texts that must read the same everywhere.
+std::string Iso_Date_Time_Text(double days);
+
 // "hh:mm:ss" of the time-of-day part of a span: hours wrap at 24, a negative span shows
 // its magnitude.
 std::string Format_Hh_Mm_Ss(double span_days);

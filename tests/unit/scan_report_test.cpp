@@ -34,13 +34,6 @@ Scan_Outcome Stopped_Outcome() {
     return outcome;
 }
 
-std::string Date_Text(double days) {
-    const Civil_Date_Time t = Decode_Date_Time(days);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return text;
-}
-
 const std::string HEADER =
     "=============================================================\r\n"
     "            Vantor D-PROBE Ver 1.0 검사레포트  \r\n"
@@ -71,16 +64,16 @@ const std::string COUNTS_AND_FOOTER = std::string(
 
 TEST(ScanReport, StoppedAndCompletedLinesInBothLayouts) {
     Scan_Outcome stopped = Stopped_Outcome();
-    EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Kept, Date_Text),
+    EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
               HEADER + "\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 128000 Sector" + COUNTS_AND_FOOTER);
-    EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Temporary, Date_Text),
+    EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Temporary, Iso_Date_Time_Text),
               HEADER + "\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 128000 Sector" + COUNTS_AND_FOOTER);
 
     Scan_Outcome completed = stopped;
     completed.completed = true;
-    EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Kept, Date_Text),
+    EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
               HEADER + "\r\n\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 1953525168 Sector" + COUNTS_AND_FOOTER);
-    EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Temporary, Date_Text),
+    EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Temporary, Iso_Date_Time_Text),
               HEADER + "\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 1953525168" + COUNTS_AND_FOOTER);
 }
 

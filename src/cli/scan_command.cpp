@@ -1,0 +1,213 @@
+#include "scan_command.h"
+
+#include "drive_enumeration.h"
+#include "exit_codes.h"
+#include "query_disk.h"
+#include "report_file.h"
+#include "scan_engine.h"
+#include "scan_report.h"
+#include "time_format.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <unistd.h>
+
+namespace dprobe {
+
+namespace {
+
+std::atomic<bool>* stop_on_interrupt = nullptr;
+
+extern "C" void Stop_Scan(int) {
+    if (stop_on_interrupt)
+        stop_on_interrupt->store(true);
+}
+
+const char* const CLASS_NAMES[LATENCY_CLASS_COUNT] = {"<5ms", "<20ms", "<50ms", "<150ms", "<500ms", ">=500ms", "BAD"};
+
+QString Counts_Text(const Class_Counts& counts) {
+    QStringList parts;
+    for (int i = 0; i < LATENCY_CLASS_COUNT; ++i)
+        parts << QString("%1 %2").arg(CLASS_NAMES[i]).arg(counts[i]);
+    return parts.join("  ");
+}
+
+// Progress on one terminal line, the report into the chosen folder; no map on a terminal.
+class Terminal_Scan_View : public Scan_View {
+public:
+    Terminal_Scan_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)),
+          interactive_(::isatty(STDERR_FILENO) == 1) {}
+
+    void Disable_Controls() override {}
+    void Enable_Controls() override {
+        if (shown_)
+            context_.err << "\n";
+        context_.err.flush();
+    }
+    void Show_Progress(const Scan_Progress& progress) override {
+        if (!interactive_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (shown_ && now - last_shown_ < std::chrono::milliseconds(200) && progress.percent < 100)
+            return;
+        last_shown_ = now;
+        shown_ = true;
+        context_.err << QString("\r%1%  sector %2  %3 MB/s  %4 / %5 left  %6 ")
+                            .arg(progress.percent, 6, 'f', 2)
+                            .arg(progress.current_sector)
+                            .arg(QString::fromStdString(progress.speed_text))
+                            .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.elapsed_days)))
+                            .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.remaining_days)))
+                            .arg(Counts_Text(progress.counts));
+        context_.err.flush();
+    }
+    void Clear_Map() override {}
+    void Paint_Block(const Map_Cell&) override {}
+    void Mark_Bad_Cell(const Map_Cell&) override {}
+    void Paint_Group(int, const std::vector<std::uint32_t>&) override {}
+
+    void Write_Report(const Scan_Outcome& outcome) override {
+        if (report_folder_.isEmpty())
+            return;
+        const std::string name = Scan_Report_File_Name(Decode_Date_Time(Local_Wall_Clock().Now()), disk_.Model);
+        const std::string path = QDir(report_folder_).filePath(QString::fromStdString(name)).toStdString();
+        const std::string text = Build_Scan_Report(outcome, disk_, Report_Layout::Kept, Iso_Date_Time_Text);
+        std::string error;
+        if (Write_Utf16_File(path, text, error))
+            report_path_ = QString::fromStdString(path);
+        else
+            context_.err << "dprobe: the report was not written: " << QString::fromStdString(error) << "\n";
+    }
+
+    const QString& Report_Path() const { return report_path_; }
+
+private:
+    Cli_Context& context_;
+    const DiskStrcture& disk_;
+    QString report_folder_;
+    QString report_path_;
+    bool interactive_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point last_shown_;
+};
+
+QJsonArray Sector_List(const std::vector<std::uint64_t>& sectors) {
+    QJsonArray list;
+    for (std::uint64_t sector : sectors)
+        list.append(static_cast<qint64>(sector));
+    return list;
+}
+
+void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path) {
+    const Scan_Outcome& outcome = engine.Outcome();
+    if (context.json) {
+        QJsonArray counts;
+        for (std::uint64_t count : outcome.counts)
+            counts.append(static_cast<qint64>(count));
+        const QJsonObject json{
+            {"path", QString::fromStdString(outcome.device_path)},
+            {"start_sector", static_cast<qint64>(outcome.start_sector)},
+            {"end_sector", static_cast<qint64>(outcome.end_sector)},
+            {"block_sectors", static_cast<qint64>(outcome.block_bytes / 512)},
+            {"completed", outcome.completed},
+            {"blocks_read", static_cast<qint64>(outcome.blocks_processed)},
+            {"class_counts", counts},
+            {"bad_blocks", Sector_List(outcome.bad_block_sectors)},
+            {"slow_blocks", Sector_List(outcome.slow_block_sectors)},
+            {"elapsed_seconds", (outcome.end_time - outcome.start_time) * 86400.0},
+            {"report", report_path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report_path)},
+        };
+        context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+        return;
+    }
+    context.out << (outcome.completed ? "Scan completed" : "Scan stopped") << ": sectors " << outcome.start_sector
+                << " to " << outcome.end_sector << ", " << outcome.blocks_processed << " blocks of "
+                << outcome.block_bytes / 512 << " sectors in "
+                << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
+    context.out << Counts_Text(outcome.counts) << "\n";
+    auto print_list = [&](const char* title, const std::vector<std::uint64_t>& sectors) {
+        if (sectors.empty())
+            return;
+        context.out << title << " (first sector of each block):";
+        for (std::uint64_t sector : sectors)
+            context.out << " " << sector;
+        context.out << "\n";
+    };
+    print_list("BAD blocks", outcome.bad_block_sectors);
+    print_list("Blocks of 500 ms and more", outcome.slow_block_sectors);
+    if (!report_path.isEmpty())
+        context.out << "Report: " << report_path << "\n";
+}
+
+} // namespace
+
+int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Options& options) {
+    const auto resolved = context.drives.Resolve(drive.toStdString());
+    if (!resolved) {
+        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+        return EXIT_NO_DRIVE;
+    }
+    DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+    if (!disk.Opened) {
+        auto device = context.drives.Open(resolved->path, Open_Mode{});
+        context.err << "dprobe: cannot open " << QString::fromStdString(resolved->path) << ": "
+                    << QString::fromStdString(device ? "" : device.error().Describe()) << "\n";
+        return EXIT_NO_DRIVE;
+    }
+    std::vector<DiskStrcture> inventory;
+    context.inventory.Query_WMI_Disks(inventory);
+    Merge_Inventory(disk, inventory);
+
+    const quint64 start = options.start_sector.value_or(0);
+    const quint64 end = options.end_sector.value_or(disk.Total_Sector);
+    if (start >= end || end > disk.Total_Sector) {
+        context.err << "dprobe: the range must satisfy start < end <= " << disk.Total_Sector
+                    << " (the drive's sector count; the end sector is not read)\n";
+        return EXIT_USAGE;
+    }
+    if (!options.report_folder.isEmpty() && !QDir(options.report_folder).exists()) {
+        context.err << "dprobe: no folder " << options.report_folder << " for the report\n";
+        return EXIT_USAGE;
+    }
+
+    Steady_Millisecond_Clock milliseconds;
+    Local_Wall_Clock wall_clock;
+    Inline_Synchronizer synchronizer;
+    Terminal_Scan_View view(context, disk, options.report_folder);
+    Class_Counts counts{};
+    BAD_Test_Engine engine(Scan_Parts{context.drives, milliseconds, wall_clock, synchronizer, view, counts});
+    engine.Device_Path = resolved->path;
+    engine.Start_Sector = start;
+    engine.End_Sector = end;
+    engine.Block_Bytes = options.block_sectors * 512;
+
+    stop_on_interrupt = &engine.Stop_Request;
+    auto previous = std::signal(SIGINT, Stop_Scan);
+    engine.Execute();
+    std::signal(SIGINT, previous);
+    stop_on_interrupt = nullptr;
+
+    const Scan_Outcome& outcome = engine.Outcome();
+    if (!outcome.open_error.empty()) {
+        context.err << "dprobe: cannot read " << QString::fromStdString(resolved->path) << ": "
+                    << QString::fromStdString(outcome.open_error) << "\n";
+        return EXIT_NO_DRIVE;
+    }
+    Print_Summary(context, engine, view.Report_Path());
+    if (outcome.drive_lost) {
+        context.err << "dprobe: the drive went away during the scan; the scan stopped at sector "
+                    << (outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512) << "\n";
+        return EXIT_FAILED;
+    }
+    if (!outcome.completed)
+        return EXIT_STOPPED;
+    return outcome.counts[BAD_CLASS] ? EXIT_BAD_BLOCKS : EXIT_DONE;
+}
+
+} // namespace dprobe
