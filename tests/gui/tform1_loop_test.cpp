@@ -1,0 +1,172 @@
+// The window on a real block device: a loop device with two partitions, the first one a
+// mounted ext4 volume. Needs root and util-linux; reports itself skipped otherwise.
+#include "dialogs.h"
+#include "drive_button.h"
+#include "platform.h"
+#include "tform1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SKIP_RETURN_CODE = 77;
+
+class Silent_Dialogs : public Dialogs {
+public:
+    QStringList messages;
+    void Show_Message(QWidget*, const QString& text) override { messages << text; }
+    QString Select_Folder(QWidget*, const QString&) override { return {}; }
+    void Open_Url(const QUrl&) override {}
+};
+
+bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 process.readAllStandardError().constData());
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput().trimmed();
+    return true;
+}
+
+QString Missing_Prerequisite() {
+    if (::geteuid() != 0)
+        return "needs root for loop devices";
+    for (const char* tool : {"losetup", "sfdisk", "partx", "mkfs.ext4", "mount", "umount"})
+        if (QStandardPaths::findExecutable(tool).isEmpty() &&
+            QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin"}).isEmpty())
+            return QStringLiteral("needs %1").arg(tool);
+    return {};
+}
+
+// A loop device over a sparse 3 GB image: partition 1 (2 GiB) ext4 labelled DPROBE-T and
+// mounted, partition 2 unformatted. Everything is undone when it goes.
+class Loop_Drive {
+public:
+    bool Attach() {
+        image_ = folder_.filePath("drive.img");
+        QFile file(image_);
+        if (!folder_.isValid() || !file.open(QIODevice::WriteOnly) || !file.resize(3'000'000'000LL))
+            return false;
+        file.close();
+        QByteArray device;
+        if (!Run("losetup", {"--find", "--show", image_}, &device))
+            return false;
+        device_ = QString::fromLocal8Bit(device);
+        QProcess table;
+        table.start("sfdisk", {"--quiet", device_});
+        table.write("label: dos\n,2GiB,L\n,,L\n");
+        table.closeWriteChannel();
+        // This kernel reads no partition tables by itself: partx adds the partitions.
+        if (!table.waitForFinished(60000) || table.exitCode() != 0 || !Run("partx", {"--add", device_}))
+            return false;
+        mount_point_ = folder_.filePath("mnt");
+        return QDir().mkpath(mount_point_) && Run("mkfs.ext4", {"-q", "-L", "DPROBE-T", Partition(1)}) &&
+               (mounted_ = Run("mount", {Partition(1), mount_point_}));
+    }
+
+    void Detach() {
+        if (mounted_)
+            Run("umount", {mount_point_});
+        mounted_ = false;
+        if (!device_.isEmpty()) {
+            Run("partx", {"--delete", device_});
+            Run("losetup", {"--detach", device_});
+        }
+        device_.clear();
+    }
+
+    ~Loop_Drive() { Detach(); }
+
+    QString Name() const { return device_.section('/', -1); }
+    QString Partition(int n) const { return device_ + "p" + QString::number(n); }
+    const QString& Mount_Point() const { return mount_point_; }
+
+private:
+    QTemporaryDir folder_;
+    QString image_, device_, mount_point_;
+    bool mounted_ = false;
+};
+
+Drive_Button* Button_Of(TForm1& form, const QString& loop_name) {
+    for (Drive_Button* button : form.Disk_Button)
+        if (button->Caption().contains("Partition : " + loop_name + "p1 " + loop_name + "p2 "))
+            return button;
+    return nullptr;
+}
+
+QString Gigabytes(unsigned long long bytes) { return QString::number(bytes / 1'000'000'000ULL) + " GB"; }
+
+} // namespace
+
+class TForm1_Loop_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loop_drive_shows_its_volumes_and_leaves_with_a_refresh();
+};
+
+void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() {
+    Loop_Drive loop;
+    QVERIFY(loop.Attach());
+    Silent_Dialogs dialogs;
+    TForm1 form(dprobe::Make_Linux_Platform(true), dialogs, [] {});
+    form.FormActivate();
+
+    Drive_Button* button = Button_Of(form, loop.Name());
+    QVERIFY2(button, "no drive button lists the loop device's two partitions");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(form.Selected_Path), "/dev/" + loop.Name());
+
+    struct statvfs space {};
+    QCOMPARE(::statvfs(loop.Mount_Point().toLocal8Bit().constData(), &space), 0);
+    const unsigned long long total = 1ULL * space.f_blocks * space.f_frsize;
+    const unsigned long long available = 1ULL * space.f_bavail * space.f_frsize;
+    auto* volumes = form.findChild<QTreeWidget*>("RzListView1");
+    QCOMPARE(volumes->topLevelItemCount(), 2);
+    const QTreeWidgetItem* ext4 = volumes->topLevelItem(0);
+    QCOMPARE(ext4->text(1), loop.Name() + "p1 ( DPROBE-T )");
+    QCOMPARE(ext4->text(2), QStringLiteral("ext4"));
+    QCOMPARE(ext4->text(3), Gigabytes(total));
+    QCOMPARE(ext4->text(4), Gigabytes(total - available));
+    QCOMPARE(ext4->text(5), Gigabytes(available));
+    QCOMPARE(volumes->topLevelItem(1)->text(1), loop.Name() + QStringLiteral("p2 ( 로컬 디스크 )"));
+    QCOMPARE(volumes->topLevelItem(1)->text(2), QStringLiteral("N/A"));
+    auto* partitions = form.findChild<QComboBox*>("RzComboBox1");
+    QCOMPARE(partitions->count(), 2);
+    QCOMPARE(partitions->itemText(0), loop.Name() + "p1");
+
+    // A loop device carries no ATA commands: the click shows the SMART tab's failure texts.
+    QCOMPARE(form.findChild<QTreeWidget*>("RzListView2")->topLevelItemCount(), 0);
+    QCOMPARE(form.findChild<QLabel*>("RzLabel42")->text(), QStringLiteral("온        도:  N/A "));
+
+    const int drives_before = form.Disk_Count;
+    loop.Detach();
+    form.Image7Click();
+    QVERIFY(!Button_Of(form, loop.Name()));
+    QCOMPARE(form.Disk_Count, drives_before - 1);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (const QString missing = Missing_Prerequisite(); !missing.isEmpty()) {
+        std::printf("SKIPPED: %s\n", qPrintable(missing));
+        return SKIP_RETURN_CODE;
+    }
+    TForm1_Loop_Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tform1_loop_test.moc"
