@@ -114,9 +114,11 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::event(QEvent* event) {
-    // The loading sequence starts once the window is up and painted; later activations
-    // (after every message box, for one) leave the drive list alone.
-    if (event->type() == QEvent::WindowActivate && !loading_sequence_ran_)
+    // The loading sequence starts once the window is up; later activations (after every
+    // message box, for one) leave the drive list alone. A desktop without a window manager
+    // never activates the window, so its first showing starts the sequence as well.
+    const bool first_appearance = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+    if (first_appearance && !loading_sequence_ran_)
         QTimer::singleShot(0, this, &TForm1::FormActivate);
     return QWidget::event(event);
 }
