@@ -1,8 +1,22 @@
 #!/bin/bash
-# Sets up what is missing, builds, and runs the dprobe command: ./dprobe.sh list
+# Sets up what is missing, builds, and runs D-PROBE:
+#   ./dprobe.sh                 the window on this machine's drives (as root)
+#   ./dprobe.sh --demo          the window on three simulated drives (no root needed)
+#   ./dprobe.sh VERB ...        the dprobe command (list, info, smart, decode, dump, scan)
+# Without a display the window cannot open: the command line lists the drives instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 build_project build
-exec build/src/cli/dprobe "$@"
+
+case "${1:-}" in
+  list|info|smart|decode|dump|scan|erase|--help|--version) exec build/src/cli/dprobe "$@" ;;
+esac
+status=0
+build/src/gui/dprobe-gui "$@" || status=$?
+if (( status == 3 )); then
+  echo "No display here: the drive list from the command line instead." >&2
+  exec build/src/cli/dprobe "$@" list
+fi
+exit "$status"

@@ -1,8 +1,8 @@
 # Shared by dprobe.sh and test.sh: installs what is missing and builds incrementally.
 # Meant to be sourced from the repository root.
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libblkid-dev libudev-dev)
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev util-linux fdisk python3)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libblkid-dev libudev-dev fonts-nanum)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev util-linux fdisk e2fsprogs python3 xvfb xauth)
 
 # Installs the Debian packages that are not installed yet (needs root on a fresh machine).
 ensure_packages() {
@@ -22,11 +22,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures once, then rebuilds only what changed.
+# Configures once, then rebuilds only what changed; the compiler's output is shown on failure.
 build_project() {
   local build_dir=${1:-build}
+  mkdir -p "$build_dir"
   if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2 || return 1
+    echo "Configuring in $build_dir ..." >&2
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log" 2>&1 ||
+      { cat "$build_dir/configure.log" >&2; return 1; }
   fi
-  cmake --build "$build_dir" -j "$(nproc)" >&2
+  echo "Building in $build_dir ..." >&2
+  cmake --build "$build_dir" -j "$(nproc)" >"$build_dir/build.log" 2>&1 ||
+    { tail -n 60 "$build_dir/build.log" >&2; return 1; }
 }

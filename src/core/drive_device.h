@@ -36,6 +36,14 @@ struct Partition_Entry {
     std::uint64_t sector_count = 0;
 };
 
+// What a signature probe finds at the start and end of a drive.
+struct Disk_Signatures {
+    std::string partition_table_type;  // "dos", "gpt", ...; empty when there is none
+    std::string partition_table_id;    // e.g. "0000270f" for a dos table
+    int partition_count = 0;
+    std::vector<std::string> other_signatures;  // file systems, RAID or pool members, ...
+};
+
 struct Open_Mode {
     bool write = false;     // read-write instead of read-only
     bool direct = false;    // bypass the page cache (reads/writes need aligned buffers)
@@ -57,6 +65,11 @@ public:
     virtual Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) = 0;
     // False once the drive behind the open handle has gone (unplugged, its host removed).
     virtual bool Still_Attached() = 0;
+    // Makes written data durable on the drive.
+    virtual Device_Status Flush() = 0;
+    // Tells the system to forget the drive's old partitions and read its table again.
+    virtual Device_Status Reread_Partition_Table() = 0;
+    virtual Device_Result<Disk_Signatures> Probe_Signatures() = 0;
 };
 
 // A drive the system lists: its number in the drive list and the path that opens it.

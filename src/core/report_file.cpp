@@ -44,6 +44,13 @@ std::string File_Name_Safe(const std::string& text) {
     return safe;
 }
 
+std::string Report_File_Name(const Civil_Date_Time& now, const std::string& model, const char* suffix) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "Vantor D-PROBE %04d-%02d-%02d_%02d_%02d_%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    return std::string(stamp) + "_" + File_Name_Safe(model) + suffix;
+}
+
 bool Write_Utf16_File(const std::string& path, const std::string& utf8_text, std::string& error) {
     std::string bytes = "\xFF\xFE";
     for (char16_t unit : Utf8_To_Utf16(utf8_text)) {

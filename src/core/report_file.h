@@ -1,6 +1,8 @@
 // Report files: UTF-16 little-endian with a byte-order mark, lines ending in CR LF.
 #pragma once
 
+#include "time_format.h"
+
 #include <string>
 
 namespace dprobe {
@@ -14,6 +16,9 @@ std::u16string Utf8_To_Utf16(const std::string& text);
 
 // Replaces what a file name may not hold (path separators, control characters) with "_".
 std::string File_Name_Safe(const std::string& text);
+
+// "<product> YYYY-MM-DD_hh_mm_ss_<model><suffix>", the model made safe for a file name.
+std::string Report_File_Name(const Civil_Date_Time& now, const std::string& model, const char* suffix);
 
 // Writes FF FE and the text as UTF-16LE (the text carries its own CR LF line ends).
 // False with a reason when the file cannot be written; a partial file is removed.

@@ -2,8 +2,6 @@
 
 #include "report_file.h"
 
-#include <cstdio>
-
 namespace dprobe {
 
 namespace {
@@ -54,10 +52,7 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
 }
 
 std::string Scan_Report_File_Name(const Civil_Date_Time& now, const std::string& model) {
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "Vantor D-PROBE %04d-%02d-%02d_%02d_%02d_%02d", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    return std::string(stamp) + "_" + File_Name_Safe(model) + "_BAD_Report.txt";
+    return Report_File_Name(now, model, "_BAD_Report.txt");
 }
 
 } // namespace dprobe

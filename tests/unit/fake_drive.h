@@ -47,6 +47,9 @@ public:
     Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
     Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EIO, ""); }
     bool Still_Attached() override { return true; }
+    Device_Status Flush() override { return Done{}; }
+    Device_Status Reread_Partition_Table() override { return Done{}; }
+    Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
 
 private:
     const Fake_Drive_Script& script_;

@@ -50,6 +50,9 @@ struct Scripted_Device : Drive_Device {
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
     Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EROFS, ""); }
     bool Still_Attached() override { return true; }
+    Device_Status Flush() override { return Done{}; }
+    Device_Status Reread_Partition_Table() override { return Done{}; }
+    Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
 
     Device_Status Read_At(std::uint64_t offset, void*, std::size_t length) override {
         script.reads.emplace_back(offset, length);

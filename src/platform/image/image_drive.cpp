@@ -1,5 +1,6 @@
 #include "image_drive.h"
 
+#include "blkid_signatures.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
 
@@ -58,10 +59,10 @@ private:
 
 class Image_Drive_Device : public Drive_Device {
 public:
-    Image_Drive_Device(int fd, std::optional<int> bus_type, std::optional<Ata_Block> identify,
+    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, std::optional<Ata_Block> identify,
                        std::optional<Ata_Block> smart_data, std::optional<Ata_Block> smart_thresholds,
                        Image_Fault_Model faults)
-        : fd_(fd), bus_type_(bus_type), identify_(identify), smart_data_(smart_data),
+        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), identify_(identify), smart_data_(smart_data),
           smart_thresholds_(smart_thresholds), faults_(std::move(faults)) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
@@ -125,6 +126,17 @@ public:
         return ::fstat(fd_.get(), &info) == 0 && info.st_nlink > 0;
     }
 
+    Device_Status Flush() override {
+        if (::fsync(fd_.get()) != 0)
+            return Errno_Error("flush " + path_);
+        return Done{};
+    }
+
+    // An image has no partitions registered anywhere: nothing to forget.
+    Device_Status Reread_Partition_Table() override { return Done{}; }
+
+    Device_Result<Disk_Signatures> Probe_Signatures() override { return Probe_Signatures_With_Blkid(path_); }
+
 private:
     void Play_Delay(std::uint64_t offset, std::size_t length) const {
         if (unsigned ms = faults_.Delay_Ms(offset, length))
@@ -148,6 +160,7 @@ private:
     }
 
     File_Descriptor fd_;
+    std::string path_;
     std::optional<int> bus_type_;
     std::optional<Ata_Block> identify_, smart_data_, smart_thresholds_;
     Image_Fault_Model faults_;
@@ -199,7 +212,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
+        fd, path, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

@@ -1,9 +1,11 @@
 #include "linux_drive_device.h"
 
+#include "blkid_signatures.h"
 #include "sat_passthrough.h"
 #include "sysfs_block.h"
 
 #include <fcntl.h>
+#include <linux/blkpg.h>
 #include <linux/fs.h>
 #include <linux/hdreg.h>
 #include <scsi/sg.h>
@@ -73,6 +75,41 @@ Device_Result<std::string> Linux_Drive_Device::Sysfs_Name() {
     if (!name)
         return Os_Error(ENODEV, "no sysfs entry for " + path_);
     return *name;
+}
+
+Device_Status Linux_Drive_Device::Flush() {
+    if (::fsync(fd_.Get()) != 0)
+        return Os_Error(errno, "flush " + path_);
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) == 0 && S_ISBLK(info.st_mode) && ::ioctl(fd_.Get(), BLKFLSBUF) != 0)
+        return Os_Error(errno, "flush the buffers of " + path_);
+    return Done{};
+}
+
+Device_Status Linux_Drive_Device::Reread_Partition_Table() {
+    if (::ioctl(fd_.Get(), BLKRRPART) == 0)
+        return Done{};
+    if (errno != EINVAL)
+        return Os_Error(errno, "re-read the partition table of " + path_);
+    auto name = Sysfs_Name();
+    if (!name)
+        return name.error();
+    for (const Partition_Entry& partition : Sysfs_Partitions(sysfs_root_, "/dev", name.value())) {
+        const auto digits = partition.name.find_last_not_of("0123456789");
+        blkpg_partition gone{};
+        gone.pno = std::stoi(partition.name.substr(digits + 1));
+        blkpg_ioctl_arg request{};
+        request.op = BLKPG_DEL_PARTITION;
+        request.datalen = sizeof gone;
+        request.data = &gone;
+        if (::ioctl(fd_.Get(), BLKPG, &request) != 0)
+            return Os_Error(errno, "remove the partition " + partition.name);
+    }
+    return Done{};
+}
+
+Device_Result<Disk_Signatures> Linux_Drive_Device::Probe_Signatures() {
+    return Probe_Signatures_With_Blkid(path_);
 }
 
 bool Linux_Drive_Device::Still_Attached() {

@@ -36,6 +36,12 @@ public:
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
     // The device number still has its sysfs entry (a regular file: it still has a name).
     bool Still_Attached() override;
+    // fsync, then BLKFLSBUF so that later reads through other handles see the drive.
+    Device_Status Flush() override;
+    // BLKRRPART; where the driver reads no tables itself (loop devices without partition
+    // scanning) the partitions sysfs lists are deleted one by one (BLKPG) instead.
+    Device_Status Reread_Partition_Table() override;
+    Device_Result<Disk_Signatures> Probe_Signatures() override;
 
 private:
     Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root);
