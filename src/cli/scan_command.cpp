@@ -207,6 +207,8 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     }
     if (!outcome.completed)
         return EXIT_STOPPED;
+    if (!options.report_folder.isEmpty() && view.Report_Path().isEmpty())
+        return EXIT_FAILED;  // the report asked for is missing: the job is not done
     return outcome.counts[BAD_CLASS] ? EXIT_BAD_BLOCKS : EXIT_DONE;
 }
 
