@@ -1,0 +1,250 @@
+// The erase engine on a counting drive with fake clocks: the map arithmetic, stops, failed
+// writes, and the quick erase's re-initialisation steps.
+#include "drive_reinitialise.h"
+#include "erase_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace dprobe {
+namespace {
+
+struct Fake_Ms_Clock : Millisecond_Clock {
+    std::uint32_t now = 0;
+    std::uint32_t Now_Ms() override { return now; }
+};
+
+struct Fake_Wall_Clock : Wall_Clock {
+    double now = 45000.0;
+    double Now() override { return now += 1.0 / 86400; }
+};
+
+// Records what is written; a write can be made to fail or take time.
+struct Counting_Device : Drive_Device {
+    std::uint64_t size_bytes = 0;
+    Fake_Ms_Clock* clock = nullptr;
+    std::function<bool(std::uint64_t offset)> write_fails = [](std::uint64_t) { return false; };
+    std::function<void(std::uint64_t offset)> on_write = [](std::uint64_t) {};
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> nonzero_writes;  // offset, length
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;          // offset and length of every write up to 4 MiB
+    std::vector<std::uint8_t> sector0;
+    std::uint64_t writes = 0;
+    int flushes = 0, rereads = 0;
+    Disk_Signatures signatures{"dos", "0000270f", 0, {}};
+
+    Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{.size_bytes = size_bytes}; }
+    Device_Result<int> Bus_Type() override { return 0; }
+    Device_Result<bool> Accepts_Ata_Commands() override { return false; }
+    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
+    Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
+    bool Still_Attached() override { return true; }
+    Device_Status Flush() override { ++flushes; return Done{}; }
+    Device_Status Reread_Partition_Table() override { ++rereads; return Done{}; }
+    Device_Result<Disk_Signatures> Probe_Signatures() override { return signatures; }
+
+    Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override {
+        ++writes;
+        on_write(offset);
+        if (clock)
+            clock->now += 2;
+        if (write_fails(offset))
+            return Errno_Failure(EIO, "scripted");
+        if (offset + length > size_bytes)
+            return Errno_Failure(EIO, "past the end");
+        const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+        if (offset == 0)
+            sector0.assign(bytes, bytes + 512);
+        if (length <= 4 * 1024 * 1024)
+            ranges.emplace_back(offset, length);
+        return Done{};
+    }
+};
+
+struct Fake_System : Drive_System {
+    Counting_Device* device = nullptr;
+    std::optional<Device_Error> refuse;
+    Open_Mode last_mode;
+    std::vector<Drive_Entry> Enumerate() override { return {}; }
+    std::vector<Partition_Entry> Partitions(const std::string&) override { return {}; }
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string&, Open_Mode mode) override {
+        last_mode = mode;
+        if (refuse)
+            return *refuse;
+        struct Borrowed : Drive_Device {  // hands out the test's device without giving it away
+            Counting_Device& d;
+            explicit Borrowed(Counting_Device& device) : d(device) {}
+            Device_Result<Drive_Geometry> Geometry() override { return d.Geometry(); }
+            Device_Result<int> Bus_Type() override { return d.Bus_Type(); }
+            Device_Result<bool> Accepts_Ata_Commands() override { return d.Accepts_Ata_Commands(); }
+            Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& r) override { return d.Ata_Pio_In(r); }
+            Device_Status Read_At(std::uint64_t o, void* b, std::size_t l) override { return d.Read_At(o, b, l); }
+            Device_Status Write_At(std::uint64_t o, const void* b, std::size_t l) override { return d.Write_At(o, b, l); }
+            bool Still_Attached() override { return true; }
+            Device_Status Flush() override { return d.Flush(); }
+            Device_Status Reread_Partition_Table() override { return d.Reread_Partition_Table(); }
+            Device_Result<Disk_Signatures> Probe_Signatures() override { return d.Probe_Signatures(); }
+        };
+        return std::unique_ptr<Drive_Device>(std::make_unique<Borrowed>(*device));
+    }
+};
+
+// Counts how often every cell is painted, and in which colour it ends.
+struct Recording_View : Erase_View {
+    std::vector<int> paints = std::vector<int>(ERASE_MAP_CELLS, 0);
+    std::vector<std::uint32_t> colours = std::vector<std::uint32_t>(ERASE_MAP_CELLS, COLOUR_WHITE);
+    std::vector<std::string> log;
+    std::optional<Erase_Outcome> result;
+    int outside = 0;
+
+    void Paint(const Map_Cell& cell) {
+        if (cell.col < 0 || cell.col >= ERASE_MAP_COLUMNS || cell.row < 0 || cell.row >= ERASE_MAP_ROWS) {
+            ++outside;
+            return;
+        }
+        ++paints[cell.row * ERASE_MAP_COLUMNS + cell.col];
+        colours[cell.row * ERASE_MAP_COLUMNS + cell.col] = cell.colour;
+    }
+    void Disable_Controls() override { log.push_back("disable"); }
+    void Enable_Controls() override { log.push_back("enable"); }
+    void Show_Progress(const Erase_Progress&, const Map_Cell& cell) override { Paint(cell); }
+    void Mark_Bad_Cell(const Map_Cell& cell) override { Paint(cell); }
+    void Show_Quick_Result(const Erase_Outcome& outcome) override { log.push_back("quick"); result = outcome; }
+    void Show_Erase_Result(const Erase_Outcome& outcome) override { log.push_back("result"); result = outcome; }
+};
+
+struct Erase_Fixture : ::testing::Test {
+    Counting_Device device;
+    Fake_System system;
+    Fake_Ms_Clock ms_clock;
+    Fake_Wall_Clock wall_clock;
+    Inline_Synchronizer synchronizer;
+    Recording_View view;
+    HDD_Erase_Engine engine{Erase_Parts{system, ms_clock, wall_clock, synchronizer, view}};
+
+    void SetUp() override {
+        system.device = &device;
+        device.clock = &ms_clock;
+    }
+    void Full_Erase(std::uint64_t sectors) {
+        device.size_bytes = sectors * 512;
+        engine.Device_Path = "/dev/counting";
+        engine.Total_Sector = sectors;
+        engine.Execute();
+    }
+};
+
+TEST_F(Erase_Fixture, EveryCellIsPaintedExactlyOnceWhateverTheSize) {
+    for (std::uint64_t sectors : {976773168ULL, 1000000ULL, 123457ULL, 2000000ULL, 1310720ULL}) {
+        SCOPED_TRACE(sectors);
+        view = Recording_View{};
+        device.writes = 0;
+        Full_Erase(sectors);
+        EXPECT_EQ(view.outside, 0);
+        EXPECT_EQ(std::count(view.paints.begin(), view.paints.end(), 1), ERASE_MAP_CELLS);
+        EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_GOOD_WRITE), ERASE_MAP_CELLS);
+        ASSERT_TRUE(view.result);
+        EXPECT_TRUE(view.result->Succeeded());
+    }
+    EXPECT_EQ(engine.Block_Count, 1310720ULL * 512 / 65536);
+}
+
+TEST_F(Erase_Fixture, BoundaryArithmeticOfAHalfTerabyteDrive) {
+    Full_Erase(976773168);
+    EXPECT_EQ(engine.Block_Count, 7631040u);
+    EXPECT_EQ(engine.Tail_Bytes, 24576u);
+    EXPECT_EQ(engine.Cell_Bytes, 48838658u);
+    EXPECT_EQ(engine.Write_Position, 976773168ULL * 512);
+    ASSERT_TRUE(view.result);
+    EXPECT_EQ(view.result->blocks_written, 7631040u + 1);  // the tail is the last write
+}
+
+TEST_F(Erase_Fixture, AStopWritesNothingMoreAndIsNoSuccess) {
+    device.on_write = [&](std::uint64_t offset) {
+        if (offset == 100 * 65536)
+            engine.Stop_Request = true;
+    };
+    Full_Erase(1000000);
+    ASSERT_TRUE(view.result);
+    EXPECT_FALSE(view.result->completed);
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_EQ(engine.Write_Position, 101u * 65536);  // the block in progress finished, no tail
+    EXPECT_EQ(view.log.back(), "result");
+}
+
+TEST_F(Erase_Fixture, FailedWritesMakeBlackCellsAndAFailedResult) {
+    device.write_fails = [](std::uint64_t offset) { return offset >= 65536 * 16; };  // after the first MiB
+    Full_Erase(1000000);
+    ASSERT_TRUE(view.result);
+    EXPECT_TRUE(view.result->completed);
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_EQ(view.result->blocks_failed, 1000000ULL * 512 / 65536 - 16 + 1);  // the tail too
+    EXPECT_EQ(std::count(view.paints.begin(), view.paints.end(), 1), ERASE_MAP_CELLS);
+    // Cells wholly after the first MiB are black; cell 0 is good.
+    EXPECT_EQ(view.colours[0], COLOUR_GOOD_WRITE);
+    EXPECT_EQ(view.colours[ERASE_MAP_CELLS - 1], COLOUR_FAILED_WRITE);
+    EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_FAILED_WRITE),
+              ERASE_MAP_CELLS - static_cast<long>(16 * 65536 / engine.Cell_Bytes));
+}
+
+TEST_F(Erase_Fixture, EveryWriteFailingPaintsEveryCellBlack) {
+    device.write_fails = [](std::uint64_t) { return true; };
+    Full_Erase(123457);
+    EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_FAILED_WRITE), ERASE_MAP_CELLS);
+    EXPECT_FALSE(view.result->Succeeded());
+}
+
+TEST_F(Erase_Fixture, SlowWritesPaintRedAndTheFirstBlockHasNoEstimate) {
+    device.on_write = [&](std::uint64_t offset) {
+        if (offset == 0 && engine.Block_Index == 0) {
+            EXPECT_EQ(engine.Estimated_Total, 0);
+        } else if (offset == 500 * 65536) {
+            ms_clock.now += 400;
+        }
+    };
+    Full_Erase(1000000);
+    EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_SLOW_WRITE), 1);
+}
+
+TEST_F(Erase_Fixture, ARefusedOpenIsAFailureThatSaysWhy) {
+    system.refuse = Errno_Failure(EBUSY, "open /dev/counting");
+    Full_Erase(1000000);
+    ASSERT_TRUE(view.result);
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_NE(view.result->failure.find("busy"), std::string::npos) << view.result->failure;
+    EXPECT_TRUE(system.last_mode.exclusive && system.last_mode.write);
+    EXPECT_EQ(device.writes, 0u);
+}
+
+TEST_F(Erase_Fixture, QuickEraseWipesBothEndsWritesTheEmptyTableAndChecksIt) {
+    device.size_bytes = 1000000ULL * 512;
+    engine.Device_Path = "/dev/counting";
+    engine.Erase_Mode = QUICK_ERASE;
+    engine.Execute();
+    ASSERT_TRUE(view.result);
+    EXPECT_TRUE(view.result->Succeeded()) << view.result->failure;
+    EXPECT_EQ(view.log, (std::vector<std::string>{"disable", "enable", "quick"}));
+    ASSERT_EQ(device.ranges.size(), 3u);  // the first MiB, the last MiB, the table
+    EXPECT_EQ(device.ranges[0], (std::pair<std::uint64_t, std::uint64_t>{0, 1024 * 1024}));
+    EXPECT_EQ(device.ranges[1].first + device.ranges[1].second, device.size_bytes);  // to the very last sector
+    EXPECT_LE(device.ranges[1].first, device.size_bytes - 1024 * 1024);
+    EXPECT_EQ(device.ranges[2].first, 0u);
+    const auto mbr = Empty_Mbr(9999);
+    EXPECT_TRUE(std::equal(mbr.begin(), mbr.end(), device.sector0.begin()));
+    EXPECT_EQ(mbr[440], 0x0F);
+    EXPECT_EQ(mbr[441], 0x27);
+    EXPECT_EQ(device.flushes, 1);
+    EXPECT_EQ(device.rereads, 1);
+    EXPECT_TRUE(std::all_of(view.paints.begin(), view.paints.end(), [](int n) { return n == 0; }));
+
+    device.signatures.other_signatures = {"linux_raid_member"};  // a label the wipe did not reach
+    engine.Execute();
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_NE(view.result->failure.find("linux_raid_member"), std::string::npos);
+}
+
+} // namespace
+} // namespace dprobe
