@@ -1,6 +1,7 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
 #include "commands.h"
 #include "drive_resolver.h"
+#include "erase_command.h"
 #include "exit_codes.h"
 #include "scan_command.h"
 #include "image_drive.h"
@@ -26,10 +27,14 @@ const char* const USAGE_VERBS =
     "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]\n"
     "                             time every block of sectors S..E-1 (default: the whole drive);\n"
     "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
+    "  erase DRIVE --quick|--full --confirm TEXT [--verify]\n"
+    "                             quick: an empty partition table; full: then zeros everywhere.\n"
+    "                             TEXT is the drive's serial number as 'info' shows it (its model\n"
+    "                             when it has none); --verify reads a full erase back; Ctrl-C stops\n"
     "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
     "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
     "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
-    "130 the scan was stopped.\n";
+    "6 the erase was refused, 130 the scan or erase was stopped.\n";
 
 bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOption& option) {
     const char* environment = std::getenv("DPROBE_INCLUDE_LOOP");
@@ -60,9 +65,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
     const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
     const QCommandLineOption report_option("report", "Write the scan report into this folder.", "DIR");
+    const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
+    const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
+    const QCommandLineOption confirm_option("confirm", "Erase: the drive's serial number (or model).", "TEXT");
+    const QCommandLineOption verify_option("verify", "Erase: read the drive back after a full erase.");
     parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
-                       start_option, end_option, block_option, report_option});
-    parser.addPositionalArgument("verb", "list, info, smart, decode, dump or scan.", "VERB [ARGUMENTS]");
+                       start_option, end_option, block_option, report_option, quick_option, full_option,
+                       confirm_option, verify_option});
+    parser.addPositionalArgument("verb", "list, info, smart, decode, dump, scan or erase.", "VERB [ARGUMENTS]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
         err << "dprobe: " << parser.errorText() << "\n" << USAGE_VERBS;
@@ -122,6 +132,17 @@ int main(int argc, char** argv) {
             return usage_error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
         options.report_folder = parser.value(report_option);
         return dprobe::Run_Scan(context, arguments[1], options);
+    }
+    if (verb == "erase" && expect_arguments(2)) {
+        if (parser.isSet(quick_option) == parser.isSet(full_option))
+            return usage_error("erase needs either --quick or --full");
+        if (!parser.isSet(confirm_option))
+            return usage_error("erase needs --confirm with the drive's serial number (or model)");
+        if (parser.isSet(verify_option) && parser.isSet(quick_option))
+            return usage_error("--verify reads back a full erase; a quick erase writes no zeros to check");
+        const dprobe::Erase_Command_Options options{parser.isSet(quick_option), parser.value(confirm_option),
+                                                    parser.isSet(verify_option)};
+        return dprobe::Run_Erase(context, arguments[1], options);
     }
     if (verb == "decode" && expect_arguments(1)) {
         if (!parser.isSet(identify_option))

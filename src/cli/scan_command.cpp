@@ -2,6 +2,8 @@
 
 #include "drive_enumeration.h"
 #include "exit_codes.h"
+#include "interrupt_stop.h"
+#include "progress_line.h"
 #include "query_disk.h"
 #include "report_file.h"
 #include "scan_engine.h"
@@ -12,21 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <unistd.h>
 
 namespace dprobe {
 
 namespace {
-
-std::atomic<bool>* stop_on_interrupt = nullptr;
-
-extern "C" void Stop_Scan(int) {
-    if (stop_on_interrupt)
-        stop_on_interrupt->store(true);
-}
 
 const char* const CLASS_NAMES[LATENCY_CLASS_COUNT] = {"<5ms", "<20ms", "<50ms", "<150ms", "<500ms", ">=500ms", "BAD"};
 
@@ -41,31 +32,19 @@ QString Counts_Text(const Class_Counts& counts) {
 class Terminal_Scan_View : public Scan_View {
 public:
     Terminal_Scan_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
-        : context_(context), disk_(disk), report_folder_(std::move(report_folder)),
-          interactive_(::isatty(STDERR_FILENO) == 1) {}
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
 
     void Disable_Controls() override {}
-    void Enable_Controls() override {
-        if (shown_)
-            context_.err << "\n";
-        context_.err.flush();
-    }
+    void Enable_Controls() override { line_.Finish(); }
     void Show_Progress(const Scan_Progress& progress) override {
-        if (!interactive_)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (shown_ && now - last_shown_ < std::chrono::milliseconds(200) && progress.percent < 100)
-            return;
-        last_shown_ = now;
-        shown_ = true;
-        context_.err << QString("\r%1%  sector %2  %3 MB/s  %4 / %5 left  %6 ")
-                            .arg(progress.percent, 6, 'f', 2)
-                            .arg(progress.current_sector)
-                            .arg(QString::fromStdString(progress.speed_text))
-                            .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.elapsed_days)))
-                            .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.remaining_days)))
-                            .arg(Counts_Text(progress.counts));
-        context_.err.flush();
+        line_.Show(QString("%1%  sector %2  %3 MB/s  %4 / %5 left  %6")
+                       .arg(progress.percent, 6, 'f', 2)
+                       .arg(progress.current_sector)
+                       .arg(QString::fromStdString(progress.speed_text))
+                       .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.elapsed_days)))
+                       .arg(QString::fromStdString(Format_Hh_Mm_Ss(progress.remaining_days)))
+                       .arg(Counts_Text(progress.counts)),
+                   progress.percent >= 100);
     }
     void Clear_Map() override {}
     void Paint_Block(const Map_Cell&) override {}
@@ -92,9 +71,7 @@ private:
     const DiskStrcture& disk_;
     QString report_folder_;
     QString report_path_;
-    bool interactive_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point last_shown_;
+    Progress_Line line_;
 };
 
 QJsonArray Sector_List(const std::vector<std::uint64_t>& sectors) {
@@ -187,11 +164,10 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     engine.End_Sector = end;
     engine.Block_Bytes = options.block_sectors * 512;
 
-    stop_on_interrupt = &engine.Stop_Request;
-    auto previous = std::signal(SIGINT, Stop_Scan);
-    engine.Execute();
-    std::signal(SIGINT, previous);
-    stop_on_interrupt = nullptr;
+    {
+        const Interrupt_Stop ctrl_c(engine.Stop_Request);
+        engine.Execute();
+    }
 
     const Scan_Outcome& outcome = engine.Outcome();
     if (!outcome.open_error.empty()) {

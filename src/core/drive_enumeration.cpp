@@ -15,8 +15,10 @@ bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
     });
 }
 
-std::vector<PartitionInfo> Volumes_Of(Drive_System& drives, Volume_Information_Source& volumes,
-                                      const DiskStrcture& disk) {
+} // namespace
+
+std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Information_Source& volumes,
+                                         const DiskStrcture& disk) {
     std::vector<PartitionInfo> list;
     for (const Partition_Entry& partition : drives.Partitions(disk.Device_Path)) {
         PartitionInfo info;
@@ -28,8 +30,6 @@ std::vector<PartitionInfo> Volumes_Of(Drive_System& drives, Volume_Information_S
     }
     return list;
 }
-
-} // namespace
 
 void Merge_Inventory(DiskStrcture& disk, const std::vector<DiskStrcture>& inventory) {
     for (const DiskStrcture& record : inventory) {
@@ -58,7 +58,7 @@ Drive_Enumeration Enumerate_Drives(Drive_System& drives, Drive_Inventory& invent
         if (disk.Opened != 1)
             continue;
         Merge_Inventory(disk, inventory_list);
-        for (PartitionInfo& volume : Volumes_Of(drives, volumes, disk))
+        for (PartitionInfo& volume : Drive_Volumes(drives, volumes, disk))
             result.Partition_List.push_back(std::move(volume));
         result.Disk_Table.push_back(std::move(disk));
     }

@@ -23,6 +23,10 @@ struct Drive_Enumeration {
 Drive_Enumeration Enumerate_Drives(Drive_System& drives, Drive_Inventory& inventory,
                                    Volume_Information_Source& volumes);
 
+// The volumes of one disk, each marked when it holds the running system.
+std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Information_Source& volumes,
+                                         const DiskStrcture& disk);
+
 // Inventory records with the disk's number give it their media type and, when the disk
 // answered no IDENTIFY (serial "None" in any case), their serial, model and firmware.
 void Merge_Inventory(DiskStrcture& disk, const std::vector<DiskStrcture>& inventory);

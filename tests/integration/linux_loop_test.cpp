@@ -1,6 +1,7 @@
 // The Linux backend on a real block device without real hardware: a loop device over a
 // sparse image with an MBR of two partitions. Needs root, losetup, sfdisk and partx
 // (util-linux, fdisk); reports itself skipped otherwise.
+#include "erase_guard.h"
 #include "linux_drive_system.h"
 #include "linux_volumes.h"
 #include "unique_fd.h"
@@ -267,7 +268,14 @@ TEST_F(Loop_Disk, Volumes_Tell_File_System_Label_Space_And_The_System_Disk) {
     const auto root = std::find_if(Mounts().begin(), Mounts().end(), [](const Mount_Entry& m) { return m.mount_point == "/"; });
     if (root != Mounts().end() && root->source.starts_with("/dev/")) {
         EXPECT_TRUE(volumes.Holds_Running_System(root->source)) << root->source;
+        // ...and no erase may take it: the refusal is decided before anything opens the disk.
+        DiskStrcture system_disk;
+        system_disk.Device_Path = root->source;
+        EXPECT_TRUE(Is_System_Disk(system_disk, {}, volumes)) << root->source;
     }
+    DiskStrcture loop_disk;
+    loop_disk.Device_Path = Device();
+    EXPECT_FALSE(Is_System_Disk(loop_disk, {}, volumes));
 }
 
 } // namespace

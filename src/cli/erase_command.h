@@ -1,0 +1,18 @@
+// `dprobe erase`: the quick or full erase of one drive, confirmed on the command line.
+#pragma once
+
+#include "commands.h"
+
+#include <QString>
+
+namespace dprobe {
+
+struct Erase_Command_Options {
+    bool quick = false;
+    QString confirmation;  // must be the drive's serial number (or its model when it has none)
+    bool verify = false;   // read the drive back after a full erase
+};
+
+int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Options& options);
+
+} // namespace dprobe
