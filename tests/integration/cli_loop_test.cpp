@@ -1,33 +1,19 @@
 // `dprobe` on a real block device: a loop device over an image with a partition table.
+#include "command_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
 
 namespace {
 
-struct Command_Result {
-    int exit_code = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Command_Result Run_Command(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!input.isEmpty()) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using dprobe::test::Command_Result;
+using dprobe::test::Run_Command;
 
 // A loop device over a 64 MiB image with two MBR partitions, detached at the end.
 class Loop_Disk : public ::testing::Test {

@@ -1,0 +1,29 @@
+// Runs a program for an integration test and keeps what it said.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace dprobe::test {
+
+struct Command_Result {
+    int exit_code = -1;  // -1: it did not start, crashed or took more than a minute
+    QByteArray output;
+    QByteArray errors;
+};
+
+inline Command_Result Run_Command(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!input.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace dprobe::test
