@@ -116,18 +116,25 @@ int Run_List(Cli_Context& context) {
     return EXIT_DONE;
 }
 
-int Run_Info(Cli_Context& context, const QString& drive) {
+std::optional<Queried_Drive> Query_Drive(Cli_Context& context, const QString& drive) {
     const auto resolved = Open_Drive(context, drive);
     if (!resolved)
-        return EXIT_NO_DRIVE;
-    DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
+        return std::nullopt;
+    Queried_Drive queried{*resolved, Query_Disk(context.drives, resolved->path, resolved->number)};
     std::vector<DiskStrcture> inventory;
     context.inventory.Query_WMI_Disks(inventory);
-    Merge_Inventory(disk, inventory);
+    Merge_Inventory(queried.disk, inventory);
+    return queried;
+}
+
+int Run_Info(Cli_Context& context, const QString& drive) {
+    const auto queried = Query_Drive(context, drive);
+    if (!queried)
+        return EXIT_NO_DRIVE;
     if (context.json)
-        Print_Json(context, Identify_Json(disk));
+        Print_Json(context, Identify_Json(queried->disk));
     else
-        Print_Info(context.out, disk);
+        Print_Info(context.out, queried->disk);
     return EXIT_DONE;
 }
 

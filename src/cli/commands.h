@@ -1,12 +1,14 @@
 // The verbs of `dprobe`. Each returns an Exit_Code; results go to `out`, messages to `err`.
 #pragma once
 
+#include "disk_record.h"
 #include "drive_inventory.h"
 #include "drive_resolver.h"
 #include "volume_information.h"
 
 #include <QString>
 #include <QTextStream>
+#include <optional>
 
 namespace dprobe {
 
@@ -18,6 +20,14 @@ struct Cli_Context {
     QTextStream& err;
     bool json = false;
 };
+
+// A drive a verb works on: where it is and what it is, the system's inventory merged in.
+struct Queried_Drive {
+    Drive_Resolver::Resolved where;
+    DiskStrcture disk;
+};
+// Empty, after saying why on stderr, when there is no such drive or it does not open.
+std::optional<Queried_Drive> Query_Drive(Cli_Context& context, const QString& drive);
 
 int Run_List(Cli_Context& context);
 int Run_Info(Cli_Context& context, const QString& drive);

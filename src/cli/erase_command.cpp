@@ -7,7 +7,6 @@
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "progress_line.h"
-#include "query_disk.h"
 #include "time_format.h"
 
 #include <QJsonDocument>
@@ -106,24 +105,14 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
 } // namespace
 
 int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Options& options) {
-    const auto resolved = context.drives.Resolve(drive.toStdString());
-    if (!resolved) {
-        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+    const auto queried = Query_Drive(context, drive);
+    if (!queried)
         return EXIT_NO_DRIVE;
-    }
-    DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
-    if (!disk.Opened) {
-        auto device = context.drives.Open(resolved->path, Open_Mode{});
-        context.err << "dprobe: cannot open " << QString::fromStdString(resolved->path) << ": "
-                    << QString::fromStdString(device ? "" : device.error().Describe()) << "\n";
-        return EXIT_NO_DRIVE;
-    }
-    std::vector<DiskStrcture> inventory;
-    context.inventory.Query_WMI_Disks(inventory);
-    Merge_Inventory(disk, inventory);
+    const Drive_Resolver::Resolved& resolved = queried->where;
+    const DiskStrcture& disk = queried->disk;
 
     Erase_Report report;
-    report.path = QString::fromStdString(resolved->path);
+    report.path = QString::fromStdString(resolved.path);
     report.method = options.quick ? "quick" : "full";
 
     // The same refusals as the window's, checked before anything is written.
@@ -132,7 +121,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
                          "serial); see 'dprobe info " + drive + "'";
     } else if (Is_System_Disk(disk, Drive_Volumes(context.drives, context.volumes, disk), context.volumes)) {
         report.refused = "OS가 설치된 디스크는 삭제 할 수 없습니다. (the running system is on this drive)";
-    } else if (auto probe = context.drives.Open(resolved->path, Open_Mode{.write = true, .direct = false, .exclusive = true});
+    } else if (auto probe = context.drives.Open(resolved.path, Open_Mode{.write = true, .direct = false, .exclusive = true});
                !probe) {
         report.refused = probe.error().error_number == EBUSY
                              ? QString("사용 중인 디스크는 삭제할 수 없습니다. 마운트를 해제한 후 다시 시도해 주세요. "
@@ -149,7 +138,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     Inline_Synchronizer synchronizer;
     Terminal_Erase_View view(context);
     HDD_Erase_Engine engine(Erase_Parts{context.drives, milliseconds, wall_clock, synchronizer, view});
-    engine.Device_Path = resolved->path;
+    engine.Device_Path = resolved.path;
     engine.Erase_Mode = options.quick ? QUICK_ERASE : 0;
     engine.Total_Sector = disk.Total_Sector;
     {
@@ -159,7 +148,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
         if (options.verify && !options.quick && engine.Outcome().completed) {
             Progress_Line line(context.err);
             report.verification = Verify_Zeroed(
-                context.drives, resolved->path, disk.Total_Sector, engine.Stop_Request, [&](std::uint64_t checked) {
+                context.drives, resolved.path, disk.Total_Sector, engine.Stop_Request, [&](std::uint64_t checked) {
                     line.Show(QString("verifying: %1 of %2 sectors").arg(checked).arg(disk.Total_Sector),
                               checked == disk.Total_Sector);
                 });

@@ -1,10 +1,8 @@
 #include "scan_command.h"
 
-#include "drive_enumeration.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "progress_line.h"
-#include "query_disk.h"
 #include "report_file.h"
 #include "scan_engine.h"
 #include "scan_report.h"
@@ -125,21 +123,11 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
 } // namespace
 
 int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Options& options) {
-    const auto resolved = context.drives.Resolve(drive.toStdString());
-    if (!resolved) {
-        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+    const auto queried = Query_Drive(context, drive);
+    if (!queried)
         return EXIT_NO_DRIVE;
-    }
-    DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
-    if (!disk.Opened) {
-        auto device = context.drives.Open(resolved->path, Open_Mode{});
-        context.err << "dprobe: cannot open " << QString::fromStdString(resolved->path) << ": "
-                    << QString::fromStdString(device ? "" : device.error().Describe()) << "\n";
-        return EXIT_NO_DRIVE;
-    }
-    std::vector<DiskStrcture> inventory;
-    context.inventory.Query_WMI_Disks(inventory);
-    Merge_Inventory(disk, inventory);
+    const Drive_Resolver::Resolved& resolved = queried->where;
+    const DiskStrcture& disk = queried->disk;
 
     const quint64 start = options.start_sector.value_or(0);
     const quint64 end = options.end_sector.value_or(disk.Total_Sector);
@@ -159,7 +147,7 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     Terminal_Scan_View view(context, disk, options.report_folder);
     Class_Counts counts{};
     BAD_Test_Engine engine(Scan_Parts{context.drives, milliseconds, wall_clock, synchronizer, view, counts});
-    engine.Device_Path = resolved->path;
+    engine.Device_Path = resolved.path;
     engine.Start_Sector = start;
     engine.End_Sector = end;
     engine.Block_Bytes = options.block_sectors * 512;
@@ -171,7 +159,7 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
 
     const Scan_Outcome& outcome = engine.Outcome();
     if (!outcome.open_error.empty()) {
-        context.err << "dprobe: cannot read " << QString::fromStdString(resolved->path) << ": "
+        context.err << "dprobe: cannot read " << QString::fromStdString(resolved.path) << ": "
                     << QString::fromStdString(outcome.open_error) << "\n";
         return EXIT_NO_DRIVE;
     }

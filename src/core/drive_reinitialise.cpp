@@ -1,26 +1,15 @@
 #include "drive_reinitialise.h"
 
+#include "aligned_buffer.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace dprobe {
 
 namespace {
 
-constexpr std::size_t ALIGNMENT = 4096;  // direct I/O on drives with 4 KiB sectors
-
-struct Aligned_Delete {
-    void operator()(std::uint8_t* memory) const { ::operator delete[](memory, std::align_val_t(ALIGNMENT)); }
-};
-
-std::unique_ptr<std::uint8_t[], Aligned_Delete> Zeroed_Buffer(std::size_t bytes) {
-    auto* memory = static_cast<std::uint8_t*>(::operator new[](bytes, std::align_val_t(ALIGNMENT)));
-    std::memset(memory, 0, bytes);
-    return std::unique_ptr<std::uint8_t[], Aligned_Delete>(memory);
-}
+constexpr std::size_t ALIGNMENT = DIRECT_IO_ALIGNMENT;
 
 std::string Signature_Id(std::uint32_t signature) {
     char text[9];
@@ -46,13 +35,13 @@ Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes)
     // the size is aligned: it starts at an aligned offset and may run a few sectors longer.
     const std::uint64_t edge = std::min(WIPED_EDGE_BYTES, size_bytes / 2 / ALIGNMENT * ALIGNMENT);
     const std::uint64_t tail_start = (size_bytes - edge) / ALIGNMENT * ALIGNMENT;
-    const auto zeros = Zeroed_Buffer(static_cast<std::size_t>(size_bytes - tail_start));
+    const auto zeros = Zeroed_Aligned_Buffer(static_cast<std::size_t>(size_bytes - tail_start));
     if (auto head = device.Write_At(0, zeros.get(), edge); !head)
         return head;
     if (auto tail = device.Write_At(tail_start, zeros.get(), size_bytes - tail_start); !tail)
         return tail;
 
-    auto first_block = Zeroed_Buffer(ALIGNMENT);
+    auto first_block = Zeroed_Aligned_Buffer(ALIGNMENT);
     const auto mbr = Empty_Mbr(MBR_DISK_SIGNATURE);
     std::copy(mbr.begin(), mbr.end(), first_block.get());
     if (auto written = device.Write_At(0, first_block.get(), ALIGNMENT); !written)

@@ -1,23 +1,11 @@
 #include "erase_engine.h"
 
+#include "aligned_buffer.h"
 #include "drive_reinitialise.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace dprobe {
-
-namespace {
-
-constexpr std::size_t BUFFER_ALIGNMENT = 4096;
-
-struct Aligned_Delete {
-    void operator()(std::uint8_t* memory) const { ::operator delete[](memory, std::align_val_t(BUFFER_ALIGNMENT)); }
-};
-
-} // namespace
 
 void HDD_Erase_Engine::Execute() {
     Start_Time = parts_.wall_clock.Now();
@@ -77,9 +65,7 @@ void HDD_Erase_Engine::Full_Erase() {
     // The empty table first, as a quick erase leaves it; the zeros then cover it too.
     (void)Reinitialise_Drive(device, total_bytes_);
 
-    std::unique_ptr<std::uint8_t[], Aligned_Delete> Write_Buffer(
-        static_cast<std::uint8_t*>(::operator new[](Block_Size, std::align_val_t(BUFFER_ALIGNMENT))));
-    std::memset(Write_Buffer.get(), 0, Block_Size);
+    const Aligned_Buffer Write_Buffer = Zeroed_Aligned_Buffer(Block_Size);
 
     for (Block_Index = 0; Block_Index < Block_Count; ++Block_Index) {
         if (Stop_Request)

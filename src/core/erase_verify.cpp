@@ -1,19 +1,14 @@
 #include "erase_verify.h"
 
+#include "aligned_buffer.h"
+
 #include <algorithm>
-#include <memory>
-#include <new>
 
 namespace dprobe {
 
 namespace {
 
 constexpr std::uint64_t VERIFY_BLOCK = 65536;
-constexpr std::size_t ALIGNMENT = 4096;
-
-struct Aligned_Delete {
-    void operator()(std::uint8_t* memory) const { ::operator delete[](memory, std::align_val_t(ALIGNMENT)); }
-};
 
 } // namespace
 
@@ -24,8 +19,7 @@ Erase_Verification Verify_Zeroed(Drive_System& drives, const std::string& path, 
     auto opened = drives.Open(path, Open_Mode{.write = false, .direct = true, .exclusive = false});
     if (!opened)
         return result;
-    std::unique_ptr<std::uint8_t[], Aligned_Delete> buffer(
-        static_cast<std::uint8_t*>(::operator new[](VERIFY_BLOCK, std::align_val_t(ALIGNMENT))));
+    const Aligned_Buffer buffer = Zeroed_Aligned_Buffer(VERIFY_BLOCK);
     const std::uint64_t total_bytes = total_sectors * 512;
     for (std::uint64_t offset = 0; offset < total_bytes; offset += VERIFY_BLOCK) {
         if (stop)

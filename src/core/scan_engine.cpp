@@ -1,9 +1,9 @@
 #include "scan_engine.h"
 
+#include "aligned_buffer.h"
+
 #include <cerrno>
 #include <cstddef>
-#include <memory>
-#include <new>
 
 namespace dprobe {
 
@@ -23,18 +23,6 @@ std::uint32_t Class_Colour(int latency_class) {
 }
 
 namespace {
-
-constexpr std::size_t BUFFER_ALIGNMENT = 4096;  // direct I/O wants memory aligned to the logical block
-
-struct Aligned_Delete {
-    void operator()(std::byte* memory) const { ::operator delete[](memory, std::align_val_t(BUFFER_ALIGNMENT)); }
-};
-using Aligned_Buffer = std::unique_ptr<std::byte[], Aligned_Delete>;
-
-Aligned_Buffer Allocate_Aligned(std::size_t bytes) {
-    // A zero-length tail still gets a valid pointer.
-    return Aligned_Buffer(static_cast<std::byte*>(::operator new[](bytes ? bytes : 1, std::align_val_t(BUFFER_ALIGNMENT))));
-}
 
 bool Drive_Gone(const Device_Error& error, Drive_Device& device) {
     return error.error_number == ENODEV || error.error_number == ENXIO || !device.Still_Attached();
@@ -70,7 +58,7 @@ void BAD_Test_Engine::Execute() {
         return Finish();
     }
     Drive_Device& device = *opened.value();
-    const Aligned_Buffer Read_Buffer = Allocate_Aligned(Block_Bytes);
+    const Aligned_Buffer Read_Buffer = Zeroed_Aligned_Buffer(Block_Bytes);
 
     for (Block_Index = 0; Block_Index < Block_Count; ++Block_Index) {
         if (Stop_Request)
@@ -100,7 +88,7 @@ void BAD_Test_Engine::Execute() {
     // The tail after the last whole block: read once, untimed, unpainted.
     if (Stop_Request)
         return Finish();
-    const Aligned_Buffer tail = Allocate_Aligned(Tail_Bytes);
+    const Aligned_Buffer tail = Zeroed_Aligned_Buffer(Tail_Bytes);
     if (auto read = device.Read_At(Read_Position, tail.get(), Tail_Bytes); !read) {
         if (Drive_Gone(read.error(), device)) {
             outcome_.drive_lost = true;

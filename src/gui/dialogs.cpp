@@ -6,8 +6,21 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace {
+// The window's texts break lines with CR LF; a message box wants LF alone.
+QString Displayed(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+} // namespace
+
 void Desktop_Dialogs::Show_Message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QString::fromUtf8(gui_settings::WINDOW_CAPTION), text);
+    QMessageBox::information(parent, QString::fromUtf8(gui_settings::WINDOW_CAPTION), Displayed(text));
+}
+
+void Desktop_Dialogs::Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::information(parent, caption, Displayed(text));
+}
+
+bool Desktop_Dialogs::Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString Desktop_Dialogs::Select_Folder(QWidget* parent, const QString& caption) {

@@ -11,8 +11,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A modal message with an OK button.
+    // A modal message with an OK button, under the window's caption or a caption of its own.
     virtual void Show_Message(QWidget* parent, const QString& text) = 0;
+    virtual void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A modal question with Yes and No buttons: true for Yes.
+    virtual bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) = 0;
     // Empty when the operator cancels.
     virtual QString Select_Folder(QWidget* parent, const QString& caption) = 0;
     // A web or mail address, or a local file, in the desktop's program for it.
@@ -22,6 +25,8 @@ public:
 class Desktop_Dialogs : public Dialogs {
 public:
     void Show_Message(QWidget* parent, const QString& text) override;
+    void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) override;
+    bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) override;
     QString Select_Folder(QWidget* parent, const QString& caption) override;
     void Open_Url(const QUrl& url) override;
 };

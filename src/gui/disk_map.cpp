@@ -75,7 +75,10 @@ void Disk_Map::paintEvent(QPaintEvent* event) {
     const int last_row = std::clamp((dirty.bottom() - BORDER) / pitch, 0, rows_ - 1);
     for (int row = first_row; row <= last_row; ++row)
         for (int column = first_column; column <= last_column; ++column)
-            painter.fillRect(Cell_Rect(column, row), To_QColor(Cell(column, row)));
+            if (OnDrawCell)
+                OnDrawCell(painter, column, row, Cell_Rect(column, row));
+            else
+                painter.fillRect(Cell_Rect(column, row), To_QColor(Cell(column, row)));
 
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

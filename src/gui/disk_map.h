@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Disk_Map : public QWidget {
@@ -30,6 +33,9 @@ public:
     Cell_Colour Cell(int column, int row) const;
     void Set_Cell(int column, int row, Cell_Colour colour);
     void Fill(Cell_Colour colour);
+
+    // Paints one cell into its rectangle; without it a cell is filled with its colour.
+    std::function<void(QPainter& painter, int column, int row, const QRect& rect)> OnDrawCell;
 
     // The pixels one cell covers inside the widget.
     QRect Cell_Rect(int column, int row) const;

@@ -2,15 +2,20 @@
 // and the refresh of the drive list.
 #include "tform1.h"
 
+#include "bad_test.h"
 #include "dialogs.h"
 #include "drive_button.h"
+#include "erase_display.h"
 #include "gui_settings.h"
+#include "hdd_erase.h"
+#include "scan_display.h"
 #include "ui_Unit1.h"
 #include "window_placement.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -71,7 +76,22 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    Stop_Workers();
+}
+
+// A worker still running when the window goes is stopped as by its button, while the view it
+// uses still exists.
+void TForm1::Stop_Workers() {
+    if (Scan_Thread) {
+        Scan_Thread->Stop_Request = true;
+        Scan_Thread.reset();
+    }
+    if (Erase_Thread) {
+        Erase_Thread->Stop_Request = true;
+        Erase_Thread.reset();
+    }
+}
 
 void TForm1::Load_Pictures() {
     const auto show = [](Picture_Label* label, const char* name) {
@@ -103,6 +123,9 @@ void TForm1::Connect_Handlers() {
                 else
                     RzListView2SelectItem(previous, false);
             });
+    connect(ui->RzBitBtn4, &QPushButton::clicked, this, &TForm1::RzBitBtn4Click);
+    Connect_Scan_Tab();
+    Connect_Erase_Tab();
 }
 
 void TForm1::FormCreate() {

@@ -8,20 +8,26 @@
 #include "drive_enumeration.h"
 #include "picture_resources.h"
 #include "platform.h"
+#include "scan_engine.h"
 #include "smart_catalogue.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Ui { class TForm1; }
+class BAD_Test;
 class Dialogs;
 class Drive_Button;
+class HDD_Erase;
 class QCheckBox;
+class QPainter;
+class QTemporaryDir;
 class QTreeWidgetItem;
 
 class TForm1 : public QWidget {
@@ -64,6 +70,19 @@ public:
     // SMART tab.
     void Load_SMART_Catalogue();
     void RzListView2SelectItem(QTreeWidgetItem* item, bool selected);
+    void RzBitBtn4Click();
+
+    // Surface scan tab.
+    void RzRadioButton5Click();
+    void RzRadioButton6Click();
+    void RzRadioButton7Click();
+    void RzComboBox1Click();
+    void RzBitBtn1Click();
+    void RzStringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+
+    // Erase tab.
+    void RzBitBtn2Click();
+    void RzStringGrid2DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
 
     // Drive fields.
     std::array<dprobe::DiskStrcture, dprobe::DISK_TABLE_SIZE> Disk_Table{};
@@ -78,11 +97,24 @@ public:
     const Image_List ImageList1;  // drive kinds, 36 x 66: 1 SSD, 2 HDD, 3 USB
     const Image_List ImageList2;  // tab pictures, 30 x 30, one per page index
 
+    // Surface scan: true while no scan runs; the report check box at the last press; the
+    // seven latency counters, written by the running worker only.
+    bool Scan_Idle = true;
+    bool Save_Report = false;
+    dprobe::Class_Counts Class_Count{};
+    std::unique_ptr<BAD_Test> Scan_Thread;  // the current or last scan, until the next start
+
+    // Erase: 1 while no erase runs.
+    std::uint8_t Erase_Idle = 1;
+    std::unique_ptr<HDD_Erase> Erase_Thread;
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     enum class Smart_Loader { First_Disk, Button_Click };
+    class Scan_Display;   // the scan worker's view of the window
+    class Erase_Display;  // the erase worker's view of the window
 
     void Connect_Handlers();
     std::array<QCheckBox*, 15> Feature_Boxes() const;
@@ -95,10 +127,23 @@ private:
     bool Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader);
     void Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator);
     const dprobe::DiskStrcture& Selected_Drive() const;
+    void Connect_Scan_Tab();
+    void Connect_Erase_Tab();
+    bool Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number = nullptr);
+    bool Scan_Range_Valid();
+    void Stop_Workers();
+    // A folder of this run for reports that are only shown; removed with the window. Empty
+    // when it cannot be made.
+    QString Temporary_Report_Folder();
+    // Writes a UTF-16 report and opens it in the desktop's viewer; false when it cannot be written.
+    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;
     Dialogs& dialogs_;
     std::function<void()> rescan_devices_;
     bool loading_sequence_ran_ = false;
+    std::unique_ptr<QTemporaryDir> report_folder_;
+    std::unique_ptr<Scan_Display> scan_display_;
+    std::unique_ptr<Erase_Display> erase_display_;
 };

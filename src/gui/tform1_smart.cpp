@@ -1,7 +1,10 @@
 // The SMART tab: the drive's identity labels, its attribute rows and the explanation memo.
 #include "tform1.h"
 
+#include "clocks.h"
+#include "dialogs.h"
 #include "smart_attributes.h"
+#include "smart_report.h"
 #include "ui_Unit1.h"
 
 #include <algorithm>
@@ -74,4 +77,18 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
     ui->RzMemo1->appendPlainText(description.empty()
                                      ? QStringLiteral("Vendor-specific 부분으로 제조사마다 다릅니다.")
                                      : Text(description).replace("\r\n", "\n"));
+}
+
+// The report of the selected drive and the rows read last: kept in the folder the operator
+// chose, or written to this run's temporary folder and only shown.
+void TForm1::RzBitBtn4Click() {
+    QString folder = dialogs_.Select_Folder(this, QStringLiteral("보고서를 저장할 폴더를 선택해 주세요."));
+    if (folder.isEmpty())
+        folder = Temporary_Report_Folder();
+    if (folder.isEmpty())
+        return;
+    const dprobe::DiskStrcture& disk = Selected_Drive();
+    const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
+    Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, disk.Model),
+                          dprobe::Build_SMART_Report(disk, Disk_Probe.SMART_List, SMART_Catalogue));
 }

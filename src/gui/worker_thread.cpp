@@ -1,7 +1,13 @@
 #include "worker_thread.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMetaObject>
+
+namespace {
+constexpr int WAIT_SLICE_MS = 10;
+} // namespace
 
 Worker_Thread::Worker_Thread(QObject* window) : window_(window) {}
 
@@ -18,13 +24,8 @@ void Worker_Thread::Synchronize(const std::function<void()>& operation) {
 }
 
 void Worker_Thread::Wait_Until_Finished() {
-    if (isRunning()) {
-        QEventLoop loop;
-        connect(this, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        // Connected before the check: a worker that finishes in between still quits the loop.
-        // The operator's input waits meanwhile; dialogs that the worker's calls open get theirs.
-        if (isRunning())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    wait();
+    // Short waits between rounds of the window's events: a synchronised call posted meanwhile
+    // runs in the next round. The operator's input waits; dialogs opened by those calls get theirs.
+    while (!wait(QDeadlineTimer(WAIT_SLICE_MS)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -3,6 +3,7 @@
 // thread while the worker waits.
 #pragma once
 
+#include "clocks.h"
 #include "scan_engine.h"
 
 #include <QThread>
@@ -29,4 +30,11 @@ private:
     void run() final { Execute(); }
 
     QObject* window_;
+};
+
+// The clocks of a worker's engine, as a base of the worker so that they exist before the
+// engine that holds references to them.
+struct Worker_Clocks {
+    dprobe::Steady_Millisecond_Clock Milliseconds;
+    dprobe::Local_Wall_Clock Wall_Clock;
 };

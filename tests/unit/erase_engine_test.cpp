@@ -3,6 +3,8 @@
 #include "drive_reinitialise.h"
 #include "erase_engine.h"
 
+#include "fake_clocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,15 +15,8 @@
 namespace dprobe {
 namespace {
 
-struct Fake_Ms_Clock : Millisecond_Clock {
-    std::uint32_t now = 0;
-    std::uint32_t Now_Ms() override { return now; }
-};
-
-struct Fake_Wall_Clock : Wall_Clock {
-    double now = 45000.0;
-    double Now() override { return now += 1.0 / 86400; }
-};
+using test::Fake_Ms_Clock;
+using test::Fake_Wall_Clock;
 
 // Records what is written; a write can be made to fail or take time.
 struct Counting_Device : Drive_Device {

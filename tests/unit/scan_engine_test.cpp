@@ -2,6 +2,8 @@
 // stopping, a drive that goes away, and the map the view is told to paint.
 #include "scan_engine.h"
 
+#include "fake_clocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,15 +14,8 @@
 namespace dprobe {
 namespace {
 
-struct Fake_Ms_Clock : Millisecond_Clock {
-    std::uint32_t now = 1000;
-    std::uint32_t Now_Ms() override { return now; }
-};
-
-struct Fake_Wall_Clock : Wall_Clock {
-    double now = 45000.0;
-    double Now() override { return now += 1.0 / 86400; }  // a second per look
-};
+using test::Fake_Ms_Clock;
+using test::Fake_Wall_Clock;
 
 // How one block read behaves: its duration, and whether the first or both attempts fail.
 struct Block_Script {

@@ -1,0 +1,84 @@
+#include "erase_display.h"
+
+#include "dialogs.h"
+#include "locale_texts.h"
+#include "time_format.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Times_Text(const dprobe::Erase_Outcome& outcome) {
+    return QStringLiteral("시작시간: %1\r\n종료시간: %2\r\n소요시간: %3")
+        .arg(Date_Time_Text(outcome.start_time), Date_Time_Text(outcome.end_time),
+             Text(dprobe::Format_Hh_Mm_Blank_Ss(outcome.end_time - outcome.start_time)));
+}
+
+} // namespace
+
+// The other work tabs, the scan's set-up and the drive list; the erase tab stays on to stop.
+void TForm1::Erase_Display::Disable_Controls() {
+    Ui::TForm1& ui = *form_.ui;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.TabSheet1, ui.TabSheet2, ui.TabSheet3, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4,
+             ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7})
+        control->setEnabled(false);
+}
+
+void TForm1::Erase_Display::Enable_Controls() {
+    Ui::TForm1& ui = *form_.ui;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.TabSheet1, ui.TabSheet2, ui.TabSheet3, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4})
+        control->setEnabled(true);
+    ui.RzNumericEdit1->setEnabled(false);  // the scan tab enables them itself
+    ui.RzNumericEdit2->setEnabled(false);
+    ui.ScrollBox1->setEnabled(true);
+    form_.Erase_Idle = 1;
+    ui.Image7->setEnabled(true);
+}
+
+void TForm1::Erase_Display::Show_Progress(const dprobe::Erase_Progress& progress, const dprobe::Map_Cell& cell) {
+    Ui::TForm1& ui = *form_.ui;
+    ui.RzLabel17->setText(QStringLiteral("진행률 : ") + QString::number(progress.sectors_written) + " ( " +
+                          Percent_Text(progress.percent) + " % ) ");
+    ui.RzLabel18->setText(QStringLiteral("속도 : ") + Text(progress.speed_text) + " MB/s");
+    ui.RzLabel19->setText(QStringLiteral("진행시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
+    ui.RzLabel20->setText(QStringLiteral("남은시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.remaining_days)));
+    ui.RzStringGrid2->Set_Cell(cell.col, cell.row, cell.colour);
+}
+
+void TForm1::Erase_Display::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
+    form_.ui->RzStringGrid2->Set_Cell(cell.col, cell.row, dprobe::COLOUR_FAILED_WRITE);
+}
+
+// "Done" only when the drive was re-initialised and the check found nothing of the old contents.
+void TForm1::Erase_Display::Show_Quick_Result(const dprobe::Erase_Outcome& outcome) {
+    const QString text = outcome.Succeeded()
+                             ? QStringLiteral("     * 빠른 삭제 완료 * ")
+                             : QStringLiteral("     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
+                                   Text(outcome.failure);
+    form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+}
+
+// "Done" only when every write succeeded; failed writes are counted, a stop says so.
+void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
+    QString text;
+    if (outcome.Succeeded()) {
+        text = QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
+    } else if (!outcome.completed) {
+        text = QStringLiteral("\t* 전체 삭제 중단 * \r\n\r\n") + Times_Text(outcome);
+        if (!outcome.failure.empty())
+            text += QStringLiteral("\r\n원인: ") + Text(outcome.failure);
+    } else {
+        text = QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n");
+        if (outcome.blocks_failed != 0)
+            text += QStringLiteral("쓰지 못한 블록: %1\r\n").arg(outcome.blocks_failed);
+        if (!outcome.failure.empty())
+            text += QStringLiteral("원인: ") + Text(outcome.failure) + "\r\n";
+        text += Times_Text(outcome);
+    }
+    form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+}

@@ -1,0 +1,92 @@
+#include "scan_display.h"
+
+#include "dialogs.h"
+#include "locale_texts.h"
+#include "scan_report.h"
+#include "time_format.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
+const QString REPORT_FOLDER_PROMPT = QStringLiteral("보고서를 저장할 폴더를 선택해 주세요.");
+
+} // namespace
+
+// The other work tabs, the set-up and the drive list; the start/stop button stays on.
+void TForm1::Scan_Display::Disable_Controls() {
+    Ui::TForm1& ui = *form_.ui;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.TabSheet1, ui.TabSheet2, ui.TabSheet4, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4,
+             ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7, ui.RzLabel1, ui.RzLabel2,
+             ui.RzLabel4, ui.RzCheckBox16})
+        control->setEnabled(false);
+}
+
+void TForm1::Scan_Display::Enable_Controls() {
+    Ui::TForm1& ui = *form_.ui;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.TabSheet1, ui.TabSheet2, ui.TabSheet4, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4})
+        control->setEnabled(true);
+    ui.RzNumericEdit1->setEnabled(false);
+    ui.RzNumericEdit2->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.ScrollBox1, ui.Image7, ui.RzLabel1, ui.RzLabel2, ui.RzLabel4, ui.RzCheckBox16})
+        control->setEnabled(true);
+    ui.RzRadioButton5->setChecked(true);  // back to the whole drive, with its sectors in the edits
+    form_.Scan_Idle = true;
+}
+
+void TForm1::Scan_Display::Show_Progress(const dprobe::Scan_Progress& progress) {
+    Ui::TForm1& ui = *form_.ui;
+    ui.RzEdit1->setText(QString::number(progress.current_sector) + " ( " + Percent_Text(progress.percent) + " % ) ");
+    ui.RzEdit2->setText(QString::fromStdString(progress.speed_text) + " MB/s");
+    ui.RzEdit3->setText(QString::fromStdString(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
+    ui.RzEdit4->setText(QString::fromStdString(dprobe::Format_Hh_Mm_Ss(progress.remaining_days)));
+    const std::array<QLineEdit*, dprobe::LATENCY_CLASS_COUNT> counters = {
+        ui.RzEdit5, ui.RzEdit6, ui.RzEdit7, ui.RzEdit8, ui.RzEdit9, ui.RzEdit10, ui.RzEdit11};
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        counters[i]->setText(QString::number(progress.counts[i]));
+}
+
+void TForm1::Scan_Display::Clear_Map() {
+    form_.Clear_Maps();
+}
+
+void TForm1::Scan_Display::Paint_Block(const dprobe::Map_Cell& cell) {
+    form_.ui->RzStringGrid1->Set_Cell(cell.col, cell.row, cell.colour);
+}
+
+void TForm1::Scan_Display::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
+    form_.ui->RzStringGrid1->Set_Cell(cell.col, cell.row, dprobe::Class_Colour(dprobe::BAD_CLASS));
+}
+
+// Column by column: colour i goes to column i / 20, row first_row + i % 20.
+void TForm1::Scan_Display::Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) {
+    constexpr std::size_t half_rows = dprobe::SCAN_MAP_ROWS / 2;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        form_.ui->RzStringGrid1->Set_Cell(static_cast<int>(i / half_rows), first_row + static_cast<int>(i % half_rows),
+                                          colours[i]);
+}
+
+// Kept in the folder the operator chose, or written to this run's temporary folder and only
+// shown; the desktop's viewer opens it either way.
+void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
+    if (outcome.drive_lost)
+        form_.dialogs_.Show_Message(&form_, DRIVE_LOST_MESSAGE);
+    QString folder;
+    if (form_.Save_Report)
+        folder = form_.dialogs_.Select_Folder(&form_, REPORT_FOLDER_PROMPT);
+    const bool kept = form_.Save_Report && !folder.isEmpty();
+    if (!kept)
+        folder = form_.Temporary_Report_Folder();
+    if (folder.isEmpty())
+        return;
+
+    const dprobe::DiskStrcture& disk = form_.Selected_Drive();
+    const std::string text =
+        dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
+                                  [](double days) { return Date_Time_Text(days).toStdString(); });
+    const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
+    form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text);
+}

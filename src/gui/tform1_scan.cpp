@@ -1,0 +1,151 @@
+// The surface scan tab: range modes, the partition choice and the start/stop button with its
+// checks. What the worker shows is the scan display's.
+#include "tform1.h"
+
+#include "bad_test.h"
+#include "dialogs.h"
+#include "scan_display.h"
+#include "ui_Unit1.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int SECTOR_BYTES = 512;
+const QString BAD_RANGE_MESSAGE = QStringLiteral("정확한 LBA를 입력하세요.");
+const QString MISSING_DRIVE_MESSAGE = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+const QString SMALLER_THAN_BLOCK_MESSAGE = QStringLiteral("검사블록크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
+const QString NO_BLOCK_SIZE_MESSAGE = QStringLiteral("블록 크기를 선택해 주세요.");
+
+} // namespace
+
+void TForm1::RzRadioButton5Click() {
+    ui->RzComboBox1->setEnabled(false);
+    ui->RzComboBox1->setCurrentIndex(-1);
+    ui->RzNumericEdit1->SetIntValue(0);
+    ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(Selected_Drive().Total_Sector) - 1);
+    ui->RzNumericEdit1->setEnabled(false);
+    ui->RzNumericEdit2->setEnabled(false);
+}
+
+void TForm1::RzRadioButton6Click() {
+    ui->RzComboBox1->setEnabled(false);
+    ui->RzNumericEdit1->setEnabled(true);
+    ui->RzNumericEdit2->setEnabled(true);
+}
+
+void TForm1::RzRadioButton7Click() {
+    ui->RzComboBox1->setEnabled(true);
+    ui->RzComboBox1->setCurrentIndex(-1);
+    ui->RzNumericEdit1->setEnabled(false);
+    ui->RzNumericEdit2->setEnabled(false);
+}
+
+// The edits show the chosen partition's first and last sector, from the partition table; an
+// unknown partition leaves an end sector that the start check refuses.
+void TForm1::RzComboBox1Click() {
+    const std::string name = ui->RzComboBox1->currentText().toStdString();
+    for (const dprobe::Partition_Entry& partition : platform_.drives->Partitions(Selected_Path)) {
+        if (partition.name == name && partition.sector_count > 0) {
+            ui->RzNumericEdit1->SetIntValue(static_cast<qint64>(partition.start_sector));
+            ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(partition.start_sector + partition.sector_count - 1));
+            return;
+        }
+    }
+    ui->RzNumericEdit2->SetIntValue(-1);
+}
+
+bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number) {
+    auto opened = platform_.drives->Open(Selected_Path, mode);
+    if (!opened && error_number)
+        *error_number = opened.error().error_number;
+    return opened.ok();  // a probe only: the drive closes again at once
+}
+
+// The start must lie before the end, and both on the drive.
+bool TForm1::Scan_Range_Valid() {
+    const qint64 start = ui->RzNumericEdit1->IntValue();
+    const qint64 end = ui->RzNumericEdit2->IntValue();
+    const std::uint64_t total = Selected_Drive().Total_Sector;
+    return end > start && static_cast<std::uint64_t>(start) < total && static_cast<std::uint64_t>(end) < total;
+}
+
+void TForm1::RzBitBtn1Click() {
+    Save_Report = ui->RzCheckBox16->isChecked();
+    // Reading is all a scan does: the drive needs to open read-only.
+    const bool present = Selected_Drive_Opens(dprobe::Open_Mode{.write = false, .direct = true, .exclusive = false});
+    const bool was_idle = Scan_Idle;
+    Scan_Idle = !Scan_Idle;
+    const bool start_request = !Scan_Idle;
+
+    if (!Scan_Range_Valid()) {
+        dialogs_.Show_Message(this, BAD_RANGE_MESSAGE);
+        Scan_Idle = was_idle;
+        return;
+    }
+    const int block_size_item = ui->RzComboBox2->currentIndex();
+    if (start_request && block_size_item < 0) {
+        dialogs_.Show_Message(this, NO_BLOCK_SIZE_MESSAGE);
+        Scan_Idle = was_idle;
+        return;
+    }
+
+    if (!start_request) {
+        if (Scan_Thread) {
+            Scan_Thread->Stop_Request = true;
+            Scan_Thread.reset();  // waits, running the worker's last calls: controls, report
+        }
+        return;
+    }
+    if (!present) {
+        dialogs_.Show_Message(this, MISSING_DRIVE_MESSAGE);
+        Scan_Idle = true;
+        return;
+    }
+
+    Clear_Maps();
+    Scan_Thread.reset();
+    Scan_Thread = std::make_unique<BAD_Test>(this, *platform_.drives, *scan_display_, Class_Count);
+    Class_Count.fill(0);
+    const std::uint64_t block_bytes = std::uint64_t(SECTOR_BYTES) << block_size_item;
+    const auto start = static_cast<std::uint64_t>(ui->RzNumericEdit1->IntValue());
+    const auto end = static_cast<std::uint64_t>(ui->RzNumericEdit2->IntValue());
+
+    Scan_Thread->Device_Path = Selected_Path;
+    Scan_Thread->Block_Bytes = block_bytes;
+    if (ui->RzRadioButton5->isChecked()) {
+        Scan_Thread->Start_Sector = 0;
+        Scan_Thread->End_Sector = Selected_Drive().Total_Sector;
+    } else if (ui->RzRadioButton6->isChecked()) {
+        if ((end - start) * SECTOR_BYTES / block_bytes == 0) {
+            dialogs_.Show_Message(this, SMALLER_THAN_BLOCK_MESSAGE);
+            Scan_Idle = true;
+            Scan_Thread.reset();
+            return;
+        }
+        Scan_Thread->Start_Sector = start;
+        Scan_Thread->End_Sector = end;
+    } else {
+        // The edits show a partition's first and last sector: the scan reads both.
+        Scan_Thread->Start_Sector = start;
+        Scan_Thread->End_Sector = end + 1;
+    }
+    Scan_Thread->Start();
+}
+
+void TForm1::RzStringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+    Canvas.fillRect(Rect, Disk_Map::To_QColor(ui->RzStringGrid1->Cell(ACol, ARow)));
+}
+
+void TForm1::Connect_Scan_Tab() {
+    scan_display_ = std::make_unique<Scan_Display>(*this);
+    // Checking a mode runs its handler, whether the operator or the window checks it.
+    connect(ui->RzRadioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RzRadioButton5Click(); });
+    connect(ui->RzRadioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RzRadioButton6Click(); });
+    connect(ui->RzRadioButton7, &QRadioButton::toggled, this, [this](bool on) { if (on) RzRadioButton7Click(); });
+    connect(ui->RzComboBox1, &QComboBox::activated, this, &TForm1::RzComboBox1Click);
+    connect(ui->RzBitBtn1, &QPushButton::clicked, this, &TForm1::RzBitBtn1Click);
+    ui->RzStringGrid1->OnDrawCell = [this](QPainter& canvas, int column, int row, const QRect& rect) {
+        RzStringGrid1DrawCell(canvas, column, row, rect);
+    };
+}
