@@ -419,8 +419,22 @@ def ranges(text: str) -> list:
     return [tuple(int(v) for v in item.split("+")) for item in text.split(",") if item]
 
 
+def slow_ranges(text: str) -> list:
+    """'start+length@ms,...' -> [(start, length, ms)]."""
+    spans = []
+    for item in filter(None, text.split(",")):
+        span, ms = item.split("@")
+        spans.append((*(int(v) for v in span.split("+")), int(ms)))
+    return spans
+
+
 def overlaps(start, sectors, spans) -> bool:
-    return any(a < start + sectors and start < a + n for a, n in spans)
+    return any(a < start + sectors and start < a + n for a, n, *_ in spans)
+
+
+def injected_delay(start, sectors, slow_spans) -> int:
+    """The delay a read of these sectors was given: the largest of the spans it touches."""
+    return max((ms for a, n, ms in slow_spans if a < start + sectors and start < a + n), default=0)
 
 
 def check_fault_map(results: Results, c: Checker, source: str):
@@ -429,16 +443,16 @@ def check_fault_map(results: Results, c: Checker, source: str):
     plan = [line.split("\t") for line in results.text("fault_plan").split("\n") if line.strip()]
     c.equal("fault targets set up by the guest", sorted(p[0] for p in plan),
             sorted(["sata_hdd", "nvme", "usb_bot", "device_mapper", "scsi_debug"]))
-    for target, device, first, count, block, bad, slow, slow_ms in plan:
-        count, block, slow_ms = int(count), int(block), int(slow_ms)
-        bad_spans, slow_spans = ranges(bad), ranges(slow)
+    for target, device, first, count, block, bad, slow in plan:
+        count, block = int(count), int(block)
+        bad_spans, slow_spans = ranges(bad), slow_ranges(slow)
         name = f"{source}_{target}"
         rows = read_map(results.text(f"{name}.map"))
         if source == "layer":
             c.equal(f"{name} ({device}) blocks read ({results.command(name)})", len(rows), count // block)
         else:
             starts = {row[0] for row in rows}
-            missing = [s for a, n in bad_spans + slow_spans
+            missing = [s for a, n, *_ in bad_spans + slow_spans
                        for s in range(a // block * block, a + n, block) if s not in starts]
             c.true(f"{name} ({device}) read every injected block ({results.command(name)})",
                    rows and not missing, f"missing {missing}")
@@ -446,15 +460,17 @@ def check_fault_map(results: Results, c: Checker, source: str):
         for start, sectors, outcome, ms in rows:
             expect_bad = overlaps(start, sectors, bad_spans)
             c.equal(f"{name} block at sector {start} failed ({outcome})", outcome != "ok", expect_bad)
-            if overlaps(start, sectors, slow_spans):
+            delay = injected_delay(start, sectors, slow_spans)
+            if delay:
                 # dm-delay holds each request for the full delay: nothing can be quicker.
-                c.true(f"{name} block at sector {start} takes the injected {slow_ms} ms",
-                       ms >= slow_ms * 0.9, f"{ms} ms")
+                c.true(f"{name} block at sector {start} takes the injected {delay} ms",
+                       ms >= delay * 0.9, f"{ms} ms")
             elif not expect_bad:
                 good_ms.append(ms)
         if slow_spans and good_ms:
-            c.true(f"{name}: reads outside the delayed range stay under {slow_ms} ms",
-                   max(good_ms) < slow_ms, f"slowest {max(good_ms)} ms")
+            shortest = min(ms for *_, ms in slow_spans)
+            c.true(f"{name}: reads outside the delayed ranges stay under {shortest} ms",
+                   max(good_ms) < shortest, f"slowest {max(good_ms)} ms")
 
 
 def check_peer_faults(results: Results, c: Checker):
@@ -467,6 +483,95 @@ def check_layer_reads(results: Results, c: Checker):
     check_fault_map(results, c, "layer")
 
 
+# ---- dprobe scan over the same faults ------------------------------------------
+
+EXIT_BAD_BLOCKS = 5   # dprobe scan: the range was read and some blocks were not
+EXIT_DRIVE_LOST = 1   # dprobe scan: the drive went away during the scan
+CLASS_LIMITS_MS = (5, 20, 50, 150, 500)  # upper bounds of the classes 0-4; class 5 is the rest
+BAD_CLASS = 6
+# A read nobody delayed takes up to ~50 ms under emulation: somewhere in classes 0-3.
+UNDELAYED_CLASSES = range(0, 4)
+
+
+def latency_class(ms: int) -> int:
+    return next((i for i, limit in enumerate(CLASS_LIMITS_MS) if ms < limit), len(CLASS_LIMITS_MS))
+
+
+def expected_scan(first: int, end: int, block: int, bad_spans, slow_spans) -> dict:
+    """What a scan of first..end must report for the injected faults: the bad and slow
+    block lists, the blocks of each class the delays put them in, and the undelayed rest."""
+    expected = {"blocks": (end - first) // block, "bad_blocks": [], "slow_blocks": [],
+                "delayed_classes": {}, "undelayed": 0}
+    for start in range(first, first + expected["blocks"] * block, block):
+        delay = injected_delay(start, block, slow_spans)
+        if overlaps(start, block, bad_spans):
+            expected["bad_blocks"].append(start)
+        elif delay:
+            cls = latency_class(delay)
+            expected["delayed_classes"][cls] = expected["delayed_classes"].get(cls, 0) + 1
+            if delay >= CLASS_LIMITS_MS[-1]:
+                expected["slow_blocks"].append(start)
+        else:
+            expected["undelayed"] += 1
+    tail = first + expected["blocks"] * block
+    if tail < end and overlaps(tail, end - tail, bad_spans):
+        expected["bad_blocks"].append(tail)
+    return expected
+
+
+def check_scan_faults(results: Results, c: Checker):
+    """dprobe scan over each fault window: exactly the injected blocks are BAD, the delayed
+    ones sit in the class of their delay and are listed when 500 ms or more."""
+    results.require_dprobe()
+    plan = [line.split("\t") for line in results.text("fault_plan").split("\n") if line.strip()]
+    c.true("fault targets set up by the guest", plan)
+    for target, device, first, count, block, bad, slow in plan:
+        first, count, block = int(first), int(count), int(block)
+        name = f"scan_{target}"
+        expected = expected_scan(first, first + count, block, ranges(bad), slow_ranges(slow))
+        c.equal(f"{name} ({device}) exit code ({results.command(name)})", results.rc(name), EXIT_BAD_BLOCKS)
+        if results.rc(name) not in (0, EXIT_BAD_BLOCKS):
+            continue
+        scan = results.json(name)
+        counts = scan["class_counts"]
+        c.equal(f"{name} completed", scan["completed"], True)
+        c.equal(f"{name} range", (scan["start_sector"], scan["end_sector"], scan["block_sectors"]),
+                (first, first + count, block))
+        c.equal(f"{name} blocks read", scan["blocks_read"], expected["blocks"])
+        c.equal(f"{name} bad_blocks", scan["bad_blocks"], expected["bad_blocks"])
+        c.equal(f"{name} BAD count", counts[BAD_CLASS], len(expected["bad_blocks"]))
+        c.equal(f"{name} slow_blocks", scan["slow_blocks"], expected["slow_blocks"])
+        for cls in (4, 5):
+            c.equal(f"{name} blocks in class {cls}", counts[cls], expected["delayed_classes"].get(cls, 0))
+        c.equal(f"{name} undelayed blocks in classes 0-3 (counts {counts})",
+                sum(counts[i] for i in UNDELAYED_CLASSES), expected["undelayed"])
+
+
+def check_scan_removal(results: Results, c: Checker):
+    """A drive deleted during a scan ends the scan with exit 1 and a message; the blocks
+    it never reached are not counted as BAD."""
+    results.require_dprobe()
+    fields = results.text("removal_plan").strip().split("\t")
+    if len(fields) != 5:
+        c.true("the guest set up the removal scan", False, results.text("guest.log")[-500:])
+        return
+    device, sectors, block, bad, deleted = fields
+    sectors, block = int(sectors), int(block)
+    c.equal(f"deleting {device}'s SCSI device (exit code)", int(deleted), 0)
+    c.equal(f"scan of {device} removed under it: exit code ({results.command('scan_removed')})",
+            results.rc("scan_removed"), EXIT_DRIVE_LOST)
+    c.true("the scan says the drive went away", "went away" in results.text("scan_removed.err"),
+           results.text("scan_removed.err")[:300])
+    scan = results.json("scan_removed")
+    reached = scan["start_sector"] + scan["blocks_read"] * block
+    c.equal("removed scan completed", scan["completed"], False)
+    c.true("the scan read blocks before the removal", 0 < scan["blocks_read"] < sectors // block,
+           f"{scan['blocks_read']} of {sectors // block} blocks")
+    injected = expected_scan(scan["start_sector"], reached, block, ranges(bad), [])["bad_blocks"]
+    c.equal("BAD blocks of the removed scan are the injected ones it reached", scan["bad_blocks"], injected)
+    c.equal("BAD count of the removed scan", scan["class_counts"][BAD_CLASS], len(injected))
+
+
 CHECKS = {
     "list": check_list,
     "sata_identity": check_sata_identity,
@@ -476,6 +581,8 @@ CHECKS = {
     "nvme": check_nvme,
     "peer_faults": check_peer_faults,
     "layer_reads": check_layer_reads,
+    "scan_faults": check_scan_faults,
+    "scan_removal": check_scan_removal,
 }
 
 

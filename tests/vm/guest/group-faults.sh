@@ -1,14 +1,20 @@
 # Check 5: O_DIRECT reads fail or take time exactly where faults were injected, seen by
-# a peer (dd iflag=direct) and by the platform layer (vm_layer_probe).
+# a peer (dd iflag=direct), by the platform layer (vm_layer_probe) and by `dprobe scan`;
+# and a scan whose drive is removed under it stops instead of reading the rest as BAD.
 #
 # fault_plan, one target a line (sectors of 512 bytes):
-#   target <TAB> device <TAB> first <TAB> count <TAB> block <TAB> bad ranges <TAB> slow ranges <TAB> slow ms
-# with ranges written start+length, comma-separated.
+#   target <TAB> device <TAB> first <TAB> count <TAB> block <TAB> bad ranges <TAB> slow ranges
+# with bad ranges written start+length and slow ones start+length@milliseconds, comma-separated.
 out="$1"
 . /guest/lib.sh
 
 readonly BLOCK=8          # sectors per read: 4 KiB, aligned for O_DIRECT on any sector size
-readonly DELAY_MS=400     # far above the ~50 ms a good read can take under emulation, even on a busy host
+# Both far above the ~50 ms a good read can take under emulation, even on a busy host, and
+# far inside their latency class (150 to 500 ms, 500 ms and more).
+readonly DELAY_MS=400
+readonly LONG_DELAY_MS=700
+# scsi_debug's answer time while a scan runs over it and the drive is removed.
+readonly REMOVAL_DELAY_NS=20000000
 
 wait_for_disks 5
 write_inventory > "$out/inventory.tsv"
@@ -20,10 +26,10 @@ plan_blkdebug() {
   for sector in $(awk -v role="$role" '$1 == role { $1 = ""; print }' "$out/injected_bad_sectors"); do
     ranges="${ranges:+$ranges,}$sector+1"
   done
-  printf '%s\t/dev/%s\t65536\t1024\t%s\t%s\t\t%s\n' "$role" "$name" "$BLOCK" "$ranges" "$DELAY_MS"
+  printf '%s\t/dev/%s\t65536\t1024\t%s\t%s\t\n' "$role" "$name" "$BLOCK" "$ranges"
 }
 
-# Device-mapper over the clean SATA SSD: an error range and a delayed range.
+# Device-mapper over the clean SATA SSD: an error range and two delayed ranges.
 plan_device_mapper() {
   local ssd
   ssd=/dev/$(disk_with_sectors "$(role_sectors sata_ssd)")
@@ -32,9 +38,12 @@ plan_device_mapper() {
 512 16 error
 528 496 linear $ssd 528
 1024 16 delay $ssd 1024 $DELAY_MS
-1040 1008 linear $ssd 1040
+1040 496 linear $ssd 1040
+1536 16 delay $ssd 1536 $LONG_DELAY_MS
+1552 496 linear $ssd 1552
 TABLE
-  printf 'device_mapper\t/dev/mapper/dprobe-faults\t0\t2048\t%s\t512+16\t1024+16\t%s\n' "$BLOCK" "$DELAY_MS"
+  printf 'device_mapper\t/dev/mapper/dprobe-faults\t0\t2048\t%s\t512+16\t1024+16@%s,1536+16@%s\n' \
+    "$BLOCK" "$DELAY_MS" "$LONG_DELAY_MS"
 }
 
 # scsi_debug reports a medium error on reads of its chosen range.
@@ -49,7 +58,7 @@ plan_scsi_debug() {
     sleep 0.1
   done
   [ -n "$name" ] || return 1
-  printf 'scsi_debug\t/dev/%s\t3584\t1024\t%s\t4096+8\t\t%s\n' "$name" "$BLOCK" "$DELAY_MS"
+  printf 'scsi_debug\t/dev/%s\t3584\t1024\t%s\t4096+8\t\n' "$name" "$BLOCK"
 }
 
 {
@@ -69,6 +78,7 @@ peer_blocks() {
   echo "$first"
   echo $((first + count - block))
   for span in $(echo "$spans" | tr ',' ' '); do
+    span=${span%@*}
     start=${span%+*}
     length=${span#*+}
     seq $((start / block * block - block)) "$block" $(((start + length - 1) / block * block + block))
@@ -98,8 +108,10 @@ peer_read_map() {
 
 have_probe=1
 command -v vm_layer_probe > /dev/null || { have_probe=0; echo "layer probe is not in the image"; }
+have_dprobe=1
+command -v dprobe > /dev/null || { have_dprobe=0; echo "dprobe is not in the image"; }
 
-while IFS="$(printf '\t')" read -r target device first count block bad slow _ms; do
+while IFS="$(printf '\t')" read -r target device first count block bad slow; do
   blocks=$(peer_blocks "$first" "$count" "$block" "$bad,$slow" | sort -n | uniq)
   run "peer_$target" peer_read_map "$device" "$block" $blocks
   mv "$out/peer_$target.out" "$out/peer_$target.map"
@@ -107,7 +119,34 @@ while IFS="$(printf '\t')" read -r target device first count block bad slow _ms;
     run "layer_$target" vm_layer_probe read "$device" "$first" "$count" "$block"
     mv "$out/layer_$target.out" "$out/layer_$target.map"
   fi
+  if [ $have_dprobe = 1 ]; then
+    run "scan_$target" dprobe scan "$device" --start "$first" --end $((first + count)) \
+      --block-sectors "$block" --json
+  fi
 done < "$out/fault_plan"
+
+# A whole-disk scan of the slowed-down scsi_debug disk; its SCSI device is deleted a second
+# in. removal_plan: device <TAB> sectors <TAB> block <TAB> bad ranges <TAB> delete's exit code
+scan_during_removal() {
+  local device bad name sectors pid deleted
+  device=$(awk -F '\t' '$1 == "scsi_debug" { print $2 }' "$out/fault_plan")
+  bad=$(awk -F '\t' '$1 == "scsi_debug" { print $6 }' "$out/fault_plan")
+  [ -n "$device" ] || return 1
+  name=${device#/dev/}
+  sectors=$(cat "/sys/block/$name/size")
+  echo "$REMOVAL_DELAY_NS" > /sys/bus/pseudo/drivers/scsi_debug/ndelay || return 1
+  dprobe scan "$device" --block-sectors "$BLOCK" --json > "$out/scan_removed.out" 2> "$out/scan_removed.err" &
+  pid=$!
+  sleep 1
+  echo 1 > "/sys/block/$name/device/delete"
+  deleted=$?
+  wait "$pid"
+  echo $? > "$out/scan_removed.rc"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$device" "$sectors" "$BLOCK" "$bad" "$deleted" > "$out/removal_plan"
+}
+if [ $have_dprobe = 1 ]; then
+  scan_during_removal || echo "the removal scan could not be set up" >&2
+fi
 
 dmesg > "$out/dmesg.txt"
 exit 0
