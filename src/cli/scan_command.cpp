@@ -9,6 +9,7 @@
 #include "time_format.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -136,9 +137,15 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
                     << " (the drive's sector count; the end sector is not read)\n";
         return EXIT_USAGE;
     }
-    if (!options.report_folder.isEmpty() && !QDir(options.report_folder).exists()) {
-        context.err << "dprobe: no folder " << options.report_folder << " for the report\n";
-        return EXIT_USAGE;
+    if (!options.report_folder.isEmpty()) {
+        // Found out now, not after hours of scanning: the folder must take a file.
+        QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
+        if (!QDir(options.report_folder).exists() || !probe.open()) {
+            context.err << "dprobe: the report cannot be written into " << options.report_folder << ": "
+                        << (QDir(options.report_folder).exists() ? probe.errorString() : QString("no such folder"))
+                        << "\n";
+            return EXIT_USAGE;
+        }
     }
 
     Steady_Millisecond_Clock milliseconds;

@@ -16,11 +16,19 @@ double Local_Wall_Clock::Now() {
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto milliseconds_part = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    // std::localtime looks the time zone up again on every call (a stat of its file): at one
+    // call per block that is a fifth of a scan's CPU. Once per second is enough.
     std::tm local{};
     {
-        static std::mutex localtime_lock;  // std::localtime shares one buffer
+        static std::mutex localtime_lock;  // guards the cache and std::localtime's shared buffer
+        static std::time_t cached_second = -1;
+        static std::tm cached_local{};
         std::lock_guard<std::mutex> guard(localtime_lock);
-        local = *std::localtime(&seconds);
+        if (seconds != cached_second) {
+            cached_local = *std::localtime(&seconds);
+            cached_second = seconds;
+        }
+        local = cached_local;
     }
     // Days from 1899-12-30 to the local date (civil-from-days, proleptic Gregorian).
     const int year = local.tm_year + 1900 - (local.tm_mon < 2 ? 1 : 0);

@@ -24,8 +24,16 @@ std::uint32_t Class_Colour(int latency_class) {
 
 namespace {
 
-bool Drive_Gone(const Device_Error& error, Drive_Device& device) {
-    return error.error_number == ENODEV || error.error_number == ENXIO || !device.Still_Attached();
+// A read that failed because the drive went away, not because of the medium: the system says
+// so (no such device), the drive has no sysfs entry any more, or it has shrunk below the range
+// (a drive being removed answers reads with nothing and a size of 0).
+bool Drive_Gone(const Device_Error& error, Drive_Device& device, std::uint64_t range_end_bytes) {
+    if (error.error_number == ENODEV || error.error_number == ENXIO || !device.Still_Attached())
+        return true;
+    auto geometry = device.Geometry();
+    if (!geometry)
+        return geometry.error().error_number == ENODEV || geometry.error().error_number == ENXIO;
+    return geometry.value().size_bytes < range_end_bytes;
 }
 
 } // namespace
@@ -90,7 +98,7 @@ void BAD_Test_Engine::Execute() {
         return Finish();
     const Aligned_Buffer tail = Zeroed_Aligned_Buffer(Tail_Bytes);
     if (auto read = device.Read_At(Read_Position, tail.get(), Tail_Bytes); !read) {
-        if (Drive_Gone(read.error(), device)) {
+        if (Drive_Gone(read.error(), device, End_Sector * 512)) {
             outcome_.drive_lost = true;
             return Finish();
         }
@@ -108,10 +116,15 @@ void BAD_Test_Engine::Execute() {
 BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, void* buffer) {
     Read_Start_Ms = parts_.milliseconds.Now_Ms();
     auto read = device.Read_At(Read_Position, buffer, Block_Bytes);
-    if (!read)
+    if (!read) {
+        const Device_Error first = read.error();
         read = device.Read_At(Read_Position, buffer, Block_Bytes);  // one retry at once
-    if (!read)
-        return Drive_Gone(read.error(), device) ? Read_Result::Drive_Lost : Read_Result::Failed;
+        if (!read) {
+            const bool gone = Drive_Gone(first, device, End_Sector * 512) ||
+                              Drive_Gone(read.error(), device, End_Sector * 512);
+            return gone ? Read_Result::Drive_Lost : Read_Result::Failed;
+        }
+    }
 
     Read_End_Ms = parts_.milliseconds.Now_Ms();
     Last_Read_Ms = Read_End_Ms - Read_Start_Ms;

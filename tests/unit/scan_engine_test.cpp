@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace dprobe {
@@ -27,6 +28,7 @@ struct Block_Script {
 
 struct Scan_Script {
     std::uint64_t block_bytes = 512;
+    std::optional<std::uint64_t> size_bytes;  // what a size query answers; unknown: very large
     std::map<std::uint64_t, Block_Script> blocks;  // by block index; others read in 1 ms
     bool tail_fails = false;
     std::function<void(std::uint64_t block)> on_read;  // called at every block read attempt
@@ -39,7 +41,9 @@ struct Scripted_Device : Drive_Device {
     std::map<std::uint64_t, int> attempts;
     Scripted_Device(Scan_Script& s, Fake_Ms_Clock& c) : script(s), clock(c) {}
 
-    Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{}; }
+    Device_Result<Drive_Geometry> Geometry() override {
+        return Drive_Geometry{.size_bytes = script.size_bytes ? *script.size_bytes : ~0ULL};
+    }
     Device_Result<int> Bus_Type() override { return 0; }
     Device_Result<bool> Accepts_Ata_Commands() override { return false; }
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
@@ -229,6 +233,20 @@ TEST_F(Scan_Fixture, ADriveThatGoesAwayEndsTheScanAsStopped) {
     EXPECT_FALSE(Outcome().completed);
     EXPECT_EQ(counts[BAD_CLASS], 0u);  // a missing drive is no bad block
     EXPECT_EQ(script.reads.size(), 5u + 2u);
+}
+
+TEST_F(Scan_Fixture, ADriveBeingRemovedAnswersEmptyAndShrinks) {
+    // While a disk is deleted its reads fail with plain I/O errors and its size drops to 0.
+    script.on_read = [&](std::uint64_t block) {
+        if (block == 40)
+            script.size_bytes = 0;
+    };
+    for (std::uint64_t i = 40; i < 100; ++i)
+        script.blocks[i] = {.both_fail = true, .error_number = EIO};
+    Run(100);
+    EXPECT_TRUE(Outcome().drive_lost);
+    EXPECT_TRUE(Outcome().bad_block_sectors.empty());
+    EXPECT_EQ(counts[BAD_CLASS], 0u);
 }
 
 TEST_F(Scan_Fixture, ADriveThatDoesNotOpenStillGetsItsReport) {
