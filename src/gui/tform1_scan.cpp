@@ -128,7 +128,7 @@ void TForm1::RzBitBtn1Click() {
     } else {
         // The edits show a partition's first and last sector: the scan reads both.
         Scan_Thread->Start_Sector = start;
-        Scan_Thread->End_Sector = end;
+        Scan_Thread->End_Sector = end + 1;
     }
     Scan_Thread->Start();
 }

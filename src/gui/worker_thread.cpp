@@ -26,5 +26,6 @@ void Worker_Thread::Synchronize(const std::function<void()>& operation) {
 void Worker_Thread::Wait_Until_Finished() {
     // Short waits between rounds of the window's events: a synchronised call posted meanwhile
     // runs in the next round. The operator's input waits; dialogs opened by those calls get theirs.
-    wait();
+    while (!wait(QDeadlineTimer(WAIT_SLICE_MS)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
