@@ -53,12 +53,34 @@ struct Fake_Machine {
     }
 };
 
+// Answers every dialog at once and keeps what was asked.
 class Recording_Dialogs : public Dialogs {
 public:
-    QStringList messages;
+    QStringList messages;       // every message text, in order
+    QStringList captions;       // the caption of each message
+    QStringList questions;      // every question text, in order
+    QStringList question_captions;
+    QList<bool> answers;        // given to the questions in order; No once they run out
+    QString folder;             // the folder choice's answer; empty as when cancelled
+    QStringList folder_prompts;
     QList<QUrl> opened;
-    void Show_Message(QWidget*, const QString& text) override { messages << text; }
-    QString Select_Folder(QWidget*, const QString&) override { return {}; }
+
+    void Show_Message(QWidget* parent, const QString& text) override {
+        Show_Message_Box(parent, QStringLiteral("Vantor D-PROBE"), text);
+    }
+    void Show_Message_Box(QWidget*, const QString& caption, const QString& text) override {
+        messages << text;
+        captions << caption;
+    }
+    bool Ask_Yes_No(QWidget*, const QString& caption, const QString& text) override {
+        questions << text;
+        question_captions << caption;
+        return !answers.isEmpty() && answers.takeFirst();
+    }
+    QString Select_Folder(QWidget*, const QString& caption) override {
+        folder_prompts << caption;
+        return folder;
+    }
     void Open_Url(const QUrl& url) override { opened << url; }
 };
 

@@ -21,6 +21,8 @@ namespace {
 class Printing_Dialogs : public Dialogs {
 public:
     void Show_Message(QWidget*, const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void Show_Message_Box(QWidget* parent, const QString&, const QString& text) override { Show_Message(parent, text); }
+    bool Ask_Yes_No(QWidget*, const QString&, const QString&) override { return true; }
     QString Select_Folder(QWidget*, const QString&) override { return {}; }
     void Open_Url(const QUrl&) override {}
 };

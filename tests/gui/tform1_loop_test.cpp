@@ -24,6 +24,8 @@ class Silent_Dialogs : public Dialogs {
 public:
     QStringList messages;
     void Show_Message(QWidget*, const QString& text) override { messages << text; }
+    void Show_Message_Box(QWidget*, const QString&, const QString& text) override { messages << text; }
+    bool Ask_Yes_No(QWidget*, const QString&, const QString&) override { return false; }
     QString Select_Folder(QWidget*, const QString&) override { return {}; }
     void Open_Url(const QUrl&) override {}
 };

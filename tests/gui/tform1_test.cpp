@@ -558,5 +558,9 @@ void TForm1_Test::designed_geometry_of_the_shell() {
     QVERIFY(Find<QCheckBox>(form, "RzCheckBox16")->isChecked());
 }
 
-QTEST_MAIN(TForm1_Test)
+int Run_TForm1_Test(int argc, char* argv[]) {
+    TForm1_Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tform1_test.moc"

@@ -1,0 +1,528 @@
+// The window's work on image drives: the surface scan, the erase and the SMART report, with
+// the worker threads running for real and every dialog answered by the test.
+#include "bad_test.h"
+#include "disk_map.h"
+#include "fake_machine.h"
+#include "hdd_erase.h"
+#include "image_drive.h"
+#include "image_inventory.h"
+#include "numeric_edit.h"
+#include "tform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+using namespace dprobe;
+using namespace dprobe::test;
+
+namespace {
+
+const QString BAD_RANGE = QStringLiteral("정확한 LBA를 입력하세요.");
+const QString SMALLER_THAN_BLOCK = QStringLiteral("검사블록크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
+const QString NO_BLOCK_SIZE = QStringLiteral("블록 크기를 선택해 주세요.");
+const QString REPORT_PROMPT = QStringLiteral("보고서를 저장할 폴더를 선택해 주세요.");
+const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
+const QString QUESTION_CAPTION = QStringLiteral("Vantor D_PROBE");
+const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행 하시겠습니까");
+const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행 하시겠습니까");
+const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지않습니다.\r\n정말로 삭제하시겠습니까?");
+constexpr int WORKER_TIMEOUT_MS = 20000;  // generous: another build may share the two cores
+
+// An image drive system whose drives are all held by someone else for exclusive opens.
+class Busy_Drive_System : public Drive_System {
+public:
+    explicit Busy_Drive_System(std::vector<std::string> images) : images_(std::move(images)) {}
+    std::vector<Drive_Entry> Enumerate() override { return images_.Enumerate(); }
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
+        if (mode.exclusive)
+            return Errno_Failure(EBUSY, "open " + path);
+        return images_.Open(path, mode);
+    }
+    std::vector<Partition_Entry> Partitions(const std::string& path) override { return images_.Partitions(path); }
+
+private:
+    Image_Drive_System images_;
+};
+
+// An image file of `bytes`, every byte `fill`, with an optional fault model beside it.
+std::string Make_Image(const QTemporaryDir& folder, const QString& name, qint64 bytes, const char* faults = nullptr,
+                       char fill = '\x5A') {
+    const QString path = folder.filePath(name);
+    QFile image(path);
+    if (!image.open(QIODevice::WriteOnly) || image.write(QByteArray(bytes, fill)) != bytes)
+        qFatal("cannot write %s", qPrintable(path));
+    if (faults) {
+        QFile sidecar(QString::fromStdString(Faults_Sidecar(path.toStdString())));
+        if (!sidecar.open(QIODevice::WriteOnly) || sidecar.write(faults) < 0)
+            qFatal("cannot write the fault model of %s", qPrintable(path));
+    }
+    return path.toStdString();
+}
+
+// One primary partition in the MBR: type 0x83, first sector and sector count.
+void Write_Mbr_Partition(const std::string& image, quint32 first, quint32 count) {
+    QFile file(QString::fromStdString(image));
+    QByteArray sector(512, '\0');
+    auto put32 = [&](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            sector[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    sector[446 + 4] = char(0x83);
+    put32(446 + 8, first);
+    put32(446 + 12, count);
+    sector[510] = char(0x55);
+    sector[511] = char(0xAA);
+    if (!file.open(QIODevice::ReadWrite) || file.write(sector) != 512)
+        qFatal("cannot write the MBR of %s", image.c_str());
+}
+
+QByteArray File_Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A report's text: UTF-16LE after the byte-order mark FF FE.
+QString Report_Text(const QString& path) {
+    const QByteArray bytes = File_Bytes(path);
+    if (bytes.size() < 2 || bytes[0] != char(0xFF) || bytes[1] != char(0xFE))
+        return QStringLiteral("<no UTF-16LE byte-order mark>");
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+}
+
+struct Image_Window {
+    QTemporaryDir folder;
+    Recording_Dialogs dialogs;
+    Fake_Volumes* volumes = nullptr;
+    std::unique_ptr<TForm1> form;
+
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = form->findChild<Control*>(QString::fromUtf8(name));
+        if (!control)
+            qFatal("the form has no %s", name);
+        return control;
+    }
+    Disk_Map* Scan_Map() const { return Find<Disk_Map>("RzStringGrid1"); }
+    Disk_Map* Erase_Map() const { return Find<Disk_Map>("RzStringGrid2"); }
+    QString Opened_Path(int k = -1) const {
+        return dialogs.opened.isEmpty() ? QString() : dialogs.opened.at(k < 0 ? dialogs.opened.size() + k : k).toLocalFile();
+    }
+};
+
+// The window on the given images (drives 0, 1, ...), loaded with the first one.
+void Open_Window(Image_Window& window, std::vector<std::string> images, bool busy = false) {
+    Platform platform;
+    if (busy)
+        platform.drives = std::make_unique<Busy_Drive_System>(images);
+    else
+        platform.drives = std::make_unique<Image_Drive_System>(images);
+    platform.inventory = std::make_unique<Image_Inventory>(*platform.drives);
+    window.volumes = new Fake_Volumes;
+    platform.volumes.reset(window.volumes);
+    window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
+    window.form->FormActivate();
+    if (window.form->Disk_Count != int(images.size()))
+        qFatal("the window lists %d of %d image drives", window.form->Disk_Count, int(images.size()));
+}
+
+void Set_Range(Image_Window& window, qint64 start, qint64 end) {
+    window.Find<QRadioButton>("RzRadioButton6")->setChecked(true);
+    window.Find<Numeric_Edit>("RzNumericEdit1")->SetIntValue(start);
+    window.Find<Numeric_Edit>("RzNumericEdit2")->SetIntValue(end);
+}
+
+QStringList Report_Files(const QString& folder, const char* suffix) {
+    return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files);
+}
+
+} // namespace
+
+class TForm1_Work_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scan_paints_the_map_and_stops_with_the_report();
+    void completed_scan_counts_every_block_and_shows_a_temporary_report();
+    void refused_scan_start_leaves_the_scan_idle_data();
+    void refused_scan_start_leaves_the_scan_idle();
+    void partition_choice_scans_every_sector_of_the_partition();
+    void declined_erase_starts_nothing_data();
+    void declined_erase_starts_nothing();
+    void refused_erase_says_why_data();
+    void refused_erase_says_why();
+    void quick_erase_reinitialises_a_gpt_disk();
+    void full_erase_tells_the_truth_data();
+    void full_erase_tells_the_truth();
+    void stopped_full_erase_says_so_without_deadlock();
+    void smart_report_goes_to_the_chosen_or_the_temporary_folder();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+};
+
+void TForm1_Work_Test::scan_paints_the_map_and_stops_with_the_report() {
+    Image_Window window;
+    // 256 blocks of 128 sectors, each read taking 15 ms; block 3 unreadable.
+    const std::string image = Make_Image(window.folder, "slow.img", 16 << 20, "slow 0 32767 15\nread-error 384 384\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    QTemporaryDir kept;
+    window.dialogs.folder = kept.path();
+    window.Scan_Map()->Set_Cell(49, 39, 0x0000FF);
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(form.Scan_Thread);
+    QVERIFY(!form.Scan_Idle);
+    QCOMPARE(window.Scan_Map()->Cell(49, 39), Disk_Map::WHITE);  // cleared at the start
+    // The unreadable block switches the map to one cell per block: it fills as blocks are read.
+    QTRY_COMPARE_WITH_TIMEOUT(window.Scan_Map()->Cell(3, 0), Class_Colour(BAD_CLASS), WORKER_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(window.Scan_Map()->Cell(5, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
+    for (const char* name : {"TabSheet1", "TabSheet2", "TabSheet4", "RzGroupBox3", "ScrollBox1", "Image7", "RzCheckBox16"})
+        QVERIFY2(!window.Find<QWidget>(name)->isEnabled(), name);
+    QVERIFY(window.Find<QWidget>("RzBitBtn1")->isEnabled());
+    QCOMPARE(window.Find<QLineEdit>("RzEdit11")->text(), QStringLiteral("1"));
+
+    // The stop press returns once the worker ended, with the report written during it.
+    QElapsedTimer stop;
+    stop.start();
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY2(stop.elapsed() < 5000, "the stop press waited too long");
+    QVERIFY(!form.Scan_Thread);
+    QVERIFY(form.Scan_Idle);
+    QVERIFY(window.Find<QWidget>("TabSheet1")->isEnabled());
+    QVERIFY(window.Find<QRadioButton>("RzRadioButton5")->isChecked());
+    QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
+
+    const QStringList reports = Report_Files(kept.path(), "_BAD_Report.txt");
+    QCOMPARE(reports.size(), 1);
+    const QString report_path = QDir(kept.path()).filePath(reports[0]);
+    QCOMPARE(window.Opened_Path(), report_path);
+    const QString text = Report_Text(report_path);
+    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: ")), qPrintable(text));  // stopped, kept
+    QVERIFY(text.contains(QStringLiteral("◆ B A D 개수: 1\r\n")));
+    QVERIFY(window.dialogs.messages.isEmpty());
+}
+
+void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_report() {
+    QLocale::setDefault(QLocale(QLocale::German));  // the percent takes the locale's decimal comma
+    Image_Window window;
+    // 16 blocks of 128 sectors; block 2 unreadable.
+    const std::string image = Make_Image(window.folder, "small.img", 1 << 20, "read-error 300 300\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    // Idle comes with the controls; the report is written after them, before the worker ends.
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Idle);
+    QVERIFY(form.Scan_Thread);  // a worker that ended by itself stays until the next start
+    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));
+    std::uint64_t read = 0;
+    for (int k = 0; k < BAD_CLASS; ++k)
+        read += form.Class_Count[k];
+    QCOMPARE(read, std::uint64_t(15));
+    QCOMPARE(window.Find<QLineEdit>("RzEdit1")->text(), QStringLiteral("2048 ( 100,00 % ) "));
+    QCOMPARE(window.Find<QLineEdit>("RzEdit11")->text(), QStringLiteral("1"));
+    QCOMPARE(window.Find<QLineEdit>("RzEdit2")->text(), QStringLiteral("0 MB/s"));
+
+    // Blocks 0 and 1 wait for the failed block 2, which is black; the rest follow cell by cell.
+    QCOMPARE(window.Scan_Map()->Cell(2, 0), Class_Colour(BAD_CLASS));
+    for (int column : {0, 1, 3, 15})
+        QVERIFY(window.Scan_Map()->Cell(column, 0) != Disk_Map::WHITE && window.Scan_Map()->Cell(column, 0) != 0);
+    QCOMPARE(window.Scan_Map()->Cell(16, 0), Disk_Map::WHITE);
+
+    // Not asked for: no folder dialog; written to this run's folder, shown, and still there.
+    QVERIFY(window.dialogs.folder_prompts.isEmpty());
+    const QString report_path = window.Opened_Path();
+    QVERIFY(QFileInfo::exists(report_path));
+    QVERIFY(!report_path.startsWith(QCoreApplication::applicationDirPath() + '/'));
+    QVERIFY(report_path.endsWith(QStringLiteral("_BAD_Report.txt")));
+    const QString text = Report_Text(report_path);
+    QVERIFY2(text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 2048\r\n◆ 블록크기: 128 Sector")), qPrintable(text));
+
+    // The folder goes with the window.
+    const QString run_folder = QFileInfo(report_path).path();
+    window.form.reset();
+    QVERIFY(!QFileInfo::exists(run_folder));
+}
+
+void TForm1_Work_Test::refused_scan_start_leaves_the_scan_idle_data() {
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<int>("block_item");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("maps_cleared");
+    // The image has 2048 sectors.
+    QTest::newRow("end not after start") << qint64(100) << qint64(100) << 7 << BAD_RANGE << false;
+    QTest::newRow("end past the drive") << qint64(0) << qint64(2048) << 7 << BAD_RANGE << false;
+    QTest::newRow("negative end") << qint64(0) << qint64(-1) << 7 << BAD_RANGE << false;
+    QTest::newRow("smaller than one block") << qint64(0) << qint64(100) << 7 << SMALLER_THAN_BLOCK << true;
+    QTest::newRow("no block size") << qint64(0) << qint64(1000) << -1 << NO_BLOCK_SIZE << false;
+}
+
+void TForm1_Work_Test::refused_scan_start_leaves_the_scan_idle() {
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    QFETCH(int, block_item);
+    QFETCH(QString, message);
+    QFETCH(bool, maps_cleared);
+    Image_Window window;
+    Open_Window(window, {Make_Image(window.folder, "drive.img", 1 << 20)});
+    TForm1& form = *window.form;
+    Set_Range(window, start, end);
+    window.Find<QComboBox>("RzComboBox2")->setCurrentIndex(block_item);
+    window.Scan_Map()->Set_Cell(0, 0, 0x0000FF);
+    form.Class_Count[0] = 7;
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    QCOMPARE(window.dialogs.messages, QStringList({message}));
+    QVERIFY(form.Scan_Idle);
+    QVERIFY(!form.Scan_Thread);
+    QCOMPARE(window.Scan_Map()->Cell(0, 0), maps_cleared ? Disk_Map::WHITE : Disk_Map::Cell_Colour(0x0000FF));
+    QCOMPARE(form.Class_Count[0], std::uint64_t(maps_cleared ? 0 : 7));
+    QVERIFY(window.dialogs.opened.isEmpty());
+}
+
+void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "parted.img", 2 << 20);
+    Write_Mbr_Partition(image, 100, 1000);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
+    window.Find<QComboBox>("RzComboBox2")->setCurrentIndex(3);  // 8 sectors: 125 blocks
+
+    window.Find<QRadioButton>("RzRadioButton7")->setChecked(true);
+    auto* partitions = window.Find<QComboBox>("RzComboBox1");
+    QVERIFY(partitions->isEnabled());
+    QCOMPARE(partitions->count(), 1);
+    partitions->setCurrentIndex(0);
+    emit partitions->activated(0);
+    QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit1")->IntValue(), qint64(100));
+    QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit2")->IntValue(), qint64(1099));
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    // Idle comes with the controls; the report is written after them, before the worker ends.
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Idle);
+    std::uint64_t blocks = 0;
+    for (std::uint64_t count : form.Class_Count)
+        blocks += count;
+    QCOMPARE(blocks, std::uint64_t(125));
+    const QString text = Report_Text(window.Opened_Path());
+    QVERIFY2(text.contains(QStringLiteral("◆ 시작섹터: 100\r\n◆ 종료섹터: 1100\r\n")), qPrintable(text));
+    // The end puts the set-up back to the whole drive.
+    QVERIFY(window.Find<QRadioButton>("RzRadioButton5")->isChecked());
+    QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit1")->IntValue(), qint64(0));
+    QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit2")->IntValue(), qint64(4095));
+    QVERIFY(!partitions->isEnabled());
+}
+
+void TForm1_Work_Test::declined_erase_starts_nothing_data() {
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("quick, no") << true << QList<bool>{false} << QStringList{QUICK_QUESTION};
+    QTest::newRow("full, no") << false << QList<bool>{false} << QStringList{FULL_QUESTION};
+    QTest::newRow("full, yes then no") << false << QList<bool>{true, false}
+                                       << QStringList{FULL_QUESTION, FULL_SECOND_QUESTION};
+}
+
+void TForm1_Work_Test::declined_erase_starts_nothing() {
+    QFETCH(bool, quick);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, questions);
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "keep.img", 1 << 20);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QRadioButton>(quick ? "RzRadioButton8" : "RzRadioButton9")->setChecked(true);
+    window.dialogs.answers = answers;
+    window.Scan_Map()->Set_Cell(1, 1, 0);
+    window.Erase_Map()->Set_Cell(1, 1, 0);
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QCOMPARE(window.dialogs.questions, questions);
+    QCOMPARE(window.dialogs.question_captions, QStringList(questions.size(), QUESTION_CAPTION));
+    QCOMPARE(int(form.Erase_Idle), 1);
+    QVERIFY(!form.Erase_Thread);
+    QCOMPARE(window.Scan_Map()->Cell(1, 1), Disk_Map::WHITE);
+    QCOMPARE(window.Erase_Map()->Cell(1, 1), Disk_Map::WHITE);
+    QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(1 << 20, '\x5A'));
+    QVERIFY(window.dialogs.messages.isEmpty());
+}
+
+void TForm1_Work_Test::refused_erase_says_why_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("system disk") << "system" << QStringLiteral("OS가 설치된 디스크는 삭제 할 수 없습니다.");
+    QTest::newRow("in use") << "busy"
+                            << QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다.\r\n마운트를 해제한 후 다시 시도해 주세요.");
+    QTest::newRow("gone") << "gone" << QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+}
+
+void TForm1_Work_Test::refused_erase_says_why() {
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "held.img", 1 << 20);
+    Open_Window(window, {image}, refusal == "busy");
+    if (refusal == "system")
+        window.volumes->system_volume = image;  // the running system rests on the drive itself
+    if (refusal == "gone")
+        QVERIFY(QFile::remove(QString::fromStdString(image)));
+    window.dialogs.answers = {true, true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QCOMPARE(window.dialogs.messages, QStringList({message}));
+    QVERIFY(window.dialogs.questions.isEmpty());
+    QCOMPARE(int(window.form->Erase_Idle), 1);
+    QVERIFY(!window.form->Erase_Thread);
+}
+
+void TForm1_Work_Test::quick_erase_reinitialises_a_gpt_disk() {
+    const QString sfdisk = QStandardPaths::findExecutable("sfdisk", {"/usr/sbin", "/sbin", "/usr/bin"});
+    if (sfdisk.isEmpty())
+        QSKIP("needs sfdisk to write a GPT");
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "gpt.img", 8 << 20, nullptr, '\0');
+    QProcess table;
+    table.start(sfdisk, {"--quiet", QString::fromStdString(image)});
+    table.write("label: gpt\n,2MiB\n,\n");
+    table.closeWriteChannel();
+    QVERIFY(table.waitForFinished(30000) && table.exitCode() == 0);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QRadioButton>("RzRadioButton8")->setChecked(true);
+    window.dialogs.answers = {true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.dialogs.messages.size(), 1, WORKER_TIMEOUT_MS);
+    QCOMPARE(window.dialogs.messages[0], QStringLiteral("     * 빠른 삭제 완료 * "));
+    QCOMPARE(window.dialogs.captions[0], RESULT_CAPTION);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(int(form.Erase_Idle), 1);
+
+    const QByteArray bytes = File_Bytes(QString::fromStdString(image));
+    QCOMPARE(bytes.mid(440, 4), QByteArray("\x0F\x27\x00\x00", 4));  // disk signature 9999
+    QCOMPARE(bytes.mid(510, 2), QByteArray("\x55\xAA"));
+    QCOMPARE(bytes.mid(512, (1 << 20) - 512), QByteArray((1 << 20) - 512, '\0'));  // primary GPT gone
+    QCOMPARE(bytes.right(1 << 20), QByteArray(1 << 20, '\0'));                     // backup GPT gone
+}
+
+void TForm1_Work_Test::full_erase_tells_the_truth_data() {
+    QTest::addColumn<QString>("faults");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("black_cell");
+    QTest::newRow("every write done") << "" << QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n시작시간: ") << false;
+    // The block at 2 MiB of a 4 MiB drive: outside the edges the re-initialisation writes.
+    QTest::newRow("one write failed") << "write-error 4096 4096\n"
+                                      << QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n쓰지 못한 블록: 1\r\n시작시간: ") << true;
+}
+
+void TForm1_Work_Test::full_erase_tells_the_truth() {
+    QFETCH(QString, faults);
+    QFETCH(QString, heading);
+    QFETCH(bool, black_cell);
+    Image_Window window;
+    const QByteArray fault_text = faults.toUtf8();
+    const std::string image = Make_Image(window.folder, "full.img", 4 << 20, faults.isEmpty() ? nullptr : fault_text.constData());
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.dialogs.answers = {true, true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.dialogs.messages.size(), 1, WORKER_TIMEOUT_MS);
+    QVERIFY2(window.dialogs.messages[0].startsWith(heading), qPrintable(window.dialogs.messages[0]));
+    QCOMPARE(window.dialogs.captions[0], RESULT_CAPTION);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(int(form.Erase_Idle), 1);
+    QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
+
+    // Every cell painted once the drive is done; black where the write failed.
+    int black = 0;
+    for (int row = 0; row < 64; ++row)
+        for (int column = 0; column < 160; ++column) {
+            QVERIFY(window.Erase_Map()->Cell(column, row) != Disk_Map::WHITE);
+            black += window.Erase_Map()->Cell(column, row) == 0;
+        }
+    QCOMPARE(black > 0, black_cell);
+    QVERIFY(window.Find<QLabel>("RzLabel17")->text().startsWith(QStringLiteral("진행률 : ")));
+    if (!black_cell)
+        QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(4 << 20, '\0'));
+}
+
+void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
+    Image_Window window;
+    // 128 writes of 64 KiB, 20 ms each.
+    const std::string image = Make_Image(window.folder, "slow.img", 8 << 20, "slow 0 16383 20\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.dialogs.answers = {true, true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QCOMPARE(int(form.Erase_Idle), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window.Erase_Map()->Cell(0, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
+    QVERIFY(!window.Find<QWidget>("TabSheet3")->isEnabled());
+    QVERIFY(!window.Find<QWidget>("ScrollBox1")->isEnabled());
+    QVERIFY(window.Find<QWidget>("RzBitBtn2")->isEnabled());
+    QVERIFY(window.Find<QLabel>("RzLabel18")->text().startsWith(QStringLiteral("속도 : ")));
+
+    QElapsedTimer stop;
+    stop.start();
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY2(stop.elapsed() < 5000, "the stop press waited too long");
+    QVERIFY(!form.Erase_Thread);
+    QCOMPARE(int(form.Erase_Idle), 1);
+    QCOMPARE(window.dialogs.messages.size(), 1);
+    QVERIFY2(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 중단 * \r\n\r\n시작시간: ")),
+             qPrintable(window.dialogs.messages[0]));
+    QVERIFY(window.dialogs.messages[0].contains(QStringLiteral("\r\n소요시간: 00:00 0")));
+    QCOMPARE(window.Erase_Map()->Cell(159, 63), Disk_Map::WHITE);  // never reached
+    QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
+}
+
+void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder() {
+    Image_Window window;
+    window.form = std::make_unique<TForm1>(Make_Demo_Platform(window.folder.path().toStdString()), window.dialogs, [] {});
+    window.form->FormActivate();
+    QVERIFY(!window.form->Disk_Probe.SMART_List.empty());
+    QTemporaryDir chosen;
+    window.dialogs.folder = chosen.path();
+
+    auto* button = window.Find<QPushButton>("RzBitBtn4");
+    button->click();
+    const QStringList kept = Report_Files(chosen.path(), "_SMART_Report.txt");
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(window.Opened_Path(), QDir(chosen.path()).filePath(kept[0]));
+    const QString text = Report_Text(window.Opened_Path());
+    QVERIFY2(text.contains(QStringLiteral("◆ 모 델 명: ") + QString::fromStdString(window.form->Disk_Table[0].Model)),
+             qPrintable(text));
+    QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
+
+    window.dialogs.folder.clear();  // cancelled: this run's folder, not the root of the file system
+    button->click();
+    const QFileInfo shown(window.Opened_Path());
+    QVERIFY(shown.exists());
+    QVERIFY(shown.path() != QStringLiteral("/"));
+    QVERIFY(!shown.path().startsWith(chosen.path()));
+    QCOMPARE(File_Bytes(shown.filePath()).left(2), QByteArray("\xFF\xFE"));
+}
+
+int Run_TForm1_Work_Test(int argc, char* argv[]) {
+    TForm1_Work_Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tform1_work_test.moc"
