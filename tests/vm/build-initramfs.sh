@@ -16,7 +16,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$kernel_env"
 
 # Modules the guest loads, roots only: dependencies are resolved below, in order.
-# The device-mapper error target is part of dm-mod itself.
+# The device-mapper error target is part of dm-mod itself; ext4 holds the erase group's
+# mounted partition.
 readonly modules=(
   virtio_pci 9pnet_virtio 9p
   ahci sd_mod sg
@@ -24,6 +25,7 @@ readonly modules=(
   xhci_pci usb_storage uas
   dm_mod dm_delay
   scsi_debug
+  ext4
 )
 readonly peers=(/usr/sbin/smartctl /usr/sbin/hdparm /usr/sbin/dmsetup)
 

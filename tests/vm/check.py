@@ -3,12 +3,16 @@
 
 Every expected value comes from a peer that ran in the same VM (sysfs, hdparm -I,
 smartctl) or from the harness's own drive set-up, never from numbers typed in here.
+The erase group's disk images are read here, on the host, after the VM has stopped
+(with blkid -p and cmp as the peers).
 
 Usage: check.py RESULTS_DIR CHECK     exit 0 passed, 1 failed, 77 skipped
 """
 
+import hashlib
 import json
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -572,6 +576,132 @@ def check_scan_removal(results: Results, c: Checker):
     c.equal("BAD count of the removed scan", scan["class_counts"][BAD_CLASS], len(injected))
 
 
+# ---- the erase group: answers in the VM, disk images on the host --------------
+
+EXIT_REFUSED = 6  # dprobe erase: system disk, disk in use or wrong confirmation
+MIB = 1 << 20
+ERASE_BLOCK_BYTES = 65536
+MBR_DISK_SIGNATURE = 9999
+IN_USE_TEXT = "사용 중인"
+
+
+def empty_mbr(signature: int) -> bytes:
+    """The first sector a quick erase leaves: no boot code, no partition, the signature."""
+    sector = bytearray(512)
+    sector[440:444] = signature.to_bytes(4, "little")
+    sector[510:512] = b"\x55\xaa"
+    return bytes(sector)
+
+
+def erase_disk(results: Results, role: str) -> dict:
+    """A disk of the erase group: its image on the host with the digests taken before the
+    boot, the guest's name for it, and the partitions the guest's kernel listed."""
+    for line in results.text("host_images").split("\n"):
+        fields = line.split("\t")
+        if fields[0] == role and len(fields) == 5:
+            break
+    else:
+        raise Skip(f"the harness recorded no image for {role}")
+    names = dict(line.split("\t") for line in results.text("erase_targets").split("\n") if "\t" in line)
+    def partitions(when):
+        return sorted(p for p in results.text(f"partitions_{when}_{role}.tsv").split("\n") if p.strip())
+    return {"role": role, "image": Path(fields[1]), "bytes": int(fields[2]), "sha256": fields[3],
+            "middle_sha256": fields[4], "name": names.get(role, ""),
+            "before": partitions("before"), "after": partitions("after")}
+
+
+def first_nonzero(data: bytes, base: int = 0):
+    stripped = data.lstrip(b"\0")
+    return None if not stripped else base + len(data) - len(stripped)
+
+
+def blkid_probe(image: Path) -> tuple:
+    """What blkid -p (low-level probing, no cache) finds on the whole image, DEVNAME left out."""
+    done = subprocess.run(["blkid", "-p", "-o", "export", str(image)], capture_output=True, text=True)
+    found = dict(line.split("=", 1) for line in done.stdout.split("\n") if "=" in line)
+    found.pop("DEVNAME", None)
+    return done.returncode, found
+
+
+def check_erase_answer(results: Results, c: Checker, name: str, method: str, disk: dict):
+    c.equal(f"{name} on /dev/{disk['name']} exit code ({results.command(name)})", results.rc(name), 0)
+    answer = results.json(name)
+    c.equal(f"{name} method", answer["method"], method)
+    c.equal(f"{name} completed", answer["completed"], True)
+    c.equal(f"{name} refused", answer["refused"], None)
+    c.equal(f"{name} blocks_failed", answer["blocks_failed"], 0)
+    c.true(f"the guest's kernel found the host's two GPT partitions on {disk['name']}",
+           len(disk["before"]) == 2, f"{disk['before']}")
+    c.equal(f"partitions the guest's kernel lists after {name}", disk["after"], [])
+    return answer
+
+
+def check_erase_quick(results: Results, c: Checker):
+    """A quick erase leaves the empty MBR with signature 9999 and zeroed first and last MiB,
+    nothing blkid can find beside that table, and the rest of the disk as it was."""
+    results.require_dprobe()
+    disk = erase_disk(results, "erase_quick")
+    answer = check_erase_answer(results, c, "erase_quick", "quick", disk)
+    c.equal("erase_quick verify", answer["verify"], None)
+    image, size = disk["image"], disk["bytes"]
+    with image.open("rb") as file:
+        head = file.read(MIB)
+        file.seek(size - MIB)
+        tail = file.read(MIB)
+        file.seek(MIB)
+        middle = hashlib.sha256(file.read(size - 2 * MIB)).hexdigest()
+    expected = empty_mbr(MBR_DISK_SIGNATURE)
+    differing = [f"{i}: {head[i]:02x} not {expected[i]:02x}" for i in range(512) if head[i] != expected[i]]
+    c.true(f"{image.name} sector 0 is the empty MBR with signature {MBR_DISK_SIGNATURE}", not differing,
+           f"{len(differing)} bytes differ, {differing[:8]}")
+    c.equal(f"{image.name} first non-zero byte in the first MiB after sector 0", first_nonzero(head[512:], 512), None)
+    c.equal(f"{image.name} first non-zero byte in the last MiB", first_nonzero(tail, size - MIB), None)
+    c.true(f"{image.name} between its first and last MiB: unchanged", middle == disk["middle_sha256"],
+           "a quick erase wrote outside the first and last MiB")
+    status, found = blkid_probe(image)
+    c.true(f"blkid -p {image.name} finds only the empty dos table {MBR_DISK_SIGNATURE:08x}",
+           found == {"PTTYPE": "dos", "PTUUID": f"{MBR_DISK_SIGNATURE:08x}"}, f"exit {status}, found {found}")
+
+
+def check_erase_full(results: Results, c: Checker):
+    """A full erase with read-back: every block and the tail written, the read-back clean,
+    and every byte of the image zero (cmp against /dev/zero)."""
+    results.require_dprobe()
+    disk = erase_disk(results, "erase_full")
+    answer = check_erase_answer(results, c, "erase_full", "full", disk)
+    size = disk["bytes"]
+    c.true("the full erase's disk has a tail shorter than a block", size % ERASE_BLOCK_BYTES, str(size))
+    c.equal("erase_full blocks_written (whole blocks and the tail)", answer["blocks_written"],
+            -(-size // ERASE_BLOCK_BYTES))
+    c.equal("erase_full verify", answer["verify"],
+            {"sectors_checked": size // 512, "sectors_nonzero": 0, "sectors_unreadable": 0})
+    done = subprocess.run(["cmp", "-n", str(size), str(disk["image"]), "/dev/zero"],
+                          capture_output=True, text=True)
+    c.true(f"cmp -n {size} {disk['image'].name} /dev/zero (exit {done.returncode})", done.returncode == 0,
+           (done.stdout + done.stderr).strip())
+
+
+def check_erase_refused(results: Results, c: Checker):
+    """A disk with a mounted partition is refused as in use, by both methods, and the host
+    finds its image unchanged to the last byte."""
+    results.require_dprobe()
+    disk = erase_disk(results, "erase_busy")
+    c.equal(f"mounting /dev/{disk['name']}1 ({results.command('mount_busy')})", results.rc("mount_busy"), 0)
+    for name in ("refuse_busy_quick", "refuse_busy_full"):
+        c.equal(f"{name} exit code ({results.command(name)})", results.rc(name), EXIT_REFUSED)
+        answer = results.json(name)
+        c.true(f"{name} says the disk is in use", IN_USE_TEXT in (answer.get("refused") or ""),
+               repr(answer.get("refused")))
+        c.equal(f"{name} completed", answer["completed"], False)
+        c.equal(f"{name} blocks_written", answer["blocks_written"], 0)
+    c.true("the busy partition was still mounted after the refusals", results.text("busy_mounted_after"))
+    c.true(f"the guest's kernel listed partitions on {disk['name']}", disk["before"])
+    c.equal(f"partitions of {disk['name']} after the refusals", disk["after"], disk["before"])
+    with disk["image"].open("rb") as file:
+        digest = hashlib.sha256(file.read()).hexdigest()
+    c.true(f"{disk['image'].name} unchanged (SHA-256)", digest == disk["sha256"], "the refused erase wrote to it")
+
+
 CHECKS = {
     "list": check_list,
     "sata_identity": check_sata_identity,
@@ -583,6 +713,9 @@ CHECKS = {
     "layer_reads": check_layer_reads,
     "scan_faults": check_scan_faults,
     "scan_removal": check_scan_removal,
+    "erase_quick": check_erase_quick,
+    "erase_full": check_erase_full,
+    "erase_refused": check_erase_refused,
 }
 
 

@@ -4,8 +4,9 @@
 #   run-vm.sh prepare WORK_DIR [PROGRAM...]
 #       Host set-up (setup-host.sh) and the initramfs with PROGRAMs in it.
 #   run-vm.sh boot GROUP WORK_DIR
-#       Boots the VM once with the drives of GROUP (drives | faults), runs
+#       Boots the VM once with the drives of GROUP (drives | faults | erase), runs
 #       guest/group-GROUP.sh inside it and leaves its outputs in WORK_DIR/GROUP/.
+#       The erase group's disk images stay in WORK_DIR/disks-erase for the host's checks.
 #
 # Exit 0 done, 77 skipped (reason in WORK_DIR/skip_reason or on stderr), 1 failed.
 # Environment: DPROBE_VM_TIMEOUT (seconds before QEMU is killed, default 240),
@@ -31,6 +32,15 @@ readonly -A DISK_MIB=([sata_hdd]=256 [sata_ssd]=192 [nvme]=160 [usb_bot]=96 [usb
 readonly BAD_SECTORS_SATA="65636 66236"
 readonly BAD_SECTORS_NVME="65636 66236"
 readonly BAD_SECTORS_USB="65836"
+
+# The erase group's SATA disks: role, size in bytes, serial (the erase's confirmation).
+# The full erase's disk ends 24 KiB past a 64 KiB multiple, so the tail write is needed.
+readonly ERASE_MODEL="DPROBE Emulated Erase Target"
+readonly -a ERASE_DISKS=(
+  "erase_quick $((96 * 1048576)) DPERQ00000000011"
+  "erase_full $((64 * 1048576 + 24576)) DPERF00000000012"
+  "erase_busy $((80 * 1048576)) DPERB00000000013"
+)
 
 skip() {
   echo "$*" >&2
@@ -94,6 +104,77 @@ skip_group() {
   skip "$2"
 }
 
+# The five drives of the drives and faults groups (two AHCI, NVMe, USB BOT and UAS), with
+# QEMU's read faults in the faults group; appends to the caller's drive_options.
+attach_standard_drives() {
+  local group="$1" results="$2" disks="$3"
+  make_disks "$disks"
+  local hdd_faults="" nvme_faults="" usb_faults=""
+  if [[ "$group" == faults ]]; then
+    hdd_faults="$BAD_SECTORS_SATA" nvme_faults="$BAD_SECTORS_NVME" usb_faults="$BAD_SECTORS_USB"
+    printf 'sata_hdd %s\nnvme %s\nusb_bot %s\n' "$hdd_faults" "$nvme_faults" "$usb_faults" \
+      > "$results/injected_bad_sectors"
+  fi
+  local role
+  for role in "${!DISK_MIB[@]}"; do
+    echo "$role $(( DISK_MIB[$role] * 2048 ))"
+  done > "$results/disk_sectors"
+  printf 'sata_hdd\t%s\t%s\t%s\nsata_ssd\t%s\t%s\t%s\n' \
+    "$HDD_MODEL" "$HDD_SERIAL" "$SATA_FIRMWARE" "$SSD_MODEL" "$SSD_SERIAL" "$SATA_FIRMWARE" \
+    > "$results/sata_identity"
+  drive_options+=(
+    -blockdev "$(blockdev_json hdd "$disks/sata_hdd.img" "$hdd_faults")"
+    -blockdev "$(blockdev_json ssd "$disks/sata_ssd.img")"
+    -blockdev "$(blockdev_json nvm "$disks/nvme.img" "$nvme_faults")"
+    -blockdev "$(blockdev_json bot "$disks/usb_bot.img" "$usb_faults")"
+    -blockdev "$(blockdev_json uasd "$disks/usb_uas.img")"
+    -device "ide-hd,bus=ide.0,drive=hdd,model=$HDD_MODEL,serial=$HDD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=7200,rerror=report"
+    -device "ide-hd,bus=ide.1,drive=ssd,model=$SSD_MODEL,serial=$SSD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=1,rerror=report"
+    -device "nvme,drive=nvm,serial=DPNVME0003"
+    -device qemu-xhci,id=xhci
+    -device "usb-storage,bus=xhci.0,drive=bot,serial=DPUSB0004,rerror=report"
+    -device usb-uas,bus=xhci.0,id=uas
+    -device "scsi-hd,bus=uas.0,drive=uasd,serial=DPUAS0005,rerror=report"
+  )
+}
+
+# A disk as an operator would bring it: random data (so that zeros prove a write), a GPT
+# with two partitions (its backup header in the last sectors) and ext4 in the first.
+make_gpt_disk() {
+  local image="$1" bytes="$2"
+  rm -f "$image"
+  head -c "$bytes" /dev/urandom > "$image"
+  printf 'label: gpt\nstart=2048, size=32768, type=linux, name=data\nstart=34816, size=16384, type=linux, name=spare\n' |
+    sfdisk --quiet "$image" >/dev/null
+  mkfs.ext4 -q -F -L dprobe-data -E offset=$((2048 * 512)) "$image" 16384k >/dev/null
+}
+
+# The erase group's three AHCI disks, prepared on the host. Notes for the guest
+# (erase_disks: role, sectors, serial) and for the host's checks (host_images: role,
+# image, bytes, SHA-256 of the whole image and of everything between its first and last MiB).
+attach_erase_drives() {
+  local results="$1" disks="$2" port=0 entry role bytes serial middle
+  command -v mkfs.ext4 >/dev/null || skip_group "$results" "mkfs.ext4 (e2fsprogs) is not installed"
+  rm -rf "$disks"
+  mkdir -p "$disks"
+  : > "$results/erase_disks"
+  : > "$results/host_images"
+  for entry in "${ERASE_DISKS[@]}"; do
+    read -r role bytes serial <<< "$entry"
+    make_gpt_disk "$disks/$role.img" "$bytes"
+    middle=$(dd if="$disks/$role.img" iflag=skip_bytes,count_bytes skip=1048576 \
+      count=$((bytes - 2 * 1048576)) bs=1M status=none | sha256sum)
+    printf '%s\t%s\t%s\n' "$role" $((bytes / 512)) "$serial" >> "$results/erase_disks"
+    printf '%s\t%s\t%s\t%s\t%s\n' "$role" "$disks/$role.img" "$bytes" \
+      "$(sha256sum < "$disks/$role.img" | cut -d' ' -f1)" "${middle%% *}" >> "$results/host_images"
+    drive_options+=(
+      -blockdev "$(blockdev_json "$role" "$disks/$role.img")"
+      -device "ide-hd,bus=ide.$port,drive=$role,model=$ERASE_MODEL,serial=$serial,rotation_rate=7200"
+    )
+    port=$((port + 1))
+  done
+}
+
 boot() {
   local group="$1" work="$2"
   local results="$work/$group" disks="$work/disks-$group"
@@ -107,25 +188,13 @@ boot() {
     skip_group "$results" "qemu-system-x86_64 is not installed"
   # shellcheck source=/dev/null
   source "$work/kernel.env"
-  make_disks "$disks"
 
-  local hdd_faults="" nvme_faults="" usb_faults=""
+  local -a drive_options=()
   case "$group" in
-    drives) ;;
-    faults)
-      hdd_faults="$BAD_SECTORS_SATA" nvme_faults="$BAD_SECTORS_NVME" usb_faults="$BAD_SECTORS_USB"
-      printf 'sata_hdd %s\nnvme %s\nusb_bot %s\n' "$hdd_faults" "$nvme_faults" "$usb_faults" \
-        > "$results/injected_bad_sectors"
-      ;;
+    drives|faults) attach_standard_drives "$group" "$results" "$disks" ;;
+    erase) attach_erase_drives "$results" "$disks" ;;
     *) echo "unknown group: $group" >&2; exit 1 ;;
   esac
-  local role
-  for role in "${!DISK_MIB[@]}"; do
-    echo "$role $(( DISK_MIB[$role] * 2048 ))"
-  done > "$results/disk_sectors"
-  printf 'sata_hdd\t%s\t%s\t%s\nsata_ssd\t%s\t%s\t%s\n' \
-    "$HDD_MODEL" "$HDD_SERIAL" "$SATA_FIRMWARE" "$SSD_MODEL" "$SSD_SERIAL" "$SATA_FIRMWARE" \
-    > "$results/sata_identity"
 
   local timeout="${DPROBE_VM_TIMEOUT:-240}" status=0 started ended
   started=$(date +%s.%N)
@@ -135,22 +204,11 @@ boot() {
     -kernel "$VMLINUZ" -initrd "$work/initramfs.cpio" \
     -append "console=ttyS0 panic=-1 loglevel=4 dprobe.group=$group" \
     -virtfs "local,path=$results,mount_tag=results,security_model=none,id=results" \
-    -blockdev "$(blockdev_json hdd "$disks/sata_hdd.img" "$hdd_faults")" \
-    -blockdev "$(blockdev_json ssd "$disks/sata_ssd.img")" \
-    -blockdev "$(blockdev_json nvm "$disks/nvme.img" "$nvme_faults")" \
-    -blockdev "$(blockdev_json bot "$disks/usb_bot.img" "$usb_faults")" \
-    -blockdev "$(blockdev_json uasd "$disks/usb_uas.img")" \
-    -device "ide-hd,bus=ide.0,drive=hdd,model=$HDD_MODEL,serial=$HDD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=7200,rerror=report" \
-    -device "ide-hd,bus=ide.1,drive=ssd,model=$SSD_MODEL,serial=$SSD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=1,rerror=report" \
-    -device "nvme,drive=nvm,serial=DPNVME0003" \
-    -device qemu-xhci,id=xhci \
-    -device "usb-storage,bus=xhci.0,drive=bot,serial=DPUSB0004,rerror=report" \
-    -device usb-uas,bus=xhci.0,id=uas \
-    -device "scsi-hd,bus=uas.0,drive=uasd,serial=DPUAS0005,rerror=report" \
+    "${drive_options[@]}" \
     > "$results/qemu.log" 2>&1 || status=$?
   ended=$(date +%s.%N)
   awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }' > "$results/wall_seconds"
-  rm -rf "$disks"
+  [[ "$group" == erase ]] || rm -rf "$disks"
 
   if (( status == 137 )); then
     echo "QEMU killed after ${timeout}s; console tail:" >&2

@@ -24,6 +24,8 @@ declare -A package_of=(
   [depmod]=kmod
   [dpkg-deb]=dpkg
   [sfdisk]=fdisk
+  [mkfs.ext4]=e2fsprogs
+  [blkid]=util-linux
   [python3]=python3
 )
 
