@@ -1,5 +1,6 @@
 // The window on a real block device: a loop device with two partitions, the first one a
-// mounted ext4 volume. Needs root and util-linux; reports itself skipped otherwise.
+// mounted ext4 volume, which the erase refuses. Needs root and util-linux; reports itself
+// skipped otherwise.
 #include "dialogs.h"
 #include "drive_button.h"
 #include "platform.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -23,9 +25,13 @@ constexpr int SKIP_RETURN_CODE = 77;
 class Silent_Dialogs : public Dialogs {
 public:
     QStringList messages;
+    QStringList questions;
     void Show_Message(QWidget*, const QString& text) override { messages << text; }
     void Show_Message_Box(QWidget*, const QString&, const QString& text) override { messages << text; }
-    bool Ask_Yes_No(QWidget*, const QString&, const QString&) override { return false; }
+    bool Ask_Yes_No(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return false;
+    }
     QString Select_Folder(QWidget*, const QString&) override { return {}; }
     void Open_Url(const QUrl&) override {}
 };
@@ -153,6 +159,13 @@ void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() 
     // A loop device carries no ATA commands: the click shows the SMART tab's failure texts.
     QCOMPARE(form.findChild<QTreeWidget*>("RzListView2")->topLevelItemCount(), 0);
     QCOMPARE(form.findChild<QLabel*>("RzLabel42")->text(), QStringLiteral("온        도:  N/A "));
+
+    // The kernel refuses the exclusive open of a disk with a mounted partition: the erase says so
+    // and asks nothing.
+    form.findChild<QPushButton*>("RzBitBtn2")->click();
+    QCOMPARE(dialogs.messages, QStringList({QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다.\r\n마운트를 해제한 후 다시 시도해 주세요.")}));
+    QVERIFY(dialogs.questions.isEmpty());
+    QCOMPARE(int(form.Erase_Idle), 1);
 
     const int drives_before = form.Disk_Count;
     loop.Detach();
