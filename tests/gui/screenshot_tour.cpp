@@ -1,13 +1,21 @@
 // Saves the window, one PNG per tab: dprobe_gui_screenshots OUTPUT_FOLDER [--machine]
-// On the demo drives by default; --machine shows this machine's drives instead (needs root;
-// DPROBE_INCLUDE_LOOP=1 adds loop devices).
+// On the demo drives by default, with the work tabs at work: the scan tab after a scan of the
+// first drive, the erase tab during a full erase of the last one. --machine shows this machine's drives
+// instead, with nothing started (needs root; DPROBE_INCLUDE_LOOP=1 adds loop devices).
+#include "bad_test.h"
 #include "dialogs.h"
+#include "disk_map.h"
+#include "drive_button.h"
+#include "hdd_erase.h"
 #include "platform.h"
 #include "tform1.h"
 #include "window_style.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +24,9 @@
 #include <cstdio>
 
 namespace {
+
+constexpr int SCAN_TAB = 3;
+constexpr int ERASE_TAB = 4;
 
 // Screenshots must not wait for anyone to click OK.
 class Printing_Dialogs : public Dialogs {
@@ -26,6 +37,33 @@ public:
     QString Select_Folder(QWidget*, const QString&) override { return {}; }
     void Open_Url(const QUrl&) override {}
 };
+
+// Lets the window run until `done` holds; false when it did not within the time.
+template <typename Condition>
+bool Wait_For(Condition done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+bool Show_Work(TForm1& form, int tab) {
+    auto* map = form.findChild<Disk_Map*>(tab == SCAN_TAB ? "RzStringGrid1" : "RzStringGrid2");
+    if (tab == SCAN_TAB) {
+        form.findChild<QPushButton*>("RzBitBtn1")->click();
+        return Wait_For([&] { return form.Scan_Thread && form.Scan_Thread->isFinished(); }, 300000);
+    }
+    // The smallest drive, the last in the list, is quick to erase.
+    QTest::mouseClick(form.Disk_Button.back(), Qt::LeftButton);
+    form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(ERASE_TAB);
+    form.findChild<QRadioButton*>("RzRadioButton9")->setChecked(true);
+    form.findChild<QPushButton*>("RzBitBtn2")->click();
+    // Caught when about a third of the map is written.
+    return Wait_For([&] { return map->Cell(0, 20) != Disk_Map::WHITE; }, 300000);
+}
 
 } // namespace
 
@@ -68,6 +106,10 @@ int main(int argc, char* argv[]) {
     const QStringList names = {"home", "information", "smart", "scan", "erase"};
     for (int tab = 0; tab < pages->count() && tab < names.size(); ++tab) {
         pages->setCurrentIndex(tab);
+        if (!machine && (tab == SCAN_TAB || tab == ERASE_TAB) && !Show_Work(form, tab)) {
+            std::fprintf(stderr, "the %s did not get going\n", qPrintable(names[tab]));
+            return 1;
+        }
         QTest::qWait(100);
         const QString file = output.filePath(QStringLiteral("dprobe-gui-%1-%2.png").arg(tab).arg(names[tab]));
         if (!form.grab().save(file)) {
@@ -76,5 +118,7 @@ int main(int argc, char* argv[]) {
         }
         std::printf("%s\n", qPrintable(file));
     }
+    if (form.Erase_Thread)
+        form.findChild<QPushButton*>("RzBitBtn2")->click();  // stops the demo erase
     return 0;
 }
