@@ -122,6 +122,7 @@ attach_standard_drives() {
   printf 'sata_hdd\t%s\t%s\t%s\nsata_ssd\t%s\t%s\t%s\n' \
     "$HDD_MODEL" "$HDD_SERIAL" "$SATA_FIRMWARE" "$SSD_MODEL" "$SSD_SERIAL" "$SATA_FIRMWARE" \
     > "$results/sata_identity"
+  # shellcheck disable=SC2054  # QEMU's option values are comma-separated
   drive_options+=(
     -blockdev "$(blockdev_json hdd "$disks/sata_hdd.img" "$hdd_faults")"
     -blockdev "$(blockdev_json ssd "$disks/sata_ssd.img")"
