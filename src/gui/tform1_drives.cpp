@@ -41,6 +41,14 @@ void TForm1::Free_Disk_Buttons() {
     Disk_Button.clear();
 }
 
+// Whether the selected drive opens as the work about to start opens it.
+bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number) {
+    auto opened = platform_.drives->Open(Selected_Path, mode);
+    if (!opened && error_number)
+        *error_number = opened.error().error_number;
+    return opened.ok();  // a probe only: the drive closes again at once
+}
+
 // The picture of a selected drive button: 3 USB, 1 SSD, 2 HDD.
 int TForm1::Drive_Picture_Index(const dprobe::DiskStrcture& disk) const {
     switch (dprobe::Disk_Kind(disk)) {

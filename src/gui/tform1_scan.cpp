@@ -55,13 +55,6 @@ void TForm1::RzComboBox1Click() {
     ui->RzNumericEdit2->SetIntValue(-1);
 }
 
-bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number) {
-    auto opened = platform_.drives->Open(Selected_Path, mode);
-    if (!opened && error_number)
-        *error_number = opened.error().error_number;
-    return opened.ok();  // a probe only: the drive closes again at once
-}
-
 // The start must lie before the end, and both on the drive.
 bool TForm1::Scan_Range_Valid() {
     const qint64 start = ui->RzNumericEdit1->IntValue();

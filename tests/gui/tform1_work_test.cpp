@@ -155,6 +155,7 @@ class TForm1_Work_Test : public QObject {
 private slots:
     void scan_paints_the_map_and_stops_with_the_report();
     void completed_scan_counts_every_block_and_shows_a_temporary_report();
+    void drive_gone_during_a_scan_ends_it_as_stopped();
     void refused_scan_start_leaves_the_scan_idle_data();
     void refused_scan_start_leaves_the_scan_idle();
     void partition_choice_scans_every_sector_of_the_partition();
@@ -208,7 +209,9 @@ void TForm1_Work_Test::scan_paints_the_map_and_stops_with_the_report() {
     const QString report_path = QDir(kept.path()).filePath(reports[0]);
     QCOMPARE(window.Opened_Path(), report_path);
     const QString text = Report_Text(report_path);
-    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: ")), qPrintable(text));  // stopped, kept
+    // Stopped and kept: no blank line before the sector lines, " Sector" after each number.
+    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: ")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터")));
     QVERIFY(text.contains(QStringLiteral("◆ B A D 개수: 1\r\n")));
     QVERIFY(window.dialogs.messages.isEmpty());
 }
@@ -255,6 +258,26 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     const QString run_folder = QFileInfo(report_path).path();
     window.form.reset();
     QVERIFY(!QFileInfo::exists(run_folder));
+}
+
+void TForm1_Work_Test::drive_gone_during_a_scan_ends_it_as_stopped() {
+    Image_Window window;
+    // 64 blocks of 10 ms; block 2 is bad, and the drive is found gone when block 40 fails.
+    const std::string image = Make_Image(window.folder, "leaving.img", 4 << 20,
+                                         "slow 0 8191 10\nread-error 256 256\nread-error 5120 5120\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Scan_Map()->Cell(3, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);  // the drive is open
+    QVERIFY(QFile::remove(QString::fromStdString(image)));  // the open drive stays readable until block 40
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Idle);
+    QCOMPARE(window.dialogs.messages, QStringList({QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.")}));
+    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));  // not the rest of the drive counted BAD
+    const QString text = Report_Text(window.Opened_Path());
+    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 5120 Sector")), qPrintable(text));
 }
 
 void TForm1_Work_Test::refused_scan_start_leaves_the_scan_idle_data() {
