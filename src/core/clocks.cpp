@@ -11,6 +11,11 @@ std::uint32_t Steady_Millisecond_Clock::Now_Ms() {
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+std::uint64_t Steady_Millisecond_Clock::Now_Us() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 double Local_Wall_Clock::Now() {
     using namespace std::chrono;
     const auto now = system_clock::now();

@@ -11,6 +11,8 @@ public:
     virtual ~Millisecond_Clock() = default;
     // Monotonic milliseconds; wraps like a 32-bit counter.
     virtual std::uint32_t Now_Ms() = 0;
+    // The same clock in microseconds, for sums of transfers that each take under a millisecond.
+    virtual std::uint64_t Now_Us() { return std::uint64_t(Now_Ms()) * 1000; }
 };
 
 class Wall_Clock {
@@ -23,6 +25,7 @@ public:
 class Steady_Millisecond_Clock : public Millisecond_Clock {
 public:
     std::uint32_t Now_Ms() override;
+    std::uint64_t Now_Us() override;
 };
 
 class Local_Wall_Clock : public Wall_Clock {

@@ -13,7 +13,7 @@ void HDD_Erase_Engine::Execute() {
     Map_Row = Map_Col = 0;
     Last_Write_Ms = 0;
     Cell_Max_Ms = 0;
-    Speed_Bytes = Speed_Ms = 0;
+    Speed_Bytes = Speed_Us = 0;
     Speed_Text = std::string(1, '0');  // a literal here trips a false -Wrestrict in GCC 12
     Completed = false;
     Next_Cell = 0;
@@ -76,17 +76,18 @@ void HDD_Erase_Engine::Full_Erase() {
         Estimated_Total = Progress_Percent == 0 ? 0 : Elapsed_Time * static_cast<float>(100.0f / Progress_Percent);
 
         const std::uint32_t started = parts_.milliseconds.Now_Ms();
+        const std::uint64_t started_us = parts_.milliseconds.Now_Us();
         const bool written = Write_Zeros(device, Write_Buffer.get(), Block_Size);
         if (written) {
             Last_Write_Ms = parts_.milliseconds.Now_Ms() - started;
-            Speed_Ms += static_cast<std::int64_t>(Last_Write_Ms);
+            Speed_Us += static_cast<std::int64_t>(parts_.milliseconds.Now_Us() - started_us);
         }
         Write_Position += Block_Size;
         Speed_Bytes += static_cast<std::int64_t>(Block_Size);
         Bytes_Done += Block_Size;
-        if (Speed_Ms > 1000) {
-            Speed_Text = std::to_string((Speed_Bytes / 1048576) / (Speed_Ms / 1000));
-            Speed_Bytes = Speed_Ms = 0;
+        if (Speed_Us > 1000000) {
+            Speed_Text = std::to_string((Speed_Bytes / 1048576) / (Speed_Us / 1000000));
+            Speed_Bytes = Speed_Us = 0;
         }
         Cell_Max_Ms = std::max(Cell_Max_Ms, static_cast<std::int64_t>(Last_Write_Ms));
         Paint_Finished_Cells();

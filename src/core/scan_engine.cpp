@@ -43,7 +43,7 @@ void BAD_Test_Engine::Execute() {
     parts_.synchronizer.Synchronize([this] { parts_.view.Disable_Controls(); });
 
     Map_Row = Map_Col = 0;
-    Speed_Bytes = Speed_Ms = 0;
+    Speed_Bytes = Speed_Us = 0;
     Speed_Text = "0";
     Group_Count = 1;
     Upper_Half_Next = true;
@@ -115,6 +115,7 @@ void BAD_Test_Engine::Execute() {
 
 BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, void* buffer) {
     Read_Start_Ms = parts_.milliseconds.Now_Ms();
+    const std::uint64_t started_us = parts_.milliseconds.Now_Us();
     auto read = device.Read_At(Read_Position, buffer, Block_Bytes);
     if (!read) {
         const Device_Error first = read.error();
@@ -130,7 +131,7 @@ BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, v
     Last_Read_Ms = Read_End_Ms - Read_Start_Ms;
     Block_Times.push_back(Last_Read_Ms);
     Count_Time(Last_Read_Ms);
-    Speed_Ms += Last_Read_Ms;
+    Speed_Us += static_cast<std::int64_t>(parts_.milliseconds.Now_Us() - started_us);
     if (Last_Read_Ms >= SLOW_READ_MS) {
         Group_Alert = true;
         outcome_.slow_block_sectors.push_back(Read_Position / 512);
@@ -144,10 +145,10 @@ void BAD_Test_Engine::Count_Time(std::uint64_t milliseconds) {
 
 // MB/s over more than a second of read time; integer divisions as the display has always had them.
 void BAD_Test_Engine::Update_Speed() {
-    if (Speed_Ms <= 1000)
+    if (Speed_Us <= 1000000)
         return;
-    Speed_Text = std::to_string((Speed_Bytes / 1048576) / (Speed_Ms / 1000));
-    Speed_Bytes = Speed_Ms = 0;
+    Speed_Text = std::to_string((Speed_Bytes / 1048576) / (Speed_Us / 1000000));
+    Speed_Bytes = Speed_Us = 0;
 }
 
 void BAD_Test_Engine::Map_Step(bool block_read) {

@@ -123,7 +123,9 @@ public:
     int Map_Row = 0;
     int Map_Col = 0;
     std::int64_t Speed_Bytes = 0;
-    std::int64_t Speed_Ms = 0;
+    // Time of the successful transfers since the last speed update, in microseconds: a fast
+    // drive moves a block in well under a millisecond, and whole milliseconds would add up to 0.
+    std::int64_t Speed_Us = 0;
     std::string Speed_Text = "0";
     double Start_Time = 0;
     double Sample_Time = 0;

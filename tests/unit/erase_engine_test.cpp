@@ -45,7 +45,7 @@ struct Counting_Device : Drive_Device {
         ++writes;
         on_write(offset);
         if (clock)
-            clock->now += 2;
+            clock->Advance_Ms(2);
         if (write_fails(offset))
             return Errno_Failure(EIO, "scripted");
         if (offset + length > size_bytes)
@@ -197,7 +197,7 @@ TEST_F(Erase_Fixture, SlowWritesPaintRedAndTheFirstBlockHasNoEstimate) {
         if (offset == 0 && engine.Block_Index == 0) {
             EXPECT_EQ(engine.Estimated_Total, 0);
         } else if (offset == 500 * 65536) {
-            ms_clock.now += 400;
+            ms_clock.Advance_Ms(400);
         }
     };
     Full_Erase(1000000);

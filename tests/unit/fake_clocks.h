@@ -6,8 +6,11 @@
 namespace dprobe::test {
 
 struct Fake_Ms_Clock : Millisecond_Clock {
-    std::uint32_t now = 1000;
-    std::uint32_t Now_Ms() override { return now; }
+    std::uint64_t now_us = 1000000;
+    void Advance_Ms(std::uint64_t ms) { now_us += ms * 1000; }
+    void Advance_Us(std::uint64_t us) { now_us += us; }
+    std::uint32_t Now_Ms() override { return static_cast<std::uint32_t>(now_us / 1000); }
+    std::uint64_t Now_Us() override { return now_us; }
 };
 
 struct Fake_Wall_Clock : Wall_Clock {

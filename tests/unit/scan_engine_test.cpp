@@ -21,6 +21,7 @@ using test::Fake_Wall_Clock;
 // How one block read behaves: its duration, and whether the first or both attempts fail.
 struct Block_Script {
     std::uint32_t ms = 1;
+    std::uint32_t us = 0;  // when set, the read takes this many microseconds instead
     bool first_attempt_fails = false;
     bool both_fail = false;
     int error_number = EIO;
@@ -63,7 +64,10 @@ struct Scripted_Device : Drive_Device {
         const Block_Script behaviour = script.blocks.count(block) ? script.blocks[block] : Block_Script{};
         const int attempt = ++attempts[block];
         const bool fails = behaviour.both_fail || (behaviour.first_attempt_fails && attempt == 1);
-        clock.now += fails ? 10 : behaviour.ms;
+        if (behaviour.us)
+            clock.Advance_Us(behaviour.us);
+        else
+            clock.Advance_Ms(fails ? 10 : behaviour.ms);
         if (fails)
             return Errno_Failure(behaviour.error_number, "scripted");
         return Done{};
@@ -276,6 +280,19 @@ TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {
     EXPECT_EQ(engine.Speed_Text, "0");  // a completed scan ends at 0
     ASSERT_FALSE(view.progress.empty());
     EXPECT_EQ(view.progress.back().percent, 100.0f);
+}
+
+TEST_F(Scan_Fixture, AFastDriveStillShowsItsSpeed) {
+    script.block_bytes = 65536;
+    for (std::uint64_t i = 0; i < 20000; ++i)
+        script.blocks[i].us = 100;  // 64 KiB in 0.1 ms: 625 MiB/s, every read "0 ms" long
+    script.on_read = [&](std::uint64_t block) {
+        if (block == 19000) {
+            EXPECT_EQ(engine.Speed_Text, "625");
+        }
+    };
+    Run(20000);
+    EXPECT_EQ(counts[0], 20000u);
 }
 
 TEST_F(Scan_Fixture, CleanGroupsPaintAlternateHalvesInOneCallEach) {
