@@ -22,7 +22,7 @@ inline Command_Result Run_Command(const QString& program, const QStringList& arg
         process.closeWriteChannel();
     }
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
+        return {-1, {}, "did not finish: " + program.toUtf8()};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 

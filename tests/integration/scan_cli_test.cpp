@@ -2,6 +2,7 @@
 // loop device over a plain file, a loop device over our FUSE file that fails or delays
 // chosen sectors (fault_fuse/), and an image drive with the same faults beside it. What a
 // scan must report is worked out from the fault list itself.
+#include "command_runner.h"
 #include "fault_list.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,8 @@ Fault_List Test_Faults() {
     return faults;
 }
 
-struct Command_Result {
-    int exit_code = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Command_Result Run_Command(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, "did not finish: " + program.toUtf8()};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using dprobe::test::Command_Result;
+using dprobe::test::Run_Command;
 
 Command_Result Dprobe_Scan(const QString& drive, const QStringList& options) {
     return Run_Command(DPROBE_BINARY, QStringList{"scan", drive, "--json"} + options);
