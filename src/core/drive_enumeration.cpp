@@ -20,13 +20,20 @@ bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
 std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Information_Source& volumes,
                                          const DiskStrcture& disk) {
     std::vector<PartitionInfo> list;
-    for (const Partition_Entry& partition : drives.Partitions(disk.Device_Path)) {
+    auto add = [&](const std::string& name, const std::string& path) {
         PartitionInfo info;
         info.Disk_Number = disk.Drive_Number;
-        info.Drive_Letter = partition.name;
-        info.Volume_Path = partition.path;
-        info.OS_Drive = volumes.Holds_Running_System(partition.path) ? 1 : 0;
+        info.Drive_Letter = name;
+        info.Volume_Path = path;
+        info.OS_Drive = volumes.Holds_Running_System(path) ? 1 : 0;
         list.push_back(info);
+    };
+    for (const Partition_Entry& partition : drives.Partitions(disk.Device_Path))
+        add(partition.name, partition.path);
+    // A disk that carries a file system itself, without a partition table, is its own volume.
+    if (list.empty() && volumes.Volume_Information(disk.Device_Path)) {
+        const std::size_t slash = disk.Device_Path.find_last_of('/');
+        add(slash == std::string::npos ? disk.Device_Path : disk.Device_Path.substr(slash + 1), disk.Device_Path);
     }
     return list;
 }

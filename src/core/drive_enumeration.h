@@ -23,7 +23,8 @@ struct Drive_Enumeration {
 Drive_Enumeration Enumerate_Drives(Drive_System& drives, Drive_Inventory& inventory,
                                    Volume_Information_Source& volumes);
 
-// The volumes of one disk, each marked when it holds the running system.
+// The volumes of one disk (its partitions, or the disk itself when it carries a file system
+// without a partition table), each marked when it holds the running system.
 std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Information_Source& volumes,
                                          const DiskStrcture& disk);
 

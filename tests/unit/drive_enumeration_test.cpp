@@ -19,7 +19,12 @@ struct Fake_Inventory : Drive_Inventory {
 
 struct Fake_Volumes : Volume_Information_Source {
     std::set<std::string> system_volumes;
-    std::optional<Volume_Details> Volume_Information(const std::string&) override { return std::nullopt; }
+    std::set<std::string> file_systems;  // volumes that carry one
+    std::optional<Volume_Details> Volume_Information(const std::string& path) override {
+        if (!file_systems.count(path))
+            return std::nullopt;
+        return Volume_Details{.label = "", .file_system = "ext4", .total_bytes = 0, .free_bytes = 0};
+    }
     bool Holds_Running_System(const std::string& path) override { return system_volumes.count(path) > 0; }
 };
 
@@ -66,6 +71,22 @@ TEST(DriveEnumeration, KeepsOpenedDrivesInOrderMergesAndMapsVolumes) {
     EXPECT_EQ(result.Partition_List[1].Disk_Number, 0);
     EXPECT_TRUE(Holds_Operating_System(disk, result.Partition_List));
     EXPECT_FALSE(Holds_Operating_System(stick, result.Partition_List));
+}
+
+TEST(DriveEnumeration, ADiskWithAFileSystemButNoTableIsItsOwnVolume) {
+    test::Fake_Drive_System drives;
+    drives.drives["/dev/vda"] = {};
+    drives.drives["/dev/vdb"] = {};  // neither a table nor a file system
+    Fake_Inventory inventory;
+    Fake_Volumes volumes;
+    volumes.file_systems = {"/dev/vda"};
+    volumes.system_volumes = {"/dev/vda"};
+    const auto result = Enumerate_Drives(drives, inventory, volumes);
+    ASSERT_EQ(result.Partition_List.size(), 1u);
+    EXPECT_EQ(result.Partition_List[0].Drive_Letter, "vda");
+    EXPECT_EQ(result.Partition_List[0].OS_Drive, 1);
+    EXPECT_TRUE(Holds_Operating_System(result.Disk_Table[0], result.Partition_List));
+    EXPECT_EQ(Partition_Text(result.Disk_Table[1], result.Partition_List), "");
 }
 
 TEST(DriveEnumeration, StoresAtMostTenDrives) {
