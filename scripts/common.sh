@@ -1,9 +1,10 @@
 # Shared by dprobe.sh and test.sh: installs what is missing and builds incrementally.
 # Meant to be sourced from the repository root.
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libblkid-dev libudev-dev fonts-nanum)
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev util-linux fdisk e2fsprogs python3 xvfb xauth
-               libfuse3-dev fuse3 time)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libblkid-dev libudev-dev libgtest-dev libfuse3-dev
+                fonts-nanum)
+TEST_PACKAGES=(clang libclang-rt-14-dev util-linux fdisk e2fsprogs python3 xvfb xauth
+               fuse3 time)
 
 # Installs the Debian packages that are not installed yet (needs root on a fresh machine).
 ensure_packages() {
