@@ -3,7 +3,7 @@
 // chosen sectors (fault_fuse/), and an image drive with the same faults beside it. What a
 // scan must report is worked out from the fault list itself.
 #include "command_runner.h"
-#include "fault_list.h"
+#include "image_fault_model.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 namespace {
 
-using fault_fuse::Fault_List;
+using Fault_List = dprobe::Image_Fault_Model;
 
 constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
@@ -141,8 +141,8 @@ Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quin
     expected.blocks = static_cast<qint64>((end - start) / block);
     for (qint64 index = 0; index < expected.blocks; ++index) {
         const quint64 first = start + static_cast<quint64>(index) * block;
-        const unsigned delay = faults.Delay_Ms(first, block);
-        if (faults.Read_Fails(first, block)) {
+        const unsigned delay = faults.Delay_Ms(first * 512, block * 512);
+        if (faults.Read_Fails(first * 512, block * 512)) {
             ++expected.slow_and_bad[2];
             expected.bad_blocks.append(static_cast<qint64>(first));
         } else if (delay >= 500) {
@@ -157,7 +157,7 @@ Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quin
     }
     // The tail is read once, untimed: it can only be BAD.
     const quint64 tail_first = start + static_cast<quint64>(expected.blocks) * block;
-    if (tail_first < end && faults.Read_Fails(tail_first, end - tail_first)) {
+    if (tail_first < end && faults.Read_Fails(tail_first * 512, (end - tail_first) * 512)) {
         ++expected.slow_and_bad[2];
         expected.bad_blocks.append(static_cast<qint64>(tail_first));
     }
@@ -258,7 +258,7 @@ protected:
             return {};
         }
         EXPECT_TRUE(Make_Image(File("served.img"), DISK_SECTORS));
-        EXPECT_TRUE(Write_Text(File("served.faults"), faults.Text()));
+        EXPECT_TRUE(Write_Text(File("served.faults"), dprobe::Fault_Model_Text(faults)));
         EXPECT_TRUE(QDir(folder_.path()).mkdir("mnt"));
         mount_ = std::make_unique<Fault_Fuse_Mount>(File("served.img"), File("served.faults"), File("mnt"));
         if (!mount_->Error().isEmpty()) {
@@ -275,7 +275,7 @@ protected:
     QString Image_Drive(const Fault_List& faults) {
         const QString image = File("drive.img");
         EXPECT_TRUE(Make_Image(image, DISK_SECTORS));
-        EXPECT_TRUE(Write_Text(image + ".faults", faults.Text()));
+        EXPECT_TRUE(Write_Text(image + ".faults", dprobe::Fault_Model_Text(faults)));
         return image;
     }
 

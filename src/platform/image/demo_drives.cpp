@@ -2,6 +2,7 @@
 
 #include "ata_commands.h"
 #include "image_drive.h"
+#include "image_fault_model.h"
 #include "image_inventory.h"
 
 #include <cstdint>
@@ -120,6 +121,14 @@ bool Write_Image(const std::string& path, std::uint64_t sectors,
     return static_cast<bool>(file);
 }
 
+// The unreadable and slow places of the demo disk.
+Image_Fault_Model Demo_Hdd_Faults() {
+    Image_Fault_Model faults;
+    faults.read_errors = {{300000, 300015}, {1500001, 1500001}};
+    faults.slow = {{{800000, 800255}, 30}, {{1200000, 1200127}, 180}, {{1800000, 1800063}, 600}};
+    return faults;
+}
+
 bool Write_Hdd(const std::string& image) {
     constexpr std::uint64_t sectors = 2097152;  // 1 GiB
     const Ata_Block identify = Identify_Block()
@@ -157,13 +166,7 @@ bool Write_Hdd(const std::string& image) {
            Write_Block(Identify_Sidecar(image), identify) &&
            Write_Block(Smart_Data_Sidecar(image), data) &&
            Write_Block(Smart_Thresholds_Sidecar(image), thresholds) &&
-           Write_Text(Faults_Sidecar(image),
-                      "# unreadable and slow places of the demo disk\n"
-                      "read-error 300000 300015\n"
-                      "read-error 1500001 1500001\n"
-                      "slow 800000 800255 30\n"
-                      "slow 1200000 1200127 180\n"
-                      "slow 1800000 1800063 600\n") &&
+           Write_Text(Faults_Sidecar(image), Fault_Model_Text(Demo_Hdd_Faults())) &&
            Write_Text(Inventory_Sidecar(image), "media=Fixed hard disk media\n");
 }
 

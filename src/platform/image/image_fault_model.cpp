@@ -38,6 +38,17 @@ unsigned Image_Fault_Model::Delay_Ms(std::uint64_t offset, std::uint64_t length)
     return delay;
 }
 
+std::string Fault_Model_Text(const Image_Fault_Model& model) {
+    std::ostringstream text;
+    for (const Sector_Range& range : model.read_errors)
+        text << "read-error " << range.first << ' ' << range.last << '\n';
+    for (const Sector_Range& range : model.write_errors)
+        text << "write-error " << range.first << ' ' << range.last << '\n';
+    for (const Slow_Range& range : model.slow)
+        text << "slow " << range.sectors.first << ' ' << range.sectors.last << ' ' << range.milliseconds << '\n';
+    return text.str();
+}
+
 bool Parse_Fault_Model(const std::string& text, Image_Fault_Model& model, std::string& error) {
     std::istringstream lines(text);
     std::string line;

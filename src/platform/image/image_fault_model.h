@@ -36,6 +36,9 @@ struct Image_Fault_Model {
     unsigned Delay_Ms(std::uint64_t offset, std::uint64_t length) const;
 };
 
+// The text form of a model, as Parse_Fault_Model reads it.
+std::string Fault_Model_Text(const Image_Fault_Model& model);
+
 // Parses the text; on a malformed line returns false and says which line in `error`.
 bool Parse_Fault_Model(const std::string& text, Image_Fault_Model& model, std::string& error);
 

@@ -7,7 +7,7 @@
 // Runs in the foreground until the file system is unmounted or SIGTERM/SIGINT arrives.
 // The file is served with direct I/O, so no page cache answers a read in its place.
 #define FUSE_USE_VERSION 31
-#include "fault_list.h"
+#include "image_fault_model.h"
 
 #include <fuse3/fuse.h>
 
@@ -46,7 +46,7 @@ private:
 struct Served_Disk {
     Unique_Fd image;
     off_t size;
-    fault_fuse::Fault_List faults;
+    dprobe::Image_Fault_Model faults;
 };
 
 Served_Disk& Disk() { return *static_cast<Served_Disk*>(fuse_get_context()->private_data); }
@@ -96,12 +96,9 @@ int Read(const char*, char* buffer, size_t length, off_t offset, fuse_file_info*
     if (offset >= disk.size)
         return 0;
     length = std::min<size_t>(length, static_cast<size_t>(disk.size - offset));
-    const std::uint64_t first_sector = static_cast<std::uint64_t>(offset) / fault_fuse::SECTOR_BYTES;
-    const std::uint64_t last_sector = (static_cast<std::uint64_t>(offset) + length - 1) / fault_fuse::SECTOR_BYTES;
-    const std::uint64_t sectors = length ? last_sector - first_sector + 1 : 0;
-    if (const unsigned delay = disk.faults.Delay_Ms(first_sector, sectors))
+    if (const unsigned delay = disk.faults.Delay_Ms(static_cast<std::uint64_t>(offset), length))
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    if (disk.faults.Read_Fails(first_sector, sectors))
+    if (disk.faults.Read_Fails(static_cast<std::uint64_t>(offset), length))
         return -EIO;
     size_t done = 0;
     while (done < length) {
@@ -142,12 +139,10 @@ int main(int argc, char** argv) {
     disk.size = image_info.st_size;
     const std::optional<std::string> text = Read_Text(argv[2]);
     std::string error = "unreadable";
-    const auto faults = text ? fault_fuse::Parse_Fault_List(*text, error) : std::nullopt;
-    if (!faults) {
+    if (!text || !dprobe::Parse_Fault_Model(*text, disk.faults, error)) {
         std::fprintf(stderr, "%s: bad fault list %s: %s\n", argv[0], argv[2], error.c_str());
         return 1;
     }
-    disk.faults = *faults;
 
     fuse_operations operations{};
     operations.init = Init;
