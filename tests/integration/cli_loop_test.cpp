@@ -39,9 +39,7 @@ protected:
     void TearDown() override {
         if (device_.isEmpty())
             return;
-        // Partitions added by hand outlive the loop device unless removed the same way.
-        Run_Command("partx", {"--delete", device_});
-        Run_Command("losetup", {"--detach", device_});
+        dprobe::test::Detach_Loop_Device(device_);
     }
 
     static Command_Result Dprobe(const QStringList& arguments) { return Run_Command(DPROBE_BINARY, arguments); }

@@ -26,4 +26,11 @@ inline Command_Result Run_Command(const QString& program, const QStringList& arg
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// Detaches a loop device. Partitions added by hand (partx) outlive the device unless removed
+// the same way, so they go first.
+inline void Detach_Loop_Device(const QString& device) {
+    Run_Command("partx", {"--delete", device});
+    Run_Command("losetup", {"--detach", device});
+}
+
 } // namespace dprobe::test

@@ -71,8 +71,7 @@ protected:
         if (!mount_point_.isEmpty())
             Run_Command("umount", {mount_point_});
         if (!device_.isEmpty()) {
-            Run_Command("partx", {"--delete", device_});
-            Run_Command("losetup", {"--detach", device_});
+            dprobe::test::Detach_Loop_Device(device_);
         }
     }
 
