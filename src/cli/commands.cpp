@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <cerrno>
 #include <optional>
 #include <unistd.h>
 
@@ -24,7 +23,7 @@ namespace {
 const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
 
 bool Refused_For_Rights(const Device_Error& error) {
-    return error.error_number == EACCES || error.error_number == EPERM;
+    return error.kind == Failure_Kind::Permission;
 }
 
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).

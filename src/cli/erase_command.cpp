@@ -11,7 +11,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cerrno>
 #include <optional>
 
 namespace dprobe {
@@ -123,7 +122,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
         report.refused = "OS가 설치된 디스크는 삭제 할 수 없습니다. (the running system is on this drive)";
     } else if (auto probe = context.drives.Open(resolved.path, Open_Mode{.write = true, .direct = false, .exclusive = true});
                !probe) {
-        report.refused = probe.error().error_number == EBUSY
+        report.refused = probe.error().kind == Failure_Kind::Busy
                              ? QString("사용 중인 디스크는 삭제할 수 없습니다. 마운트를 해제한 후 다시 시도해 주세요. "
                                        "(the drive or one of its partitions is in use)")
                              : "cannot open the drive for writing: " + QString::fromStdString(probe.error().Describe());

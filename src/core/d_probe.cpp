@@ -6,7 +6,7 @@ bool D_PROBE::Read_SMART(std::int32_t drive_number) {
     for (const Drive_Entry& entry : system_.Enumerate())
         if (entry.number == drive_number)
             return Read_SMART(entry.path);
-    return Fail(Errno_Failure(0, "no drive number " + std::to_string(drive_number)));
+    return Fail(dprobe::Failure(Failure_Kind::Not_Found, "no drive number " + std::to_string(drive_number)));
 }
 
 bool D_PROBE::Read_SMART(const std::string& path) {
@@ -22,7 +22,7 @@ bool D_PROBE::Read_From(Drive_Device& device) {
     if (!capable)
         return Fail(capable.error());
     if (!capable.value())
-        return Fail(Errno_Failure(0, "the device carries no ATA commands"));
+        return Fail(dprobe::Failure(Failure_Kind::Not_Supported, "the device carries no ATA commands"));
 
     auto data = device.Ata_Pio_In(SMART_READ_DATA);
     if (!data)
@@ -36,7 +36,7 @@ bool D_PROBE::Read_From(Drive_Device& device) {
 
     SMART_List = Parse_SMART_Rows(data.value(), &thresholds.value());
     if (SMART_List.empty())
-        return Fail(Errno_Failure(0, "the drive reports no SMART attributes"));
+        return Fail(dprobe::Failure(Failure_Kind::Not_Supported, "the drive reports no SMART attributes"));
     Smart_Data = data.value();
     Smart_Thresholds = thresholds.value();
     Failure.clear();

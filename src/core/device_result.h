@@ -9,8 +9,26 @@
 
 namespace dprobe {
 
+// What kind of failure it was: the core and the front ends act on this, never on native codes.
+enum class Failure_Kind {
+    Other,          // none of the kinds below
+    Not_Supported,  // the backend, the path or the drive has no such capability
+    Refused,        // the drive answered the command with an error (command aborted, illegal request)
+    Bad_Request,    // malformed for this drive (e.g. direct I/O not aligned to its sector size)
+    Medium_Error,   // the medium could not be read or written
+    Timeout,        // no answer in the time allowed
+    Gone,           // the drive is no longer there
+    Busy,           // something else holds the drive
+    Permission,     // not allowed to do this (not root, no raw I/O capability)
+    Not_Found,      // no such drive or file
+};
+
+// A few English words for a kind, for messages and logs.
+const char* Failure_Kind_Text(Failure_Kind kind);
+
 struct Device_Error {
-    int error_number = 0;      // errno of the refused call; 0 when the drive itself answered with an error
+    Failure_Kind kind = Failure_Kind::Other;
+    int error_number = 0;      // errno of the refused call (for messages); 0 when the drive itself answered with an error
     std::uint8_t sense_key = 0; // SCSI sense of a failed pass-through (0 when none came back)
     std::uint8_t asc = 0;
     std::uint8_t ascq = 0;
@@ -21,10 +39,11 @@ struct Device_Error {
     std::string Describe() const;
 };
 
-// The usual ways a call fails: the system refused it, or it failed for a reason told in words.
-inline Device_Error Errno_Failure(int error_number, std::string what) {
+// A failure of a kind, told in words; `native_code` is the system's code when there is one.
+inline Device_Error Failure(Failure_Kind kind, std::string what, int native_code = 0) {
     Device_Error error;
-    error.error_number = error_number;
+    error.kind = kind;
+    error.error_number = native_code;
     error.what = std::move(what);
     return error;
 }

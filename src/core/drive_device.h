@@ -50,26 +50,33 @@ struct Open_Mode {
     bool exclusive = false; // refuse a drive the system holds (mounted, in a RAID, ...)
 };
 
+// An open drive. A backend answers what it can; every capability it lacks answers
+// "not supported", so fakes and partial backends implement only what they use.
 class Drive_Device {
 public:
     virtual ~Drive_Device() = default;
 
-    virtual Device_Result<Drive_Geometry> Geometry() = 0;
-    virtual Device_Result<int> Bus_Type() = 0;
+    virtual Device_Result<Drive_Geometry> Geometry() { return Unsupported("geometry"); }
+    virtual Device_Result<int> Bus_Type() { return Unsupported("bus type"); }
     // Whether the device carries ATA commands at all (the SMART_GET_VERSION capability test).
-    virtual Device_Result<bool> Accepts_Ata_Commands() = 0;
+    virtual Device_Result<bool> Accepts_Ata_Commands() { return false; }
     // One PIO data-in ATA command; the block comes back exactly as the drive sent it.
-    virtual Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) = 0;
+    virtual Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) { return Unsupported("ATA commands"); }
     // Whole-buffer transfers at a byte offset; a short transfer is a failure.
-    virtual Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) = 0;
-    virtual Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) = 0;
+    virtual Device_Status Read_At(std::uint64_t, void*, std::size_t) { return Unsupported("reading"); }
+    virtual Device_Status Write_At(std::uint64_t, const void*, std::size_t) { return Unsupported("writing"); }
     // False once the drive behind the open handle has gone (unplugged, its host removed).
-    virtual bool Still_Attached() = 0;
+    virtual bool Still_Attached() { return true; }
     // Makes written data durable on the drive.
-    virtual Device_Status Flush() = 0;
+    virtual Device_Status Flush() { return Unsupported("flushing"); }
     // Tells the system to forget the drive's old partitions and read its table again.
-    virtual Device_Status Reread_Partition_Table() = 0;
-    virtual Device_Result<Disk_Signatures> Probe_Signatures() = 0;
+    virtual Device_Status Reread_Partition_Table() { return Unsupported("re-reading the partition table"); }
+    virtual Device_Result<Disk_Signatures> Probe_Signatures() { return Unsupported("probing signatures"); }
+
+protected:
+    static Device_Error Unsupported(const std::string& what) {
+        return Failure(Failure_Kind::Not_Supported, what + " is not supported by this drive");
+    }
 };
 
 // A drive the system lists: its number in the drive list and the path that opens it.

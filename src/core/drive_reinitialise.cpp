@@ -30,7 +30,7 @@ std::array<std::uint8_t, 512> Empty_Mbr(std::uint32_t disk_signature) {
 
 Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes) {
     if (size_bytes < ALIGNMENT)
-        return Errno_Failure(0, "the drive is too small for a partition table");
+        return Failure(Failure_Kind::Other, "the drive is too small for a partition table");
     // The last MiB reaches to the very last sector (where a backup GPT header lives), however
     // the size is aligned: it starts at an aligned offset and may run a few sectors longer.
     const std::uint64_t edge = std::min(WIPED_EDGE_BYTES, size_bytes / 2 / ALIGNMENT * ALIGNMENT);
@@ -63,7 +63,7 @@ Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes)
     for (const std::string& signature : found.other_signatures)
         left += " signature '" + signature + "'";
     if (!left.empty())
-        return Errno_Failure(0, "after re-initialising, the drive still shows:" + left);
+        return Failure(Failure_Kind::Other, "after re-initialising, the drive still shows:" + left);
     return Done{};
 }
 

@@ -2,7 +2,6 @@
 
 #include "aligned_buffer.h"
 
-#include <cerrno>
 #include <cstddef>
 
 namespace dprobe {
@@ -28,11 +27,11 @@ namespace {
 // so (no such device), the drive has no sysfs entry any more, or it has shrunk below the range
 // (a drive being removed answers reads with nothing and a size of 0).
 bool Drive_Gone(const Device_Error& error, Drive_Device& device, std::uint64_t range_end_bytes) {
-    if (error.error_number == ENODEV || error.error_number == ENXIO || !device.Still_Attached())
+    if (error.kind == Failure_Kind::Gone || !device.Still_Attached())
         return true;
     auto geometry = device.Geometry();
     if (!geometry)
-        return geometry.error().error_number == ENODEV || geometry.error().error_number == ENXIO;
+        return geometry.error().kind == Failure_Kind::Gone;
     return geometry.value().size_bytes < range_end_bytes;
 }
 

@@ -129,7 +129,7 @@ private:
     const dprobe::DiskStrcture& Selected_Drive() const;
     void Connect_Scan_Tab();
     void Connect_Erase_Tab();
-    bool Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number = nullptr);
+    bool Selected_Drive_Opens(dprobe::Open_Mode mode, dprobe::Failure_Kind* failure = nullptr);
     bool Scan_Range_Valid();
     void Stop_Workers();
     // A folder of this run for reports that are only shown; removed with the window. Empty

@@ -42,10 +42,10 @@ void TForm1::Free_Disk_Buttons() {
 }
 
 // Whether the selected drive opens as the work about to start opens it.
-bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, int* error_number) {
+bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, dprobe::Failure_Kind* failure) {
     auto opened = platform_.drives->Open(Selected_Path, mode);
-    if (!opened && error_number)
-        *error_number = opened.error().error_number;
+    if (!opened && failure)
+        *failure = opened.error().kind;
     return opened.ok();  // a probe only: the drive closes again at once
 }
 

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include <cerrno>
 
 namespace {
 
@@ -43,9 +42,9 @@ void TForm1::RzBitBtn2Click() {
         return;
     }
     // The same exclusive read-write open the erase makes: the system refuses a drive in use.
-    int error_number = 0;
-    if (!Selected_Drive_Opens(dprobe::Open_Mode{.write = true, .direct = true, .exclusive = true}, &error_number)) {
-        dialogs_.Show_Message(this, error_number == EBUSY ? BUSY_DRIVE_MESSAGE : MISSING_DRIVE_MESSAGE);
+    dprobe::Failure_Kind failure = dprobe::Failure_Kind::Other;
+    if (!Selected_Drive_Opens(dprobe::Open_Mode{.write = true, .direct = true, .exclusive = true}, &failure)) {
+        dialogs_.Show_Message(this, failure == dprobe::Failure_Kind::Busy ? BUSY_DRIVE_MESSAGE : MISSING_DRIVE_MESSAGE);
         Erase_Idle = 1;
         return;
     }

@@ -47,7 +47,7 @@ public:
     std::vector<Drive_Entry> Enumerate() override { return images_.Enumerate(); }
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
         if (mode.exclusive)
-            return Errno_Failure(EBUSY, "open " + path);
+            return Failure(Failure_Kind::Busy, "open " + path);
         return images_.Open(path, mode);
     }
     std::vector<Partition_Entry> Partitions(const std::string& path) override { return images_.Partitions(path); }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -33,10 +32,6 @@ struct Counting_Device : Drive_Device {
 
     Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{.size_bytes = size_bytes}; }
     Device_Result<int> Bus_Type() override { return 0; }
-    Device_Result<bool> Accepts_Ata_Commands() override { return false; }
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
-    Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
-    bool Still_Attached() override { return true; }
     Device_Status Flush() override { ++flushes; return Done{}; }
     Device_Status Reread_Partition_Table() override { ++rereads; return Done{}; }
     Device_Result<Disk_Signatures> Probe_Signatures() override { return signatures; }
@@ -47,9 +42,9 @@ struct Counting_Device : Drive_Device {
         if (clock)
             clock->Advance_Ms(2);
         if (write_fails(offset))
-            return Errno_Failure(EIO, "scripted");
+            return Failure(Failure_Kind::Medium_Error, "scripted");
         if (offset + length > size_bytes)
-            return Errno_Failure(EIO, "past the end");
+            return Failure(Failure_Kind::Bad_Request, "past the end");
         const auto* bytes = static_cast<const std::uint8_t*>(buffer);
         if (offset == 0)
             sector0.assign(bytes, bytes + 512);
@@ -205,7 +200,7 @@ TEST_F(Erase_Fixture, SlowWritesPaintRedAndTheFirstBlockHasNoEstimate) {
 }
 
 TEST_F(Erase_Fixture, ARefusedOpenIsAFailureThatSaysWhy) {
-    system.refuse = Errno_Failure(EBUSY, "open /dev/counting");
+    system.refuse = Failure(Failure_Kind::Busy, "open /dev/counting");
     Full_Erase(1000000);
     ASSERT_TRUE(view.result);
     EXPECT_FALSE(view.result->Succeeded());

@@ -25,11 +25,11 @@ public:
 
     Device_Result<Drive_Geometry> Geometry() override {
         if (script_.geometry) return *script_.geometry;
-        return Errno_Failure(ENOTTY, "");
+        return Failure(Failure_Kind::Not_Supported, "");
     }
     Device_Result<int> Bus_Type() override {
         if (script_.bus_type) return *script_.bus_type;
-        return Errno_Failure(ENOTTY, "");
+        return Failure(Failure_Kind::Not_Supported, "");
     }
     Device_Result<bool> Accepts_Ata_Commands() override { return script_.accepts_ata; }
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
@@ -44,9 +44,6 @@ public:
         invalid_field.asc = 0x24;
         return invalid_field;
     }
-    Device_Status Read_At(std::uint64_t, void*, std::size_t) override { return Errno_Failure(EIO, ""); }
-    Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EIO, ""); }
-    bool Still_Attached() override { return true; }
     Device_Status Flush() override { return Done{}; }
     Device_Status Reread_Partition_Table() override { return Done{}; }
     Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
@@ -70,7 +67,7 @@ public:
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode) override {
         auto found = drives.find(path);
         if (found == drives.end() || !found->second.opens)
-            return Errno_Failure(ENOENT, "");
+            return Failure(Failure_Kind::Not_Found, "", ENOENT);
         return std::unique_ptr<Drive_Device>(std::make_unique<Fake_Drive_Device>(found->second, command_log));
     }
     std::map<std::string, std::vector<Partition_Entry>> partitions;  // disk path -> its volumes

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,7 +23,7 @@ struct Block_Script {
     std::uint32_t us = 0;  // when set, the read takes this many microseconds instead
     bool first_attempt_fails = false;
     bool both_fail = false;
-    int error_number = EIO;
+    Failure_Kind failure = Failure_Kind::Medium_Error;
 };
 
 struct Scan_Script {
@@ -46,18 +45,11 @@ struct Scripted_Device : Drive_Device {
         return Drive_Geometry{.size_bytes = script.size_bytes ? *script.size_bytes : ~0ULL};
     }
     Device_Result<int> Bus_Type() override { return 0; }
-    Device_Result<bool> Accepts_Ata_Commands() override { return false; }
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) override { return Errno_Failure(ENOTTY, ""); }
-    Device_Status Write_At(std::uint64_t, const void*, std::size_t) override { return Errno_Failure(EROFS, ""); }
-    bool Still_Attached() override { return true; }
-    Device_Status Flush() override { return Done{}; }
-    Device_Status Reread_Partition_Table() override { return Done{}; }
-    Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
 
     Device_Status Read_At(std::uint64_t offset, void*, std::size_t length) override {
         script.reads.emplace_back(offset, length);
         if (length != script.block_bytes)  // the tail
-            return script.tail_fails ? Errno_Failure(EIO, "tail") : Device_Status(Done{});
+            return script.tail_fails ? Failure(Failure_Kind::Medium_Error, "tail") : Device_Status(Done{});
         const std::uint64_t block = offset / script.block_bytes;
         if (script.on_read)
             script.on_read(block);
@@ -69,7 +61,7 @@ struct Scripted_Device : Drive_Device {
         else
             clock.Advance_Ms(fails ? 10 : behaviour.ms);
         if (fails)
-            return Errno_Failure(behaviour.error_number, "scripted");
+            return Failure(behaviour.failure, "scripted");
         return Done{};
     }
 };
@@ -84,7 +76,7 @@ struct Scripted_System : Drive_System {
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string&, Open_Mode mode) override {
         EXPECT_FALSE(mode.write) << "a scan only reads";
         if (!opens)
-            return Errno_Failure(ENOENT, "no drive");
+            return Failure(Failure_Kind::Not_Found, "no drive");
         return std::unique_ptr<Drive_Device>(std::make_unique<Scripted_Device>(script, clock));
     }
 };
@@ -231,7 +223,7 @@ TEST_F(Scan_Fixture, AStopEndsWithinOneBlockWithoutTheTail) {
 
 TEST_F(Scan_Fixture, ADriveThatGoesAwayEndsTheScanAsStopped) {
     for (std::uint64_t i = 5; i < 100; ++i)
-        script.blocks[i] = {.both_fail = true, .error_number = ENODEV};
+        script.blocks[i] = {.both_fail = true, .failure = Failure_Kind::Gone};
     Run(100);
     EXPECT_TRUE(Outcome().drive_lost);
     EXPECT_FALSE(Outcome().completed);
@@ -246,7 +238,7 @@ TEST_F(Scan_Fixture, ADriveBeingRemovedAnswersEmptyAndShrinks) {
             script.size_bytes = 0;
     };
     for (std::uint64_t i = 40; i < 100; ++i)
-        script.blocks[i] = {.both_fail = true, .error_number = EIO};
+        script.blocks[i] = {.both_fail = true, .failure = Failure_Kind::Medium_Error};
     Run(100);
     EXPECT_TRUE(Outcome().drive_lost);
     EXPECT_TRUE(Outcome().bad_block_sectors.empty());

@@ -1,6 +1,7 @@
 #include "image_drive.h"
 
 #include "blkid_signatures.h"
+#include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
 
@@ -99,7 +100,7 @@ public:
         else if (registers == SMART_READ_THRESHOLDS)
             answer = &smart_thresholds_;
         if (!answer || !answer->has_value())
-            return Errno_Failure(EOPNOTSUPP, "the image has no answer to this ATA command");
+            return Failure(Failure_Kind::Not_Supported, "the image has no answer to this ATA command", EOPNOTSUPP);
         return answer->value();
     }
 

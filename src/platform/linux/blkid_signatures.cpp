@@ -1,4 +1,5 @@
 #include "blkid_signatures.h"
+#include "errno_failure.h"
 
 #include <blkid/blkid.h>
 

@@ -1,6 +1,7 @@
 #include "linux_drive_device.h"
 
 #include "blkid_signatures.h"
+#include "errno_failure.h"
 #include "sat_passthrough.h"
 #include "sysfs_block.h"
 
@@ -34,10 +35,7 @@ constexpr std::uint32_t FILE_SECTOR_SIZE = 512;
 constexpr int SCSI_TYPE_DISK = 0;
 
 Device_Error Os_Error(int error_number, std::string what) {
-    Device_Error error;
-    error.error_number = error_number;
-    error.what = std::move(what);
-    return error;
+    return Errno_Failure(error_number, std::move(what));
 }
 
 } // namespace

@@ -46,7 +46,10 @@ constexpr std::uint8_t SENSE_DESCRIPTOR_DEFERRED = 0x73;
 // Sense keys (SPC-4, "Sense key descriptions" table).
 constexpr std::uint8_t SENSE_KEY_NO_SENSE = 0x0;
 constexpr std::uint8_t SENSE_KEY_RECOVERED_ERROR = 0x1;
+constexpr std::uint8_t SENSE_KEY_NOT_READY = 0x2;
+constexpr std::uint8_t SENSE_KEY_MEDIUM_ERROR = 0x3;
 constexpr std::uint8_t SENSE_KEY_ILLEGAL_REQUEST = 0x5;
+constexpr std::uint8_t SENSE_KEY_ABORTED_COMMAND = 0xB;
 
 // Additional sense codes (SPC-4, Annex D): 00h/1Dh ATA PASS-THROUGH INFORMATION AVAILABLE,
 // 20h/00h INVALID COMMAND OPERATION CODE.
@@ -148,14 +151,25 @@ std::string Hex(unsigned value) {
 }
 
 Device_Error Transport_Error(std::string what) {
-    Device_Error error;
-    error.error_number = EIO;
-    error.what = std::move(what);
-    return error;
+    return Failure(Failure_Kind::Other, std::move(what), EIO);
+}
+
+// Sense keys (SPC-4) as the kinds the core acts on.
+Failure_Kind Failure_Kind_Of_Sense(std::uint8_t key) {
+    switch (key) {
+    case SENSE_KEY_MEDIUM_ERROR: return Failure_Kind::Medium_Error;
+    case SENSE_KEY_ILLEGAL_REQUEST: return Failure_Kind::Refused;
+    case SENSE_KEY_ABORTED_COMMAND: return Failure_Kind::Refused;
+    case SENSE_KEY_NOT_READY: return Failure_Kind::Gone;
+    default: return Failure_Kind::Other;
+    }
 }
 
 Device_Error Sense_Error(const Sense_Fields& fields, std::string what) {
     Device_Error error;
+    // The drive answered with an error status: a refusal, unless the sense says more.
+    error.kind = fields.key == SENSE_KEY_NO_SENSE || fields.key == SENSE_KEY_RECOVERED_ERROR
+                     ? Failure_Kind::Refused : Failure_Kind_Of_Sense(fields.key);
     error.sense_key = fields.key;
     error.asc = fields.asc;
     error.ascq = fields.ascq;
