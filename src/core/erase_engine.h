@@ -5,6 +5,7 @@
 
 #include "clocks.h"
 #include "drive_device.h"
+#include "progress_meter.h"
 #include "scan_engine.h"
 
 #include <atomic>
@@ -25,12 +26,8 @@ constexpr std::int64_t SLOW_WRITE_MS = 300;
 
 constexpr int QUICK_ERASE = 1;  // Erase_Mode; any other value is a full erase
 
-struct Erase_Progress {
+struct Erase_Progress : Work_Progress {
     std::int64_t sectors_written = 0;
-    float percent = 0;
-    std::string speed_text;
-    double elapsed_days = 0;
-    double remaining_days = 0;
 };
 
 struct Erase_Outcome {
@@ -79,31 +76,8 @@ public:
     std::uint64_t Total_Sector = 0;
     std::atomic<bool> Stop_Request{false};
 
-    float Progress_Percent = 0;
-    std::uint64_t Write_Position = 0;
-    std::uint64_t Block_Count = 0;
-    std::uint64_t Tail_Bytes = 0;
-    std::uint64_t Block_Size = ERASE_BLOCK_SIZE;
-    std::uint64_t Cell_Bytes = 0;
-    std::uint64_t Last_Write_Ms = 0;
-    std::int64_t Cell_Max_Ms = 0;
-    int Map_Row = 0;
-    int Map_Col = 0;
-    std::int64_t Speed_Bytes = 0;
-    // Time of the successful transfers since the last speed update, in microseconds: a fast
-    // drive moves a block in well under a millisecond, and whole milliseconds would add up to 0.
-    std::int64_t Speed_Us = 0;
-    std::string Speed_Text = "0";
-    double Start_Time = 0;
-    double Sample_Time = 0;
-    double Estimated_Total = 0;
-    double Elapsed_Time = 0;
-    double End_Time = 0;
-    std::uint64_t Bytes_Done = 0;
-    bool Completed = false;
-    std::uint64_t Block_Index = 0;
-    int Next_Cell = 0;  // the first cell not painted yet
-
+    // Read inside synchronised calls, and afterwards.
+    Erase_Progress Progress() const;
     const Erase_Outcome& Outcome() const { return outcome_; }
 
 private:
@@ -112,12 +86,19 @@ private:
     bool Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t length);
     void Paint_Finished_Cells();
     std::uint64_t Cell_End(int cell) const;
-    Erase_Progress Progress() const;
     void Finish();
 
     Erase_Parts parts_;
     Erase_Outcome outcome_;
+    Progress_Meter meter_;
     std::uint64_t total_bytes_ = 0;
+    std::uint64_t write_position_ = 0;
+    std::uint64_t block_size_ = ERASE_BLOCK_SIZE;
+    std::uint64_t cell_bytes_ = 0;
+    std::uint64_t last_write_ms_ = 0;
+    std::int64_t cell_max_ms_ = 0;
+    bool completed_ = false;
+    int next_cell_ = 0;  // the first cell not painted yet
     std::vector<bool> bad_cells_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "clocks.h"
 #include "drive_device.h"
+#include "progress_meter.h"
 
 #include <array>
 #include <atomic>
@@ -41,12 +42,8 @@ struct Map_Cell {
 };
 
 // What the progress texts show.
-struct Scan_Progress {
+struct Scan_Progress : Work_Progress {
     std::int64_t current_sector = 0;
-    float percent = 0;
-    std::string speed_text;
-    double elapsed_days = 0;
-    double remaining_days = 0;
     Class_Counts counts{};
 };
 
@@ -116,44 +113,17 @@ public:
     std::atomic<bool> Stop_Request{false};
 
     // Read by the view inside synchronised calls, and afterwards.
-    float Progress_Percent = 0;
-    std::uint64_t Read_Position = 0;
-    std::uint64_t Block_Count = 0;
-    std::uint64_t Tail_Bytes = 0;
-    int Map_Row = 0;
-    int Map_Col = 0;
-    std::int64_t Speed_Bytes = 0;
-    // Time of the successful transfers since the last speed update, in microseconds: a fast
-    // drive moves a block in well under a millisecond, and whole milliseconds would add up to 0.
-    std::int64_t Speed_Us = 0;
-    std::string Speed_Text = "0";
-    double Start_Time = 0;
-    double Sample_Time = 0;
-    double Estimated_Total = 0;
-    double Elapsed_Time = 0;
-    double End_Time = 0;
-    std::uint32_t Read_Start_Ms = 0;
-    std::uint32_t Read_End_Ms = 0;
-    std::uint32_t Last_Read_Ms = 0;
-    bool Completed = false;
-    std::uint64_t Block_Index = 0;
-    bool Group_Alert = false;
-    std::vector<std::uint64_t> Block_Times;
-    int Group_Count = 1;
-    bool Upper_Half_Next = true;
-    bool Per_Block_Painting = false;
-
+    Scan_Progress Progress() const;
     const Scan_Outcome& Outcome() const { return outcome_; }
 
 private:
     enum class Read_Result { Read, Failed, Drive_Lost };
 
-    Read_Result Timed_Read(Drive_Device& device, void* buffer);
+    // `read_us`: the transfer time of a read that succeeded.
+    Read_Result Timed_Read(Drive_Device& device, void* buffer, std::uint64_t& read_us);
     void Count_Time(std::uint64_t milliseconds);
-    void Update_Speed();
     void Map_Step(bool block_read);
     void Finish();
-    Scan_Progress Progress() const;
 
     // Display operations: each runs inside a synchronised call.
     void Paint_Block_At_Cursor(std::uint32_t colour, bool bad);
@@ -163,6 +133,21 @@ private:
 
     Scan_Parts parts_;
     Scan_Outcome outcome_;
+    Progress_Meter meter_;
+    std::uint64_t read_position_ = 0;  // bytes
+    std::uint64_t block_count_ = 0;
+    std::uint64_t tail_bytes_ = 0;
+    std::uint64_t block_index_ = 0;
+    bool completed_ = false;
+    // The map: the cursor, the block times not painted yet and the group they belong to.
+    int map_row_ = 0;
+    int map_col_ = 0;
+    std::uint32_t last_read_ms_ = 0;
+    bool group_alert_ = false;
+    std::vector<std::uint64_t> block_times_;
+    int group_count_ = 1;
+    bool upper_half_next_ = true;
+    bool per_block_painting_ = false;
 };
 
 } // namespace dprobe

@@ -139,15 +139,12 @@ TEST_F(Erase_Fixture, EveryCellIsPaintedExactlyOnceWhateverTheSize) {
         ASSERT_TRUE(view.result);
         EXPECT_TRUE(view.result->Succeeded());
     }
-    EXPECT_EQ(engine.Block_Count, 1310720ULL * 512 / 65536);
+    EXPECT_EQ(view.result->blocks_written, 1310720ULL * 512 / 65536);
 }
 
 TEST_F(Erase_Fixture, BoundaryArithmeticOfAHalfTerabyteDrive) {
     Full_Erase(976773168);
-    EXPECT_EQ(engine.Block_Count, 7631040u);
-    EXPECT_EQ(engine.Tail_Bytes, 24576u);
-    EXPECT_EQ(engine.Cell_Bytes, 48838658u);
-    EXPECT_EQ(engine.Write_Position, 976773168ULL * 512);
+    EXPECT_EQ(engine.Progress().sectors_written, 976773168);
     ASSERT_TRUE(view.result);
     EXPECT_EQ(view.result->blocks_written, 7631040u + 1);  // the tail is the last write
 }
@@ -161,7 +158,7 @@ TEST_F(Erase_Fixture, AStopWritesNothingMoreAndIsNoSuccess) {
     ASSERT_TRUE(view.result);
     EXPECT_FALSE(view.result->completed);
     EXPECT_FALSE(view.result->Succeeded());
-    EXPECT_EQ(engine.Write_Position, 101u * 65536);  // the block in progress finished, no tail
+    EXPECT_EQ(engine.Progress().sectors_written, 101 * 128);  // the block in progress finished, no tail
     EXPECT_EQ(view.log.back(), "result");
 }
 
@@ -177,7 +174,7 @@ TEST_F(Erase_Fixture, FailedWritesMakeBlackCellsAndAFailedResult) {
     EXPECT_EQ(view.colours[0], COLOUR_GOOD_WRITE);
     EXPECT_EQ(view.colours[ERASE_MAP_CELLS - 1], COLOUR_FAILED_WRITE);
     EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_FAILED_WRITE),
-              ERASE_MAP_CELLS - static_cast<long>(16 * 65536 / engine.Cell_Bytes));
+              ERASE_MAP_CELLS - static_cast<long>(16 * 65536 / (1000000 * 512 / ERASE_MAP_CELLS)));
 }
 
 TEST_F(Erase_Fixture, EveryWriteFailingPaintsEveryCellBlack) {
@@ -189,8 +186,8 @@ TEST_F(Erase_Fixture, EveryWriteFailingPaintsEveryCellBlack) {
 
 TEST_F(Erase_Fixture, SlowWritesPaintRedAndTheFirstBlockHasNoEstimate) {
     device.on_write = [&](std::uint64_t offset) {
-        if (offset == 0 && engine.Block_Index == 0) {
-            EXPECT_EQ(engine.Estimated_Total, 0);
+        if (offset == 0) {
+            EXPECT_EQ(engine.Progress().remaining_days, 0);
         } else if (offset == 500 * 65536) {
             ms_clock.Advance_Ms(400);
         }

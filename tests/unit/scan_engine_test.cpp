@@ -176,7 +176,6 @@ TEST_F(Scan_Fixture, ARetryThatSucceedsIsNotBadAndCountsBothAttempts) {
     Run(4);
     EXPECT_EQ(counts, (Class_Counts{2, 0, 1, 0, 0, 0, 1}));
     EXPECT_EQ(Outcome().bad_block_sectors, (std::vector<std::uint64_t>{256}));
-    EXPECT_EQ(engine.Last_Read_Ms, 1u);
     // block 1 read twice at the same offset, block 2 twice, then the zero-length tail
     EXPECT_EQ(script.reads.size(), 7u);
     EXPECT_EQ(script.reads[1], script.reads[2]);
@@ -191,8 +190,7 @@ TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
     engine.End_Sector = 2048 + 1000;  // 7 blocks and 104 sectors
     engine.Block_Bytes = 65536;
     engine.Execute();
-    EXPECT_EQ(engine.Block_Count, 7u);
-    EXPECT_EQ(engine.Tail_Bytes, 104u * 512);
+    EXPECT_EQ(script.reads.size(), 8u);  // 7 blocks and 104 sectors
     EXPECT_EQ(script.reads.front().first, 2048u * 512);  // the first read is at the start sector
     EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{(2048 + 896) * 512ULL, 104 * 512}));
     EXPECT_EQ(counts[BAD_CLASS], 1u);
@@ -203,7 +201,6 @@ TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
 TEST_F(Scan_Fixture, ARangeShorterThanABlockReadsOnlyTheTail) {
     script.block_bytes = 65536;
     Run(0, 100);
-    EXPECT_EQ(engine.Block_Count, 0u);
     ASSERT_EQ(script.reads.size(), 1u);
     EXPECT_EQ(script.reads[0].second, 100u * 512);
     EXPECT_TRUE(Outcome().completed);
@@ -261,15 +258,15 @@ TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {
     script.block_bytes = 65536;
     script.on_read = [&](std::uint64_t block) {
         if (block == 0) {
-            EXPECT_EQ(engine.Estimated_Total, 0) << "no estimate before the first block is done";
+            EXPECT_EQ(engine.Progress().remaining_days, 0) << "no estimate before the first block is done";
         } else if (block == 1000) {
-            EXPECT_EQ(engine.Speed_Text, "0") << "1000 ms of reads are not more than a second";
+            EXPECT_EQ(engine.Progress().speed_text, "0") << "1000 ms of reads are not more than a second";
         } else if (block == 1002) {  // 1001 ms over 1001 blocks of 64 KiB: 62 MiB
-            EXPECT_EQ(engine.Speed_Text, "62");
+            EXPECT_EQ(engine.Progress().speed_text, "62");
         }
     };
     Run(3000);
-    EXPECT_EQ(engine.Speed_Text, "0");  // a completed scan ends at 0
+    EXPECT_EQ(engine.Progress().speed_text, "0");  // a completed scan ends at 0
     ASSERT_FALSE(view.progress.empty());
     EXPECT_EQ(view.progress.back().percent, 100.0f);
 }
@@ -280,7 +277,7 @@ TEST_F(Scan_Fixture, AFastDriveStillShowsItsSpeed) {
         script.blocks[i].us = 100;  // 64 KiB in 0.1 ms: 625 MiB/s, every read "0 ms" long
     script.on_read = [&](std::uint64_t block) {
         if (block == 19000) {
-            EXPECT_EQ(engine.Speed_Text, "625");
+            EXPECT_EQ(engine.Progress().speed_text, "625");
         }
     };
     Run(20000);
@@ -305,7 +302,6 @@ TEST_F(Scan_Fixture, AFailedFirstBlockIsBlackAndTheGroupGoesOnCellByCell) {
     EXPECT_EQ(view.cells[1][0], Class_Colour(0));
     EXPECT_EQ(view.cells[49][19], Class_Colour(0));  // the 1000th block, row by row
     EXPECT_EQ(view.Coloured(), 1000);
-    EXPECT_EQ(engine.Map_Row, 20);
 }
 
 TEST_F(Scan_Fixture, ASlowBlockAfterAnUpperHalfPaintContinuesInTheLowerHalf) {
@@ -322,7 +318,6 @@ TEST_F(Scan_Fixture, ASlowBlockAfterAnUpperHalfPaintContinuesInTheLowerHalf) {
     };
     Run(2000);
     // The group's last block filled the map's last cell, so the map was cleared at its end.
-    EXPECT_EQ(engine.Map_Row, 0);
     EXPECT_EQ(view.Coloured(), 0);
 }
 
