@@ -1,5 +1,6 @@
 #include "drive_json.h"
 
+#include "erase_guard.h"
 #include "feature_table.h"
 #include "identify_data.h"
 
@@ -57,6 +58,7 @@ QJsonObject Identify_Json(const DiskStrcture& disk) {
     json["rotation_rate"] = Rotation_Rpm(disk);
     json["kind"] = Drive_Kind_Name(Disk_Kind(disk));
     json["media_type"] = QString::fromStdString(disk.Media_Type);
+    json["erase_confirmation"] = QString::fromStdString(Erase_Confirmation_Text(disk));
     json["geometry"] = QJsonObject{
         {"cylinders", Number(disk.Cylinders)},
         {"tracks_per_cylinder", Number(disk.Tracks_Per_Cylinder)},

@@ -45,7 +45,7 @@ private:
 struct Erase_Report {
     QString path;
     QString method;
-    std::optional<QString> refused;
+    std::optional<Erase_Refusal> refused;
     const Erase_Outcome* outcome = nullptr;
     std::optional<Erase_Verification> verification;
 
@@ -53,6 +53,20 @@ struct Erase_Report {
         return !refused && outcome && outcome->Succeeded() && (!verification || verification->Clean());
     }
 };
+
+// The window's message on one line, and what the check found.
+QString Refusal_Text(const Erase_Refusal& refusal) {
+    return QString::fromStdString(Erase_Refusal_Message(refusal)).replace("\r\n", " ").simplified() + " (" +
+           QString::fromStdString(Erase_Refusal_Explanation(refusal)) + ")";
+}
+
+// What the drive holds now, as far as the erase knows it.
+QString Result_Text(const Erase_Outcome& outcome, const QString& path) {
+    if (outcome.quick)
+        return "Quick erase completed: " + path + " holds an empty partition table; the data between its "
+               "first and last MiB is still there.";
+    return "Full erase completed: every sector of " + path + " was written with zeros (no partition table is left).";
+}
 
 void Print_Result(Cli_Context& context, const Erase_Report& report) {
     if (context.json) {
@@ -65,7 +79,7 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
             {"elapsed_seconds",
              report.outcome ? (report.outcome->end_time - report.outcome->start_time) * 86400.0 : 0.0},
             {"verify", QJsonValue::Null},
-            {"refused", report.refused ? QJsonValue(*report.refused) : QJsonValue(QJsonValue::Null)},
+            {"refused", report.refused ? QJsonValue(Refusal_Text(*report.refused)) : QJsonValue(QJsonValue::Null)},
         };
         if (report.verification)
             json["verify"] = QJsonObject{
@@ -79,15 +93,16 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
         return;
     }
     if (report.refused) {
-        context.err << "dprobe: erase refused: " << *report.refused << "\n";
+        context.err << "dprobe: erase refused: " << Refusal_Text(*report.refused) << "\n";
         return;
     }
     const Erase_Outcome& outcome = *report.outcome;
     if (!outcome.failure.empty())
         context.err << "dprobe: " << QString::fromStdString(outcome.failure) << "\n";
     if (report.Succeeded())
-        context.out << (outcome.quick ? "Quick erase completed: " : "Full erase completed: ") << report.path
-                    << " holds an empty partition table" << (outcome.quick ? "" : " and zeros") << ".\n";
+        context.out << Result_Text(outcome, report.path) << "\n";
+    else if (outcome.quick)
+        context.out << "Quick erase FAILED: " << report.path << " could not be re-initialised.\n";
     else if (!outcome.completed)
         context.out << "Erase stopped or not run: " << report.path << " is only partly erased.\n";
     else
@@ -114,19 +129,10 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     report.path = QString::fromStdString(resolved.path);
     report.method = options.quick ? "quick" : "full";
 
-    // The same refusals as the window's, checked before anything is written.
-    if (options.confirmation.toStdString() != Erase_Confirmation_Text(disk)) {
-        report.refused = "the confirmation is not this drive's serial number (or its model when it has no "
-                         "serial); see 'dprobe info " + drive + "'";
-    } else if (Is_System_Disk(disk, Drive_Volumes(context.drives, context.volumes, disk), context.volumes)) {
-        report.refused = "OS가 설치된 디스크는 삭제 할 수 없습니다. (the running system is on this drive)";
-    } else if (auto probe = context.drives.Open(resolved.path, Open_Mode{.write = true, .direct = false, .exclusive = true});
-               !probe) {
-        report.refused = probe.error().kind == Failure_Kind::Busy
-                             ? QString("사용 중인 디스크는 삭제할 수 없습니다. 마운트를 해제한 후 다시 시도해 주세요. "
-                                       "(the drive or one of its partitions is in use)")
-                             : "cannot open the drive for writing: " + QString::fromStdString(probe.error().Describe());
-    }
+    // The window's refusals, and the typed confirmation, before anything is written.
+    const std::string typed = options.confirmation.toStdString();
+    report.refused = Check_Erase_Request(context.drives, context.volumes, disk,
+                                         Drive_Volumes(context.drives, context.volumes, disk), &typed);
     if (report.refused) {
         Print_Result(context, report);
         return EXIT_REFUSED;
@@ -138,23 +144,27 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     Terminal_Erase_View view(context);
     HDD_Erase_Engine engine(Erase_Parts{context.drives, milliseconds, wall_clock, synchronizer, view});
     engine.Device_Path = resolved.path;
+    engine.Chosen_Identity = disk.Identity;
     engine.Erase_Mode = options.quick ? QUICK_ERASE : 0;
-    engine.Total_Sector = disk.Total_Sector;
     {
         const Interrupt_Stop ctrl_c(engine.Stop_Request);
         engine.Execute();
         report.outcome = &engine.Outcome();
+        report.refused = engine.Outcome().refusal;
         if (options.verify && !options.quick && engine.Outcome().completed) {
+            // The sectors the erase found on the drive it wrote.
+            const std::uint64_t sectors = engine.Total_Sector;
             Progress_Line line(context.err);
             report.verification = Verify_Zeroed(
-                context.drives, resolved.path, disk.Total_Sector, engine.Stop_Request, [&](std::uint64_t checked) {
-                    line.Show(QString("verifying: %1 of %2 sectors").arg(checked).arg(disk.Total_Sector),
-                              checked == disk.Total_Sector);
+                context.drives, resolved.path, sectors, engine.Stop_Request, [&](std::uint64_t checked) {
+                    line.Show(QString("verifying: %1 of %2 sectors").arg(checked).arg(sectors), checked == sectors);
                 });
             line.Finish();
         }
     }
     Print_Result(context, report);
+    if (report.refused)
+        return EXIT_REFUSED;
     if (report.Succeeded())
         return EXIT_DONE;
     const bool stopped = !engine.Outcome().completed || (report.verification && !report.verification->completed);

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption report_option("report", "Write the scan report into this folder.", "DIR");
     const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
     const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
-    const QCommandLineOption confirm_option("confirm", "Erase: the drive's serial number (or model).", "TEXT");
+    const QCommandLineOption confirm_option("confirm", "Erase: the text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT");
     const QCommandLineOption verify_option("verify", "Erase: read the drive back after a full erase.");
     parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
                        start_option, end_option, block_option, report_option, quick_option, full_option,
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(quick_option) == parser.isSet(full_option))
             return usage_error("erase needs either --quick or --full");
         if (!parser.isSet(confirm_option))
-            return usage_error("erase needs --confirm with the drive's serial number (or model)");
+            return usage_error("erase needs --confirm with the erase confirmation 'dprobe info DRIVE' shows");
         if (parser.isSet(verify_option) && parser.isSet(quick_option))
             return usage_error("--verify reads back a full erase; a quick erase writes no zeros to check");
         const dprobe::Erase_Command_Options options{parser.isSet(quick_option), parser.value(confirm_option),

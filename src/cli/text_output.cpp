@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "erase_guard.h"
 #include "feature_table.h"
 #include "identify_data.h"
 
@@ -65,6 +66,7 @@ void Print_Info(QTextStream& out, const DiskStrcture& disk) {
     out << QString("Geometry:     %1 cylinders, %2 heads, %3 sectors/track, %4 bytes/sector\n")
                .arg(disk.Cylinders).arg(disk.Tracks_Per_Cylinder)
                .arg(disk.Sectors_Per_Track).arg(disk.Bytes_Per_Sector);
+    out << "Erase confirmation:     " << Q(Erase_Confirmation_Text(disk)) << "\n";
     Print_Identify_Decoding(out, disk.Identify_Data);
 }
 

@@ -17,6 +17,16 @@ bool D_PROBE::Read_SMART(const std::string& path) {
     return Read_From(*device.value());
 }
 
+bool D_PROBE::Read_SMART(const std::string& path, const Disk_Identity& chosen) {
+    auto device = system_.Open(path, Open_Mode{});
+    if (!device)
+        return Fail(device.error());
+    if (!Same_Disk(chosen, Read_Disk_Identity(*device.value())))
+        return Fail(dprobe::Failure(Failure_Kind::Gone, "another disk now stands behind " + path));
+    Last_Error = 0;
+    return Read_From(*device.value());
+}
+
 bool D_PROBE::Read_From(Drive_Device& device) {
     auto capable = device.Accepts_Ata_Commands();
     if (!capable)

@@ -1,6 +1,7 @@
 // Reads a drive's SMART attribute rows through the ATA pass-through of its device.
 #pragma once
 
+#include "disk_identity.h"
 #include "drive_device.h"
 #include "smart_attributes.h"
 
@@ -19,6 +20,8 @@ public:
     bool Read_SMART(std::int32_t drive_number);
     // A drive named by its path (a device node or an image file).
     bool Read_SMART(const std::string& path);
+    // The drive at PATH, only while it is still the disk CHOSEN (checked on the handle that reads).
+    bool Read_SMART(const std::string& path, const Disk_Identity& chosen);
 
     std::uint32_t Last_Error = 0;      // errno of the latest failed open or command, else 0
     std::uint32_t Bytes_Returned = 0;  // data bytes of the latest command

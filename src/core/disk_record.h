@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ata_commands.h"
+#include "disk_identity.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@ struct DiskStrcture {
     std::int32_t Rotation_Rate = 0;  // low byte of IDENTIFY word 217; 1 = solid state
     Ata_Block Identify_Data{};       // IDENTIFY with the two bytes of every word exchanged
     std::string Device_Path;         // the node that opens this drive, e.g. /dev/sda
+    Disk_Identity Identity;          // the disk behind Device_Path when it was probed
 };
 
 // One volume on a drive (a drive letter on the original system; a partition here).

@@ -72,6 +72,19 @@ public:
     // Tells the system to forget the drive's old partitions and read its table again.
     virtual Device_Status Reread_Partition_Table() { return Unsupported("re-reading the partition table"); }
     virtual Device_Result<Disk_Signatures> Probe_Signatures() { return Unsupported("probing signatures"); }
+    // Erases, through this handle, every signature a signature probe finds wherever it lies
+    // (file systems, RAID and pool labels, partition tables); gives the names of those erased.
+    virtual Device_Result<std::vector<std::string>> Wipe_Signatures() { return Unsupported("wiping signatures"); }
+
+    // What tells this disk from another that takes the same name later: the kernel's disk
+    // sequence number of a block device, the device and inode of an image file.
+    virtual Device_Result<std::string> Disk_Instance() { return Unsupported("disk identity"); }
+    // The whole drive this node is a partition of (e.g. "/dev/sda" for /dev/sda2); empty
+    // when the node is a whole drive.
+    virtual Device_Result<std::string> Whole_Drive() { return Unsupported("partition lookup"); }
+    // What the system has built on the drive, its partitions or its image file, a few words
+    // each: mounts, swaps, holders (device mapper, MD, bcache), loop devices over it.
+    virtual Device_Result<std::vector<std::string>> Users() { return Unsupported("listing users"); }
 
 protected:
     static Device_Error Unsupported(const std::string& what) {

@@ -40,6 +40,10 @@ Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes)
         return head;
     if (auto tail = device.Write_At(tail_start, zeros.get(), size_bytes - tail_start); !tail)
         return tail;
+    // Labels further in than the edges (some RAID formats keep theirs several MiB from the
+    // end): whatever the probe finds goes, wherever it is.
+    if (auto wiped = device.Wipe_Signatures(); !wiped && wiped.error().kind != Failure_Kind::Not_Supported)
+        return wiped.error();
 
     auto first_block = Zeroed_Aligned_Buffer(ALIGNMENT);
     const auto mbr = Empty_Mbr(MBR_DISK_SIGNATURE);

@@ -2,6 +2,7 @@
 
 #include "aligned_buffer.h"
 #include "drive_reinitialise.h"
+#include "erase_guard.h"
 
 #include <algorithm>
 
@@ -23,15 +24,30 @@ void HDD_Erase_Engine::Execute() {
         Full_Erase();
 }
 
-void HDD_Erase_Engine::Quick_Erase() {
+std::unique_ptr<Drive_Device> HDD_Erase_Engine::Open_Chosen_Drive(bool direct) {
     // Exclusive: the system refuses a drive that is mounted or otherwise in use.
-    auto opened = parts_.drives.Open(Device_Path, Open_Mode{.write = true, .direct = false, .exclusive = true});
+    auto opened = parts_.drives.Open(Device_Path, Open_Mode{.write = true, .direct = direct, .exclusive = true});
     if (!opened) {
         outcome_.failure = opened.error().Describe();
-    } else {
-        auto geometry = opened.value()->Geometry();
-        auto done = geometry ? Reinitialise_Drive(*opened.value(), geometry.value().size_bytes)
-                             : Device_Status(geometry.error());
+        return nullptr;
+    }
+    if (auto refusal = Check_Erase_Handle(*opened.value(), Chosen_Identity)) {
+        outcome_.refusal = std::move(refusal);
+        return nullptr;
+    }
+    auto geometry = opened.value()->Geometry();
+    if (!geometry) {
+        outcome_.failure = geometry.error().Describe();
+        return nullptr;
+    }
+    // The size the drive has now, which the check found whole sectors of.
+    Total_Sector = geometry.value().size_bytes / 512;
+    return std::move(opened.value());
+}
+
+void HDD_Erase_Engine::Quick_Erase() {
+    if (auto device = Open_Chosen_Drive(false)) {
+        auto done = Reinitialise_Drive(*device, Total_Sector * 512);
         if (done)
             completed_ = true;
         else
@@ -45,6 +61,10 @@ void HDD_Erase_Engine::Quick_Erase() {
 }
 
 void HDD_Erase_Engine::Full_Erase() {
+    const std::unique_ptr<Drive_Device> opened = Open_Chosen_Drive(true);
+    if (!opened)
+        return Finish();
+    Drive_Device& device = *opened;
     total_bytes_ = Total_Sector * 512;
     const std::uint64_t block_count = total_bytes_ / block_size_;
     const std::uint64_t tail_bytes = total_bytes_ % block_size_;
@@ -52,12 +72,6 @@ void HDD_Erase_Engine::Full_Erase() {
     bad_cells_.assign(ERASE_MAP_CELLS, false);
     write_position_ = 0;
 
-    auto opened = parts_.drives.Open(Device_Path, Open_Mode{.write = true, .direct = true, .exclusive = true});
-    if (!opened) {
-        outcome_.failure = opened.error().Describe();
-        return Finish();
-    }
-    Drive_Device& device = *opened.value();
     // The empty table first, as a quick erase leaves it; the zeros then cover it too.
     (void)Reinitialise_Drive(device, total_bytes_);
 

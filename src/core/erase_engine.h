@@ -4,12 +4,15 @@
 #pragma once
 
 #include "clocks.h"
+#include "disk_identity.h"
 #include "drive_device.h"
+#include "erase_refusal.h"
 #include "progress_meter.h"
 #include "scan_engine.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +40,12 @@ struct Erase_Outcome {
     std::uint64_t blocks_written = 0;
     std::uint64_t blocks_failed = 0; // writes that failed, the tail included
     std::string failure;             // why the drive could not be opened or re-initialised
+    std::optional<Erase_Refusal> refusal;  // the checks on the writing handle refused: nothing written
     double start_time = 0;
     double end_time = 0;
 
     // Only an erase that ran to the end with every write and check succeeding.
-    bool Succeeded() const { return completed && blocks_failed == 0 && failure.empty(); }
+    bool Succeeded() const { return completed && blocks_failed == 0 && failure.empty() && !refusal; }
 };
 
 class Erase_View {
@@ -72,8 +76,10 @@ public:
     void Execute();
 
     std::string Device_Path;
+    // The disk that was chosen; the erase writes only when the handle reaches that disk.
+    Disk_Identity Chosen_Identity;
     int Erase_Mode = 0;
-    std::uint64_t Total_Sector = 0;
+    std::uint64_t Total_Sector = 0;  // set from the drive's size on the writing handle
     std::atomic<bool> Stop_Request{false};
 
     // Read inside synchronised calls, and afterwards.
@@ -81,6 +87,9 @@ public:
     const Erase_Outcome& Outcome() const { return outcome_; }
 
 private:
+    // Opens the drive for the erase and checks it; empty, with the outcome saying why, when
+    // it must not be written.
+    std::unique_ptr<Drive_Device> Open_Chosen_Drive(bool direct);
     void Quick_Erase();
     void Full_Erase();
     bool Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t length);

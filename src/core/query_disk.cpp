@@ -25,6 +25,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     disk.Drive_Number = drive_number;
     disk.Device_Path = path;
 
+    std::uint64_t size_bytes = 0;
     if (auto geometry = device.Geometry()) {
         const Drive_Geometry& g = geometry.value();
         disk.Cylinders = static_cast<std::uint32_t>(g.cylinders) + 1;
@@ -32,6 +33,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
         disk.Sectors_Per_Track = g.sectors_per_track;
         disk.Bytes_Per_Sector = g.bytes_per_sector;
         disk.Total_Sector = g.size_bytes / 512;
+        size_bytes = g.size_bytes;
     }
 
     auto bus = device.Bus_Type();
@@ -42,7 +44,9 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     disk.Serial_Number = "None";
 
     auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
-    if (identify && Identify_Block_Plausible(identify.value())) {
+    const bool identified = identify && Identify_Block_Plausible(identify.value());
+    disk.Identity = Make_Disk_Identity(device, size_bytes, identified ? &identify.value() : nullptr);
+    if (identified) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
         disk.Model = Identify_Model(disk.Identify_Data);
         disk.Serial_Number = Identify_Serial(disk.Identify_Data);

@@ -7,7 +7,7 @@
 Drive_Button::Drive_Button(int tag, const QString& caption, const Image_List& pictures, QWidget* parent)
     : QPushButton(parent), tag_(tag), caption_(caption), pictures_(pictures) {
     setObjectName(QStringLiteral("Drive_Button_%1").arg(tag));
-    setText(QString(caption).replace(QRegularExpression("\r\n|\r"), "\n"));
+    Set_Caption(caption);
     setIconSize(pictures.Size());
     setCursor(Qt::PointingHandCursor);
 }
@@ -15,4 +15,9 @@ Drive_Button::Drive_Button(int tag, const QString& caption, const Image_List& pi
 void Drive_Button::SetImageIndex(int index) {
     image_index_ = index;
     setIcon(pictures_.Icon(index));
+}
+
+void Drive_Button::Set_Caption(const QString& caption) {
+    caption_ = caption;
+    setText(QString(caption).replace(QRegularExpression("\r\n|\r"), "\n"));
 }

@@ -14,6 +14,7 @@ public:
     int Tag() const { return tag_; }
     // The caption exactly as built; the button shows each CR LF, lone CR or LF as a line break.
     const QString& Caption() const { return caption_; }
+    void Set_Caption(const QString& caption);
     int ImageIndex() const { return image_index_; }
     void SetImageIndex(int index);
 

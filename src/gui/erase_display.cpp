@@ -54,17 +54,30 @@ void TForm1::Erase_Display::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
     form_.ui->RzStringGrid2->Set_Cell(cell.col, cell.row, dprobe::COLOUR_FAILED_WRITE);
 }
 
+// A refusal of the checks on the writing handle: nothing was written.
+bool TForm1::Erase_Display::Show_Refusal(const dprobe::Erase_Outcome& outcome) {
+    if (!outcome.refusal)
+        return false;
+    form_.dialogs_.Show_Message(&form_, Text(dprobe::Erase_Refusal_Message(*outcome.refusal)));
+    return true;
+}
+
 // "Done" only when the drive was re-initialised and the check found nothing of the old contents.
 void TForm1::Erase_Display::Show_Quick_Result(const dprobe::Erase_Outcome& outcome) {
+    if (Show_Refusal(outcome))
+        return;
     const QString text = outcome.Succeeded()
                              ? QStringLiteral("     * 빠른 삭제 완료 * ")
                              : QStringLiteral("     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
                                    Text(outcome.failure);
     form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+    form_.Reload_Selected_Volumes();
 }
 
 // "Done" only when every write succeeded; failed writes are counted, a stop says so.
 void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
+    if (Show_Refusal(outcome))
+        return;
     QString text;
     if (outcome.Succeeded()) {
         text = QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
@@ -81,4 +94,5 @@ void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outco
         text += Times_Text(outcome);
     }
     form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+    form_.Reload_Selected_Volumes();
 }

@@ -18,5 +18,7 @@ public:
     void Show_Erase_Result(const dprobe::Erase_Outcome& outcome) override;
 
 private:
+    bool Show_Refusal(const dprobe::Erase_Outcome& outcome);
+
     TForm1& form_;
 };

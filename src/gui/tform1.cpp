@@ -13,6 +13,7 @@
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -87,10 +88,14 @@ void TForm1::Stop_Workers() {
         Scan_Thread->Stop_Request = true;
         Scan_Thread.reset();
     }
-    if (Erase_Thread) {
-        Erase_Thread->Stop_Request = true;
-        Erase_Thread.reset();
-    }
+    Stop_Erase();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Erase_Allows_Closing())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::Load_Pictures() {

@@ -83,6 +83,8 @@ public:
     // Erase tab.
     void RzBitBtn2Click();
     void RzStringGrid2DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    // After an erase: the selected drive's volumes as they are now.
+    void Reload_Selected_Volumes();
 
     // Drive fields.
     std::array<dprobe::DiskStrcture, dprobe::DISK_TABLE_SIZE> Disk_Table{};
@@ -110,6 +112,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Closing during an erase asks first; a no keeps the window and the erase.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Smart_Loader { First_Disk, Button_Click };
@@ -129,9 +133,13 @@ private:
     const dprobe::DiskStrcture& Selected_Drive() const;
     void Connect_Scan_Tab();
     void Connect_Erase_Tab();
-    bool Selected_Drive_Opens(dprobe::Open_Mode mode, dprobe::Failure_Kind* failure = nullptr);
+    // The selected drive opens as MODE asks and is still the disk it was when listed.
+    bool Selected_Drive_Present(dprobe::Open_Mode mode);
     bool Scan_Range_Valid();
     void Stop_Workers();
+    void Stop_Erase();
+    // True when no erase runs, or the operator chose to stop it (then stopped).
+    bool Erase_Allows_Closing();
     // A folder of this run for reports that are only shown; removed with the window. Empty
     // when it cannot be made.
     QString Temporary_Report_Folder();

@@ -41,12 +41,10 @@ void TForm1::Free_Disk_Buttons() {
     Disk_Button.clear();
 }
 
-// Whether the selected drive opens as the work about to start opens it.
-bool TForm1::Selected_Drive_Opens(dprobe::Open_Mode mode, dprobe::Failure_Kind* failure) {
+bool TForm1::Selected_Drive_Present(dprobe::Open_Mode mode) {
     auto opened = platform_.drives->Open(Selected_Path, mode);
-    if (!opened && failure)
-        *failure = opened.error().kind;
-    return opened.ok();  // a probe only: the drive closes again at once
+    // A probe only: the drive closes again at once.
+    return opened && dprobe::Same_Disk(Selected_Drive().Identity, dprobe::Read_Disk_Identity(*opened.value()));
 }
 
 // The picture of a selected drive button: 3 USB, 1 SSD, 2 HDD.

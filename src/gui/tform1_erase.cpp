@@ -3,24 +3,34 @@
 #include "tform1.h"
 
 #include "dialogs.h"
+#include "drive_button.h"
 #include "erase_display.h"
 #include "erase_guard.h"
 #include "hdd_erase.h"
 #include "ui_Unit1.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QPainter>
 
 
 namespace {
 
 const QString QUESTION_CAPTION = QStringLiteral("Vantor D_PROBE");
-const QString SYSTEM_DISK_MESSAGE = QStringLiteral("OS가 설치된 디스크는 삭제 할 수 없습니다.");
-const QString BUSY_DRIVE_MESSAGE = QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다.\r\n마운트를 해제한 후 다시 시도해 주세요.");
-const QString MISSING_DRIVE_MESSAGE = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
 const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행 하시겠습니까");
 const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행 하시겠습니까");
 const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지않습니다.\r\n정말로 삭제하시겠습니까?");
+const QString CLOSE_DURING_ERASE_QUESTION = QStringLiteral("데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
+
+// The drive a question is about, above the question itself.
+QString Drive_Named(const dprobe::DiskStrcture& disk, const QString& question) {
+    return QStringLiteral("모델: %1\r\n시리얼: %2\r\n크기: %3 GB (%4 섹터)\r\n\r\n%5")
+        .arg(QString::fromStdString(dprobe::Trim_Text(disk.Model)),
+             QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)))
+        .arg(dprobe::Capacity_GB(disk.Total_Sector))
+        .arg(disk.Total_Sector)
+        .arg(question);
+}
 
 } // namespace
 
@@ -28,33 +38,25 @@ void TForm1::RzBitBtn2Click() {
     Erase_Idle = Erase_Idle == 0 ? 1 : 0;
     if (Erase_Idle == 1) {
         // A stop: no probe, since the running erase holds the drive exclusively.
-        if (Erase_Thread) {
-            Erase_Thread->Stop_Request = true;
-            Erase_Thread.reset();  // waits, running the worker's last calls and its end message
-        }
+        Stop_Erase();
         return;
     }
 
-    // Before the probe: the system disk is refused by name, not as a busy drive.
-    if (dprobe::Is_System_Disk(Selected_Drive(), Partition_List, *platform_.volumes)) {
+    // The system disk, a drive in use, a partition, another disk behind the name, an empty drive.
+    if (const auto refusal = dprobe::Check_Erase_Request(*platform_.drives, *platform_.volumes, Selected_Drive(),
+                                                         Partition_List, nullptr)) {
         Erase_Idle = 1;
-        dialogs_.Show_Message(this, SYSTEM_DISK_MESSAGE);
-        return;
-    }
-    // The same exclusive read-write open the erase makes: the system refuses a drive in use.
-    dprobe::Failure_Kind failure = dprobe::Failure_Kind::Other;
-    if (!Selected_Drive_Opens(dprobe::Open_Mode{.write = true, .direct = true, .exclusive = true}, &failure)) {
-        dialogs_.Show_Message(this, failure == dprobe::Failure_Kind::Busy ? BUSY_DRIVE_MESSAGE : MISSING_DRIVE_MESSAGE);
-        Erase_Idle = 1;
+        dialogs_.Show_Message(this, QString::fromStdString(dprobe::Erase_Refusal_Message(*refusal)));
         return;
     }
 
+    const dprobe::DiskStrcture& disk = Selected_Drive();
     const bool quick = ui->RzRadioButton8->isChecked();
     Clear_Maps();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the white maps show before the question
-    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, QUICK_QUESTION)
-                                 : dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, FULL_QUESTION) &&
-                                       dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, FULL_SECOND_QUESTION);
+    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, QUICK_QUESTION))
+                                 : dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, FULL_QUESTION)) &&
+                                       dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, FULL_SECOND_QUESTION));
     if (!confirmed) {
         Erase_Idle = 1;
         return;
@@ -63,11 +65,45 @@ void TForm1::RzBitBtn2Click() {
     Erase_Thread.reset();  // the worker of an erase that ended by itself
     Erase_Thread = std::make_unique<HDD_Erase>(this, *platform_.drives, *erase_display_);
     Erase_Thread->Device_Path = Selected_Path;
+    // The worker checks on its own handle that this disk is still the one behind the path.
+    Erase_Thread->Chosen_Identity = disk.Identity;
     if (quick)
         Erase_Thread->Erase_Mode = dprobe::QUICK_ERASE;
-    else
-        Erase_Thread->Total_Sector = Selected_Drive().Total_Sector;
     Erase_Thread->Start();
+}
+
+void TForm1::Stop_Erase() {
+    if (Erase_Thread) {
+        Erase_Thread->Stop_Request = true;
+        Erase_Thread.reset();  // waits, running the worker's last calls and its end message
+    }
+}
+
+bool TForm1::Erase_Allows_Closing() {
+    if (Erase_Idle != 0 || !Erase_Thread || Erase_Thread->isFinished())
+        return true;
+    if (!dialogs_.Ask_Yes_No(this, QUESTION_CAPTION, CLOSE_DURING_ERASE_QUESTION))
+        return false;
+    Stop_Erase();
+    return true;
+}
+
+// After an erase the selected drive's volumes are read again: the list, its button and the
+// tabs show the drive as it is now.
+void TForm1::Reload_Selected_Volumes() {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
+    std::vector<dprobe::PartitionInfo> now = dprobe::Drive_Volumes(*platform_.drives, *platform_.volumes, disk);
+    std::erase_if(Partition_List, [&](const dprobe::PartitionInfo& volume) { return volume.Disk_Number == disk.Drive_Number; });
+    const auto after = std::find_if(Partition_List.begin(), Partition_List.end(), [&](const dprobe::PartitionInfo& volume) {
+        return volume.Disk_Number > disk.Drive_Number;
+    });
+    Partition_List.insert(after, now.begin(), now.end());
+
+    Disk_Button[Selected_Disk]->Set_Caption(QString::fromStdString(dprobe::Disk_Button_Caption(disk, Partition_List)));
+    ui->RzListView1->clear();
+    Show_Partitions();
+    ui->RzComboBox1->clear();
+    Fill_Partition_Choice();
 }
 
 void TForm1::RzStringGrid2DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {

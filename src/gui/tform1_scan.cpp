@@ -66,7 +66,7 @@ bool TForm1::Scan_Range_Valid() {
 void TForm1::RzBitBtn1Click() {
     Save_Report = ui->RzCheckBox16->isChecked();
     // Reading is all a scan does: the drive needs to open read-only.
-    const bool present = Selected_Drive_Opens(dprobe::Open_Mode{.write = false, .direct = true, .exclusive = false});
+    const bool present = Selected_Drive_Present(dprobe::Open_Mode{.write = false, .direct = true, .exclusive = false});
     const bool was_idle = Scan_Idle;
     Scan_Idle = !Scan_Idle;
     const bool start_request = !Scan_Idle;

@@ -35,7 +35,7 @@ void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_seri
 }
 
 bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
-    if (!Disk_Probe.Read_SMART(disk.Drive_Number))
+    if (!Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity))
         return false;
 
     ui->RzLabel8->hide();

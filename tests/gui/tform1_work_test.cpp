@@ -2,6 +2,7 @@
 // the worker threads running for real and every dialog answered by the test.
 #include "bad_test.h"
 #include "disk_map.h"
+#include "drive_button.h"
 #include "fake_machine.h"
 #include "hdd_erase.h"
 #include "image_drive.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cerrno>
@@ -38,6 +40,8 @@ const QString QUESTION_CAPTION = QStringLiteral("Vantor D_PROBE");
 const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행 하시겠습니까");
 const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행 하시겠습니까");
 const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지않습니다.\r\n정말로 삭제하시겠습니까?");
+const QString CLOSE_QUESTION = QStringLiteral("데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
+const QString NO_PARTITION = QStringLiteral("파티션이 존재하지 않습니다.");
 constexpr int WORKER_TIMEOUT_MS = 20000;  // generous: another build may share the two cores
 
 // An image drive system whose drives are all held by someone else for exclusive opens.
@@ -167,6 +171,8 @@ private slots:
     void full_erase_tells_the_truth_data();
     void full_erase_tells_the_truth();
     void stopped_full_erase_says_so_without_deadlock();
+    void erased_drive_shows_as_it_now_is();
+    void closing_during_an_erase_asks_first();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
@@ -356,10 +362,12 @@ void TForm1_Work_Test::declined_erase_starts_nothing_data() {
     QTest::addColumn<bool>("quick");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QStringList>("questions");
-    QTest::newRow("quick, no") << true << QList<bool>{false} << QStringList{QUICK_QUESTION};
-    QTest::newRow("full, no") << false << QList<bool>{false} << QStringList{FULL_QUESTION};
+    // Each question names the drive first: model, serial, size (a 1 MiB image without IDENTIFY).
+    const QString drive = QStringLiteral("모델: Removable Drive\r\n시리얼: None\r\n크기: 0 GB (2048 섹터)\r\n\r\n");
+    QTest::newRow("quick, no") << true << QList<bool>{false} << QStringList{drive + QUICK_QUESTION};
+    QTest::newRow("full, no") << false << QList<bool>{false} << QStringList{drive + FULL_QUESTION};
     QTest::newRow("full, yes then no") << false << QList<bool>{true, false}
-                                       << QStringList{FULL_QUESTION, FULL_SECOND_QUESTION};
+                                       << QStringList{drive + FULL_QUESTION, drive + FULL_SECOND_QUESTION};
 }
 
 void TForm1_Work_Test::declined_erase_starts_nothing() {
@@ -514,6 +522,53 @@ void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     QVERIFY(window.dialogs.messages[0].contains(QStringLiteral("\r\n소요시간: 00:00 0")));
     QCOMPARE(window.Erase_Map()->Cell(159, 63), Disk_Map::WHITE);  // never reached
     QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
+}
+
+// Its partitions gone from the list, the partition choice and the drive's button, with no refresh.
+void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "parted.img", 4 << 20);
+    Write_Mbr_Partition(image, 2048, 4096);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    auto* partitions = window.Find<QComboBox>("RzComboBox1");
+    QCOMPARE(partitions->count(), 1);
+    const QString partition = partitions->itemText(0);
+    QVERIFY(form.Disk_Button[0]->Caption().contains(partition));
+    window.Find<QRadioButton>("RzRadioButton8")->setChecked(true);
+    window.dialogs.answers = {true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread && form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(window.dialogs.messages, QStringList({QStringLiteral("     * 빠른 삭제 완료 * ")}));
+    QCOMPARE(partitions->count(), 0);
+    QVERIFY(!form.Disk_Button[0]->Caption().contains(partition));
+    auto* volumes = window.Find<QTreeWidget>("RzListView1");
+    QCOMPARE(volumes->topLevelItemCount(), 1);
+    QCOMPARE(volumes->topLevelItem(0)->text(1), NO_PARTITION);
+}
+
+void TForm1_Work_Test::closing_during_an_erase_asks_first() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "slow.img", 8 << 20, "slow 0 16383 20\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.dialogs.answers = {true, true, false};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Erase_Map()->Cell(0, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
+    QVERIFY(!form.close());
+    QCOMPARE(window.dialogs.questions.last(), CLOSE_QUESTION);
+    QVERIFY(form.Erase_Thread && !form.Erase_Thread->isFinished());
+    QCOMPARE(int(form.Erase_Idle), 0);
+    QVERIFY(window.dialogs.messages.isEmpty());
+
+    window.dialogs.answers = {true};
+    QVERIFY(form.close());
+    QVERIFY(!form.Erase_Thread);
+    QCOMPARE(window.dialogs.messages.size(), 1);
+    QVERIFY(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 중단 * ")));
+    QCOMPARE(window.Erase_Map()->Cell(159, 63), Disk_Map::WHITE);  // never reached
 }
 
 void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder() {

@@ -22,8 +22,23 @@ using dprobe::test::Run_Command;
 constexpr qint64 IMAGE_BYTES = 64 * 1024 * 1024;
 constexpr qint64 MIB = 1024 * 1024;
 
-// The confirmation of a loop device: it has no serial, so its model is typed.
-const QString LOOP_CONFIRMATION = "Removable Drive";
+const QString IN_USE = QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다");
+
+// The text `dprobe info` offers to type for an erase of DRIVE.
+QString Confirmation(const QString& drive) {
+    const Command_Result info = Run_Command(DPROBE_BINARY, {"info", drive, "--json"});
+    EXPECT_EQ(info.exit_code, 0) << info.errors.toStdString();
+    const QString text = QJsonDocument::fromJson(info.output).object()["erase_confirmation"].toString();
+    EXPECT_FALSE(text.isEmpty());
+    return text;
+}
+
+QByteArray File_Checksum(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly) && hash.addData(&file));
+    return hash.result();
+}
 
 QJsonObject Erase(const QString& device, const QStringList& options, int expected_exit) {
     const Command_Result result = Run_Command(DPROBE_BINARY, QStringList{"erase", device, "--json"} + options);
@@ -68,11 +83,31 @@ protected:
         image_ = folder_.filePath("disk.img");
     }
     void TearDown() override {
+        if (!swap_.isEmpty())
+            Run_Command("swapoff", {swap_});
+        swap_.clear();
         if (!mount_point_.isEmpty())
             Run_Command("umount", {mount_point_});
+        mount_point_.clear();
+        for (auto stacked = stacked_.rbegin(); stacked != stacked_.rend(); ++stacked)
+            dprobe::test::Detach_Loop_Device(*stacked);
+        stacked_.clear();
         if (!device_.isEmpty()) {
             dprobe::test::Detach_Loop_Device(device_);
         }
+    }
+
+    // A loop device over BACKING (a file or a device), detached with the fixture.
+    QString Attach_Loop(const QString& backing) {
+        const auto attach = Run_Command("losetup", {"--find", "--show", backing});
+        EXPECT_EQ(attach.exit_code, 0) << attach.errors.toStdString();
+        stacked_ << QString::fromUtf8(attach.output).trimmed();
+        return stacked_.back();
+    }
+    bool Mount_Read_Only(const QString& device) {
+        mount_point_ = folder_.filePath("mounted");
+        QDir().mkpath(mount_point_);
+        return Run_Command("mount", {"-o", "ro", device, mount_point_}).exit_code == 0;
     }
 
     // A GPT disk with an ext4 partition, or a whole-disk MD member, attached as a loop device.
@@ -118,6 +153,8 @@ protected:
     QString image_;
     QString device_;
     QString mount_point_;
+    QString swap_;
+    QStringList stacked_;  // loop devices a test set up besides device_
 };
 
 TEST_F(Erase_Loop, QuickEraseLeavesOnlyTheEmptyTable) {
@@ -128,7 +165,7 @@ TEST_F(Erase_Loop, QuickEraseLeavesOnlyTheEmptyTable) {
         Attach(gpt, md);
         ASSERT_FALSE(Probe().isEmpty()) << "the disk starts with something to find";
 
-        const QJsonObject result = Erase(device_, {"--quick", "--confirm", LOOP_CONFIRMATION}, 0);
+        const QJsonObject result = Erase(device_, {"--quick", "--confirm", Confirmation(device_)}, 0);
         EXPECT_TRUE(result["completed"].toBool()) << QJsonDocument(result).toJson().toStdString();
         EXPECT_EQ(result["method"].toString(), "quick");
 
@@ -148,7 +185,7 @@ TEST_F(Erase_Loop, QuickEraseLeavesOnlyTheEmptyTable) {
 
 TEST_F(Erase_Loop, FullEraseLeavesZerosAndVerifiesThem) {
     Attach(true, false);
-    const QJsonObject result = Erase(device_, {"--full", "--verify", "--confirm", LOOP_CONFIRMATION}, 0);
+    const QJsonObject result = Erase(device_, {"--full", "--verify", "--confirm", Confirmation(device_)}, 0);
     EXPECT_TRUE(result["completed"].toBool());
     EXPECT_EQ(result["blocks_written"].toInteger(), IMAGE_BYTES / 65536);
     EXPECT_EQ(result["blocks_failed"].toInteger(), 0);
@@ -165,17 +202,115 @@ TEST_F(Erase_Loop, ADiskInUseOrAWrongConfirmationIsRefusedAndUntouched) {
         GTEST_SKIP() << "cannot mount here";
     const QByteArray before = Checksum_Outside_First_Partition();
 
-    const QJsonObject in_use = Erase(device_, {"--full", "--confirm", LOOP_CONFIRMATION}, 6);
-    EXPECT_TRUE(in_use["refused"].toString().contains("사용 중인 디스크는 삭제할 수 없습니다"))
+    const QJsonObject in_use = Erase(device_, {"--full", "--confirm", Confirmation(device_)}, 6);
+    EXPECT_TRUE(in_use["refused"].toString().contains(IN_USE))
         << in_use["refused"].toString().toStdString();
     EXPECT_FALSE(in_use["completed"].toBool());
     EXPECT_EQ(Checksum_Outside_First_Partition(), before);
 
     Run_Command("umount", {mount_point_});
     mount_point_.clear();
-    const QJsonObject wrong = Erase(device_, {"--quick", "--confirm", "not the serial"}, 6);
-    EXPECT_TRUE(wrong["refused"].toString().contains("confirmation"));
+    // Every drive without IDENTIFY is a "Removable Drive" with serial "None": neither names one.
+    for (const QString typed : {"not the serial", "Removable Drive", "None", ""}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QJsonObject wrong = Erase(device_, {"--quick", "--confirm", typed}, 6);
+        EXPECT_TRUE(wrong["refused"].toString().contains("confirmation"));
+    }
     EXPECT_EQ(Checksum_Outside_First_Partition(), before);
+}
+
+// Something built on the disk that claims nothing for itself: a loop device over it with a
+// mounted file system, which the exclusive open does not see; and the image file under it.
+TEST_F(Erase_Loop, ALoopDeviceOverTheDiskOrItsImageMakesItInUse) {
+    Attach(false, false);
+    const QString stacked = Attach_Loop(device_);
+    ASSERT_EQ(Run_Command("mkfs.ext4", {"-q", stacked}).exit_code, 0);
+    if (!Mount_Read_Only(stacked))
+        GTEST_SKIP() << "cannot mount here";
+    const QByteArray before = File_Checksum(image_);
+
+    for (const QString& drive : {device_, image_}) {
+        SCOPED_TRACE(drive.toStdString());
+        for (const char* method : {"--quick", "--full"}) {
+            const QJsonObject refused = Erase(drive, {method, "--confirm", Confirmation(drive)}, 6);
+            EXPECT_TRUE(refused["refused"].toString().contains(IN_USE)) << refused["refused"].toString().toStdString();
+            EXPECT_EQ(File_Checksum(image_), before);
+        }
+    }
+    // What it is built on is in use too: the mounted loop device's own loop device.
+    EXPECT_TRUE(Erase(device_, {"--quick", "--confirm", Confirmation(device_)}, 6)["refused"].toString().contains(stacked));
+}
+
+TEST_F(Erase_Loop, SwapOnAPartitionMakesTheDiskInUse) {
+    Attach(true, false);
+    const QString partition = device_ + "p2";
+    ASSERT_EQ(Run_Command("mkswap", {partition}).exit_code, 0);
+    if (Run_Command("swapon", {partition}).exit_code != 0)
+        GTEST_SKIP() << "cannot switch swap on here";
+    swap_ = partition;
+    const QByteArray before = Checksum_Outside_First_Partition();
+    const QJsonObject refused = Erase(device_, {"--quick", "--confirm", Confirmation(device_)}, 6);
+    EXPECT_TRUE(refused["refused"].toString().contains(IN_USE));
+    EXPECT_EQ(Checksum_Outside_First_Partition(), before);
+}
+
+TEST_F(Erase_Loop, APartitionIsRefusedNamingItsWholeDrive) {
+    Attach(true, false);
+    if (!Mount_Read_Only(device_ + "p1"))
+        GTEST_SKIP() << "cannot mount here";
+    const QByteArray before = File_Checksum(image_);
+    const QString partition = device_ + "p2";
+    const QJsonObject refused = Erase(partition, {"--quick", "--confirm", Confirmation(partition)}, 6);
+    EXPECT_TRUE(refused["refused"].toString().contains("디스크 전체(" + device_ + ")"))
+        << refused["refused"].toString().toStdString();
+    EXPECT_EQ(File_Checksum(image_), before);
+}
+
+// A RAID label further from the end than the last MiB (a Promise FastTrack member keeps one
+// 3087 sectors from the end) is wiped like every other signature the probe finds.
+TEST_F(Erase_Loop, QuickEraseWipesASignatureBeyondTheEdges) {
+    QFile file(image_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(IMAGE_BYTES));
+    ASSERT_TRUE(file.seek((IMAGE_BYTES / 512 - 3087) * 512));
+    ASSERT_EQ(file.write("Promise Technology, Inc."), 24);
+    file.close();
+    device_ = QString::fromUtf8(Run_Command("losetup", {"--find", "--show", image_}).output).trimmed();
+    ASSERT_FALSE(device_.isEmpty());
+    ASSERT_TRUE(Probe().contains("promise_fasttrack_raid_member")) << Probe().toStdString();
+
+    const QJsonObject result = Erase(device_, {"--quick", "--confirm", Confirmation(device_)}, 0);
+    EXPECT_TRUE(result["completed"].toBool()) << QJsonDocument(result).toJson().toStdString();
+    EXPECT_EQ(Probe(), QString("DEVNAME=%1\nPTUUID=0000270f\nPTTYPE=dos\n").arg(device_));
+}
+
+// What the command says each method left on the drive.
+TEST_F(Erase_Loop, TheResultSaysWhatTheDriveHoldsNow) {
+    Attach(true, false);
+    const Command_Result quick = Run_Command(DPROBE_BINARY, {"erase", device_, "--quick", "--confirm", Confirmation(device_)});
+    EXPECT_EQ(quick.exit_code, 0) << quick.errors.toStdString();
+    EXPECT_TRUE(quick.output.contains("holds an empty partition table; the data between its first and last MiB is still there"))
+        << quick.output.toStdString();
+    const Command_Result full = Run_Command(DPROBE_BINARY, {"erase", device_, "--full", "--confirm", Confirmation(device_)});
+    EXPECT_EQ(full.exit_code, 0) << full.errors.toStdString();
+    EXPECT_TRUE(full.output.contains("every sector of " + device_.toUtf8() + " was written with zeros (no partition table is left)"))
+        << full.output.toStdString();
+    EXPECT_FALSE(full.output.contains("holds an empty partition table"));
+}
+
+// Image files with nothing to erase, or a last sector only partly there: refused, unchanged.
+TEST(Erase_Image, EmptyAndPartSectorImagesAreRefused) {
+    QTemporaryDir folder;
+    for (const qint64 bytes : {qint64(0), qint64(1000), IMAGE_BYTES + 100}) {
+        SCOPED_TRACE(bytes);
+        const QString image = folder.filePath(QString("image-%1.img").arg(bytes));
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(bytes, 'I')) == bytes);
+        file.close();
+        const QByteArray before = File_Checksum(image);
+        const QJsonObject refused = Erase(image, {"--full", "--confirm", Confirmation(image)}, 6);
+        EXPECT_FALSE(refused["refused"].isNull()) << QJsonDocument(refused).toJson().toStdString();
+        EXPECT_EQ(File_Checksum(image), before);
+    }
 }
 
 } // namespace

@@ -29,12 +29,26 @@ struct Counting_Device : Drive_Device {
     std::uint64_t writes = 0;
     int flushes = 0, rereads = 0;
     Disk_Signatures signatures{"dos", "0000270f", 0, {}};
+    std::string instance = "diskseq 7";
+    std::string whole_drive;                   // set: the node is a partition of it
+    std::vector<std::string> users;            // what the system has built on it
+    std::optional<Device_Error> wipe_failure;
+    std::optional<std::size_t> writes_at_wipe;  // how many writes came before the signature wipe
 
     Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{.size_bytes = size_bytes}; }
     Device_Result<int> Bus_Type() override { return 0; }
     Device_Status Flush() override { ++flushes; return Done{}; }
     Device_Status Reread_Partition_Table() override { ++rereads; return Done{}; }
     Device_Result<Disk_Signatures> Probe_Signatures() override { return signatures; }
+    Device_Result<std::vector<std::string>> Wipe_Signatures() override {
+        writes_at_wipe = ranges.size();
+        if (wipe_failure)
+            return *wipe_failure;
+        return std::vector<std::string>{};
+    }
+    Device_Result<std::string> Disk_Instance() override { return instance; }
+    Device_Result<std::string> Whole_Drive() override { return whole_drive; }
+    Device_Result<std::vector<std::string>> Users() override { return users; }
 
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override {
         ++writes;
@@ -77,6 +91,10 @@ struct Fake_System : Drive_System {
             Device_Status Flush() override { return d.Flush(); }
             Device_Status Reread_Partition_Table() override { return d.Reread_Partition_Table(); }
             Device_Result<Disk_Signatures> Probe_Signatures() override { return d.Probe_Signatures(); }
+            Device_Result<std::vector<std::string>> Wipe_Signatures() override { return d.Wipe_Signatures(); }
+            Device_Result<std::string> Disk_Instance() override { return d.Disk_Instance(); }
+            Device_Result<std::string> Whole_Drive() override { return d.Whole_Drive(); }
+            Device_Result<std::vector<std::string>> Users() override { return d.Users(); }
         };
         return std::unique_ptr<Drive_Device>(std::make_unique<Borrowed>(*device));
     }
@@ -119,10 +137,14 @@ struct Erase_Fixture : ::testing::Test {
         system.device = &device;
         device.clock = &ms_clock;
     }
-    void Full_Erase(std::uint64_t sectors) {
+    // The drive as chosen: what the device answers now.
+    void Choose(std::uint64_t sectors) {
         device.size_bytes = sectors * 512;
         engine.Device_Path = "/dev/counting";
-        engine.Total_Sector = sectors;
+        engine.Chosen_Identity = Disk_Identity{.instance = device.instance, .model = {}, .serial = {}, .size_bytes = device.size_bytes};
+    }
+    void Full_Erase(std::uint64_t sectors) {
+        Choose(sectors);
         engine.Execute();
     }
 };
@@ -207,8 +229,7 @@ TEST_F(Erase_Fixture, ARefusedOpenIsAFailureThatSaysWhy) {
 }
 
 TEST_F(Erase_Fixture, QuickEraseWipesBothEndsWritesTheEmptyTableAndChecksIt) {
-    device.size_bytes = 1000000ULL * 512;
-    engine.Device_Path = "/dev/counting";
+    Choose(1000000);
     engine.Erase_Mode = QUICK_ERASE;
     engine.Execute();
     ASSERT_TRUE(view.result);
@@ -225,12 +246,69 @@ TEST_F(Erase_Fixture, QuickEraseWipesBothEndsWritesTheEmptyTableAndChecksIt) {
     EXPECT_EQ(mbr[441], 0x27);
     EXPECT_EQ(device.flushes, 1);
     EXPECT_EQ(device.rereads, 1);
+    EXPECT_EQ(device.writes_at_wipe, 2u) << "every signature left is wiped after the edges, before the table";
     EXPECT_TRUE(std::all_of(view.paints.begin(), view.paints.end(), [](int n) { return n == 0; }));
 
     device.signatures.other_signatures = {"linux_raid_member"};  // a label the wipe did not reach
     engine.Execute();
     EXPECT_FALSE(view.result->Succeeded());
     EXPECT_NE(view.result->failure.find("linux_raid_member"), std::string::npos);
+
+    device.wipe_failure = Failure(Failure_Kind::Medium_Error, "could not erase the signature 'promise_fasttrack_raid_member'");
+    engine.Execute();
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_NE(view.result->failure.find("promise_fasttrack_raid_member"), std::string::npos) << view.result->failure;
+}
+
+// The checks on the writing handle: another disk behind the path, a partition, a disk in use
+// or one whose size cannot be erased exactly is refused, by either method, before any write.
+TEST_F(Erase_Fixture, TheWritingHandleRefusesAnyDiskButTheChosenWholeIdleOne) {
+    struct Case {
+        const char* what;
+        std::function<void(Counting_Device&)> change;
+        Erase_Refusal_Kind refusal;
+    };
+    const std::vector<Case> cases{
+        {"another disk took the name", [](Counting_Device& d) { d.instance = "diskseq 8"; }, Erase_Refusal_Kind::Drive_Changed},
+        {"the disk has another size", [](Counting_Device& d) { d.size_bytes += 65536; }, Erase_Refusal_Kind::Drive_Changed},
+        {"a partition", [](Counting_Device& d) { d.whole_drive = "/dev/sdz"; }, Erase_Refusal_Kind::Not_Whole_Drive},
+        {"a loop device over it", [](Counting_Device& d) { d.users = {"loop device /dev/loop9"}; }, Erase_Refusal_Kind::In_Use},
+    };
+    for (const int mode : {QUICK_ERASE, 0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (mode == QUICK_ERASE ? ", quick" : ", full"));
+            device = Counting_Device{};
+            Choose(1000000);
+            c.change(device);
+            engine.Erase_Mode = mode;
+            engine.Execute();
+            ASSERT_TRUE(view.result);
+            ASSERT_TRUE(view.result->refusal);
+            EXPECT_EQ(view.result->refusal->kind, c.refusal);
+            EXPECT_FALSE(view.result->Succeeded());
+            EXPECT_EQ(device.writes, 0u);
+        }
+    }
+    device = Counting_Device{};
+    Choose(1000000);
+    device.whole_drive = "/dev/sdz";
+    engine.Execute();
+    EXPECT_NE(Erase_Refusal_Message(*view.result->refusal).find("/dev/sdz"), std::string::npos)
+        << "the refusal names the whole drive";
+}
+
+TEST_F(Erase_Fixture, EmptyAndPartSectorDrivesAreRefusedNotReportedErased) {
+    for (const std::uint64_t bytes : {0ULL, 1000ULL, 65536ULL * 20 + 100}) {
+        SCOPED_TRACE(bytes);
+        device = Counting_Device{};
+        device.size_bytes = bytes;
+        engine.Chosen_Identity = Disk_Identity{.instance = device.instance, .model = {}, .serial = {}, .size_bytes = bytes};
+        engine.Erase_Mode = 0;
+        engine.Execute();
+        ASSERT_TRUE(view.result && view.result->refusal);
+        EXPECT_EQ(view.result->refusal->kind, bytes == 0 ? Erase_Refusal_Kind::Empty_Drive : Erase_Refusal_Kind::Partial_Sector);
+        EXPECT_EQ(device.writes, 0u);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct Fake_Drive_Script {
     std::optional<int> bus_type;
     bool accepts_ata = true;
     std::optional<Ata_Block> identify, smart_data, smart_thresholds;
+    std::optional<std::string> instance;  // the disk sequence; none when unset
 };
 
 class Fake_Drive_Device : public Drive_Device {
@@ -47,6 +48,10 @@ public:
     Device_Status Flush() override { return Done{}; }
     Device_Status Reread_Partition_Table() override { return Done{}; }
     Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
+    Device_Result<std::string> Disk_Instance() override {
+        if (script_.instance) return *script_.instance;
+        return Failure(Failure_Kind::Not_Supported, "");
+    }
 
 private:
     const Fake_Drive_Script& script_;

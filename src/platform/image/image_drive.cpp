@@ -1,6 +1,7 @@
 #include "image_drive.h"
 
 #include "blkid_signatures.h"
+#include "block_users.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
@@ -137,6 +138,28 @@ public:
     Device_Status Reread_Partition_Table() override { return Done{}; }
 
     Device_Result<Disk_Signatures> Probe_Signatures() override { return Probe_Signatures_With_Blkid(path_); }
+
+    Device_Result<std::vector<std::string>> Wipe_Signatures() override {
+        return Wipe_Signatures_With_Blkid(fd_.get(), path_);
+    }
+
+    // The file itself, by device and inode: another file put in its place is another disk.
+    Device_Result<std::string> Disk_Instance() override {
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0)
+            return Errno_Error("fstat " + path_);
+        return "file " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    }
+
+    Device_Result<std::string> Whole_Drive() override { return std::string{}; }
+
+    // Loop devices over the image (and swap on it) use it, as they would a disk.
+    Device_Result<std::vector<std::string>> Users() override {
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0)
+            return Errno_Error("fstat " + path_);
+        return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
+    }
 
 private:
     void Play_Delay(std::uint64_t offset, std::size_t length) const {

@@ -1,6 +1,7 @@
 #include "linux_drive_device.h"
 
 #include "blkid_signatures.h"
+#include "block_users.h"
 #include "errno_failure.h"
 #include "sat_passthrough.h"
 #include "sysfs_block.h"
@@ -33,6 +34,10 @@ constexpr std::uint32_t CONVENTIONAL_SECTORS_PER_TRACK = 63;
 constexpr std::uint32_t FILE_SECTOR_SIZE = 512;
 // SPC-4 peripheral device type 00h: direct access block device.
 constexpr int SCSI_TYPE_DISK = 0;
+// Linux 5.15's disk sequence number query, for headers older than the running kernel.
+#ifndef BLKGETDISKSEQ
+#define BLKGETDISKSEQ _IOR(0x12, 128, __u64)
+#endif
 
 Device_Error Os_Error(int error_number, std::string what) {
     return Errno_Failure(error_number, std::move(what));
@@ -108,6 +113,51 @@ Device_Status Linux_Drive_Device::Reread_Partition_Table() {
 
 Device_Result<Disk_Signatures> Linux_Drive_Device::Probe_Signatures() {
     return Probe_Signatures_With_Blkid(path_);
+}
+
+Device_Result<std::vector<std::string>> Linux_Drive_Device::Wipe_Signatures() {
+    return Wipe_Signatures_With_Blkid(fd_.Get(), path_);
+}
+
+Device_Result<std::string> Linux_Drive_Device::Disk_Instance() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    if (S_ISREG(info.st_mode))
+        return "file " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    std::uint64_t sequence = 0;
+    if (!S_ISBLK(info.st_mode) || ::ioctl(fd_.Get(), BLKGETDISKSEQ, &sequence) != 0)
+        return Unsupported("a disk sequence number");
+    return "diskseq " + std::to_string(sequence);
+}
+
+Device_Result<std::string> Linux_Drive_Device::Whole_Drive() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    if (!S_ISBLK(info.st_mode))
+        return std::string{};
+    std::error_code error;
+    const std::filesystem::path node = std::filesystem::canonical(
+        sysfs_root_ / "dev" / "block" / (std::to_string(major(info.st_rdev)) + ":" + std::to_string(minor(info.st_rdev))),
+        error);
+    if (error)
+        return Os_Error(ENODEV, "no sysfs entry for " + path_);
+    if (!std::filesystem::exists(node / "partition"))
+        return std::string{};
+    return "/dev/" + node.parent_path().filename().string();
+}
+
+Device_Result<std::vector<std::string>> Linux_Drive_Device::Users() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    const Block_Users_Sources sources{.sysfs_root = sysfs_root_};
+    if (S_ISREG(info.st_mode))
+        return Image_File_Users(sources, info.st_dev, info.st_ino);
+    if (S_ISBLK(info.st_mode))
+        return Block_Device_Users(sources, info.st_rdev);
+    return std::vector<std::string>{};
 }
 
 bool Linux_Drive_Device::Still_Attached() {

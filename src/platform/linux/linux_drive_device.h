@@ -42,6 +42,14 @@ public:
     // scanning) the partitions sysfs lists are deleted one by one (BLKPG) instead.
     Device_Status Reread_Partition_Table() override;
     Device_Result<Disk_Signatures> Probe_Signatures() override;
+    // libblkid's wipe through this handle.
+    Device_Result<std::vector<std::string>> Wipe_Signatures() override;
+    // "diskseq N" (BLKGETDISKSEQ) of a block device, "file D:I" (device and inode) of a
+    // regular file; not supported for other nodes or on kernels without disk sequence numbers.
+    Device_Result<std::string> Disk_Instance() override;
+    // The parent disk of a partition node, from sysfs.
+    Device_Result<std::string> Whole_Drive() override;
+    Device_Result<std::vector<std::string>> Users() override;
 
 private:
     Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root);

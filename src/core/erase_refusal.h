@@ -1,0 +1,29 @@
+// Why an erase does not start, and the one table of words every front end shows for it.
+#pragma once
+
+#include <string>
+
+namespace dprobe {
+
+enum class Erase_Refusal_Kind {
+    Not_Confirmed,    // the typed confirmation does not name this drive
+    System_Disk,      // the running system rests on it
+    Missing,          // the drive does not open for writing
+    Drive_Changed,    // another disk now stands behind the chosen name
+    Not_Whole_Drive,  // a partition, not a whole drive
+    In_Use,           // mounted, swap, held by device mapper/MD/bcache, under a loop device
+    Empty_Drive,      // no sectors at all (a card reader without a card, an empty image)
+    Partial_Sector,   // its size is not a whole number of 512-byte sectors
+};
+
+struct Erase_Refusal {
+    Erase_Refusal_Kind kind;
+    std::string detail;  // what the check found: the whole drive, the users, the open failure
+};
+
+// The system's own message, as the window shows it (lines broken with CR LF).
+std::string Erase_Refusal_Message(const Erase_Refusal& refusal);
+// The same in English, detail included, for logs and the command line.
+std::string Erase_Refusal_Explanation(const Erase_Refusal& refusal);
+
+} // namespace dprobe
