@@ -3,6 +3,7 @@
 // skipped otherwise.
 #include "dialogs.h"
 #include "drive_button.h"
+#include "hdd_erase.h"
 #include "platform.h"
 #include "tform1.h"
 
@@ -10,12 +11,14 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/statvfs.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -26,11 +29,15 @@ class Silent_Dialogs : public Dialogs {
 public:
     QStringList messages;
     QStringList questions;
+    bool answer = false;               // to every question
+    std::function<void()> on_question;  // runs while a question is open
     void Show_Message(QWidget*, const QString& text) override { messages << text; }
     void Show_Message_Box(QWidget*, const QString&, const QString& text) override { messages << text; }
     bool Ask_Yes_No(QWidget*, const QString&, const QString& text) override {
         questions << text;
-        return false;
+        if (on_question)
+            on_question();
+        return answer;
     }
     QString Select_Folder(QWidget*, const QString&) override { return {}; }
     void Open_Url(const QUrl&) override {}
@@ -108,6 +115,54 @@ private:
     bool mounted_ = false;
 };
 
+// Two images of one size, A and B, each full of its own letter; one loop device shows either.
+class Swappable_Loop {
+public:
+    bool Attach() {
+        for (const char letter : {'A', 'B'}) {
+            QFile file(Image(letter));
+            if (!folder_.isValid() || !file.open(QIODevice::WriteOnly) || file.write(QByteArray(IMAGE_BYTES, letter)) != IMAGE_BYTES)
+                return false;
+        }
+        QByteArray device;
+        if (!Run("losetup", {"--find", "--show", Image('A')}, &device))
+            return false;
+        device_ = QString::fromLocal8Bit(device);
+        return true;
+    }
+    // Another image behind the same loop device, as a swapped disk behind the same name.
+    bool Show(char letter) {
+        return Run("losetup", {"--detach", device_}) && Run("losetup", {device_, Image(letter)});
+    }
+    bool Unchanged() const {
+        for (const char letter : {'A', 'B'}) {
+            QFile file(Image(letter));
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != QByteArray(IMAGE_BYTES, letter))
+                return false;
+        }
+        return true;
+    }
+    ~Swappable_Loop() {
+        if (!device_.isEmpty())
+            Run("losetup", {"--detach", device_});
+    }
+    const QString& Device() const { return device_; }
+
+private:
+    static constexpr qint64 IMAGE_BYTES = 16 << 20;
+    QString Image(char letter) const { return folder_.filePath(QStringLiteral("%1.img").arg(letter)); }
+
+    QTemporaryDir folder_;
+    QString device_;
+};
+
+Drive_Button* Button_Of_Path(TForm1& form, const QString& path) {
+    for (Drive_Button* button : form.Disk_Button)
+        if (QString::fromStdString(form.Disk_Table[button->Tag()].Device_Path) == path)
+            return button;
+    return nullptr;
+}
+
 Drive_Button* Button_Of(TForm1& form, const QString& loop_name) {
     for (Drive_Button* button : form.Disk_Button)
         if (button->Caption().contains("Partition : " + loop_name + "p1 " + loop_name + "p2 "))
@@ -124,7 +179,52 @@ class TForm1_Loop_Test : public QObject {
 
 private slots:
     void loop_drive_shows_its_volumes_and_leaves_with_a_refresh();
+    void erase_reaches_only_the_chosen_disk();
 };
+
+// The drive chosen is image A behind a loop device; B takes its place before the erase starts,
+// or while its last question is open (the erase's own handle then finds B): refused, both intact.
+void TForm1_Loop_Test::erase_reaches_only_the_chosen_disk() {
+    const QString MISSING = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+    Swappable_Loop loop;
+    QVERIFY(loop.Attach());
+    Silent_Dialogs dialogs;
+    dialogs.answer = true;
+    TForm1 form(dprobe::Make_Linux_Platform(true), dialogs, [] {});
+    form.FormActivate();
+    auto* method_quick = form.findChild<QRadioButton*>("RzRadioButton8");
+    auto* method_full = form.findChild<QRadioButton*>("RzRadioButton9");
+    auto* erase = form.findChild<QPushButton*>("RzBitBtn2");
+
+    for (QRadioButton* method : {method_quick, method_full}) {
+        const QString what = method == method_quick ? "quick" : "full";
+        // Swapped after the choice, before the press.
+        QVERIFY(loop.Show('A'));
+        form.Image7Click();
+        QVERIFY(Button_Of_Path(form, loop.Device()));
+        QTest::mouseClick(Button_Of_Path(form, loop.Device()), Qt::LeftButton);
+        QVERIFY(loop.Show('B'));
+        method->setChecked(true);
+        dialogs.messages.clear();
+        erase->click();
+        QVERIFY2(dialogs.messages == QStringList({MISSING}), qPrintable(what + ": " + dialogs.messages.join('|')));
+        QCOMPARE(int(form.Erase_Idle), 1);
+        QVERIFY2(loop.Unchanged(), qPrintable(what));
+
+        // Swapped while the question is open: the worker's handle sees it.
+        form.Image7Click();
+        QTest::mouseClick(Button_Of_Path(form, loop.Device()), Qt::LeftButton);
+        method->setChecked(true);
+        dialogs.messages.clear();
+        dialogs.on_question = [&] { QVERIFY(loop.Show('A')); };
+        erase->click();
+        dialogs.on_question = nullptr;
+        QVERIFY(form.Erase_Thread);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), 20000);
+        QVERIFY2(dialogs.messages == QStringList({MISSING}), qPrintable(what + ": " + dialogs.messages.join('|')));
+        QVERIFY2(loop.Unchanged(), qPrintable(what));
+    }
+}
 
 void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() {
     Loop_Drive loop;

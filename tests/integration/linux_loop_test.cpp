@@ -1,7 +1,9 @@
 // The Linux backend on a real block device without real hardware: a loop device over a
 // sparse image with an MBR of two partitions. Needs root, losetup, sfdisk and partx
 // (util-linux, fdisk); reports itself skipped otherwise.
+#include "erase_engine.h"
 #include "erase_guard.h"
+#include "query_disk.h"
 #include "linux_drive_system.h"
 #include "linux_volumes.h"
 #include "unique_fd.h"
@@ -276,6 +278,78 @@ TEST_F(Loop_Disk, Volumes_Tell_File_System_Label_Space_And_The_System_Disk) {
     DiskStrcture loop_disk;
     loop_disk.Device_Path = Device();
     EXPECT_FALSE(Is_System_Disk(loop_disk, {}, volumes));
+}
+
+// The checks an erase makes on its own handle, on the real device: its sequence number, its
+// partitions' whole drive, and a loop device stacked on it, which claims nothing.
+TEST_F(Loop_Disk, The_Handle_Tells_Identity_Partitions_And_Users) {
+    auto disk = Open({});
+    ASSERT_TRUE(disk);
+    std::ifstream sequence_file("/sys/block/" + Kernel_Name() + "/diskseq");
+    std::string sequence;
+    if (sequence_file >> sequence) {  // kernels before 5.15 number no disks
+        EXPECT_EQ(disk->Disk_Instance().value(), "diskseq " + sequence);
+    }
+    EXPECT_EQ(disk->Whole_Drive().value(), "");
+    auto partition = Linux_Drive_System().Open(Device() + "p2", {});
+    ASSERT_TRUE(partition.ok());
+    EXPECT_EQ(partition.value()->Whole_Drive().value(), Device());
+
+    ASSERT_TRUE(disk->Users().ok());
+    EXPECT_TRUE(disk->Users().value().empty());
+    const Command_Result stacked = Run_Shell("losetup -f --show " + Device() + "p2");
+    ASSERT_EQ(stacked.exit_code, 0) << stacked.output;
+    const Loop_Attachment on_top(stacked.output);
+    EXPECT_TRUE(Open({.write = true, .exclusive = true})) << "the stacked loop device claims nothing";
+    EXPECT_EQ(disk->Users().value(), std::vector<std::string>{"loop device " + on_top.device});
+}
+
+class Silent_Erase_View : public Erase_View {
+public:
+    void Disable_Controls() override {}
+    void Enable_Controls() override {}
+    void Show_Progress(const Erase_Progress&, const Map_Cell&) override {}
+    void Mark_Bad_Cell(const Map_Cell&) override {}
+    void Show_Quick_Result(const Erase_Outcome&) override {}
+    void Show_Erase_Result(const Erase_Outcome&) override {}
+};
+
+std::string File_Text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// What the command line does between the confirmation and the first write: the disk confirmed
+// is recorded; another image then takes the loop device; the erase refuses, both images intact.
+TEST_F(Loop_Disk, An_Erase_Reaches_Only_The_Disk_That_Was_Confirmed) {
+    Linux_Drive_System drives;
+    const DiskStrcture confirmed = Query_Disk(drives, Device(), -1);
+    const std::string other = (folder_.path / "other.img").string();
+    {
+        std::ofstream file(other, std::ios::binary);
+        file << std::string(IMAGE_BYTES, 'B');
+    }
+    ASSERT_EQ(Run_Shell("partx -d " + Device() + "; losetup -d " + Device() + " && losetup " + Device() + " " + other)
+                  .exit_code, 0);
+    const std::string before = File_Text(image_);
+
+    for (const int mode : {QUICK_ERASE, 0}) {
+        Steady_Millisecond_Clock milliseconds;
+        Local_Wall_Clock wall_clock;
+        Inline_Synchronizer synchronizer;
+        Silent_Erase_View view;
+        HDD_Erase_Engine engine(Erase_Parts{drives, milliseconds, wall_clock, synchronizer, view});
+        engine.Device_Path = Device();
+        engine.Chosen_Identity = confirmed.Identity;
+        engine.Erase_Mode = mode;
+        engine.Execute();
+        ASSERT_TRUE(engine.Outcome().refusal) << (mode == QUICK_ERASE ? "quick" : "full");
+        EXPECT_EQ(engine.Outcome().refusal->kind, Erase_Refusal_Kind::Drive_Changed);
+        EXPECT_EQ(File_Text(image_), before);
+        EXPECT_EQ(File_Text(other), std::string(IMAGE_BYTES, 'B'));
+    }
 }
 
 } // namespace
