@@ -10,7 +10,7 @@ enum Exit_Code : int {
     EXIT_NO_DRIVE = 3,       // no such drive, or it cannot be opened (without root, none opens)
     EXIT_NO_SMART = 4,       // the drive answers no SMART READ commands
     EXIT_BAD_BLOCKS = 5,     // the scan ran and found unreadable blocks
-    EXIT_REFUSED = 6,        // the erase was refused: system disk, disk in use, confirmation wrong
+    EXIT_REFUSED = 6,        // the erase was refused: confirmation, system disk, in use, partition, another disk
     EXIT_STOPPED = 130,      // the scan or erase was stopped (Ctrl-C) before the end
 };
 

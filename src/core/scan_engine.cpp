@@ -63,6 +63,10 @@ void BAD_Test_Engine::Execute() {
         return Finish();
     }
     Drive_Device& device = *opened.value();
+    if (Chosen_Identity && !Same_Disk(*Chosen_Identity, Read_Disk_Identity(device))) {
+        outcome_.open_error = "another disk now stands behind " + Device_Path;
+        return Finish();
+    }
     const Aligned_Buffer Read_Buffer = Zeroed_Aligned_Buffer(Block_Bytes);
 
     for (block_index_ = 0; block_index_ < block_count_; ++block_index_) {

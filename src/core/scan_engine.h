@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clocks.h"
+#include "disk_identity.h"
 #include "drive_device.h"
 #include "progress_meter.h"
 
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,8 @@ public:
     void Execute();
 
     std::string Device_Path;
+    // When set, the scan reads only while the disk behind Device_Path is still this one.
+    std::optional<Disk_Identity> Chosen_Identity;
     std::uint64_t Start_Sector = 0;
     std::uint64_t End_Sector = 0;
     std::uint64_t Block_Bytes = 65536;

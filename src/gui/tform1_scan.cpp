@@ -105,6 +105,7 @@ void TForm1::RzBitBtn1Click() {
     const auto end = static_cast<std::uint64_t>(ui->RzNumericEdit2->IntValue());
 
     Scan_Thread->Device_Path = Selected_Path;
+    Scan_Thread->Chosen_Identity = Selected_Drive().Identity;
     Scan_Thread->Block_Bytes = block_bytes;
     if (ui->RzRadioButton5->isChecked()) {
         Scan_Thread->Start_Sector = 0;

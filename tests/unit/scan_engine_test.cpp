@@ -252,6 +252,19 @@ TEST_F(Scan_Fixture, ADriveThatDoesNotOpenStillGetsItsReport) {
     EXPECT_EQ(view.log, (std::vector<std::string>{"disable", "enable", "report"}));
 }
 
+TEST_F(Scan_Fixture, AnotherDiskBehindTheChosenPathIsNotRead) {
+    script.size_bytes = 1 << 20;
+    engine.Chosen_Identity = Disk_Identity{.instance = {}, .model = {}, .serial = {}, .size_bytes = 2 << 20};
+    Run(10);
+    EXPECT_TRUE(script.reads.empty());
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_NE(Outcome().open_error.find("another disk"), std::string::npos);
+
+    engine.Chosen_Identity->size_bytes = 1 << 20;
+    Run(10);
+    EXPECT_TRUE(Outcome().completed);
+}
+
 TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {
     for (std::uint64_t i = 0; i < 3000; ++i)
         script.blocks[i].ms = 1;
