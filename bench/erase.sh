@@ -37,11 +37,10 @@ if [[ "$(cat "/sys/block/${device#/dev/}/loop/dio")" != 1 ]]; then
 fi
 bytes=$(blockdev --getsize64 "$device")
 
-# The erase is confirmed with the drive's serial, or its model when it has none (a loop device).
+# The erase is confirmed with the text dprobe info offers for it.
 confirmation=$("$dprobe" info --json "$device" | python3 -c '
 import json, sys
-drive = json.load(sys.stdin)
-print(drive["model"] if drive["serial"] in ("", "None") else drive["serial"])')
+print(json.load(sys.stdin)["erase_confirmation"])')
 echo "device: $device ($bytes bytes) over $image, confirmed as '$confirmation'"
 
 # timed LABEL COMMAND...: appends "label elapsed user sys" (seconds, from the shell's
