@@ -10,8 +10,9 @@
 #include "ui_Unit1.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QPainter>
+
+#include <algorithm>
 
 
 namespace {
