@@ -2,13 +2,17 @@
 
 #include "drive_enumeration.h"
 #include "erase_engine.h"
+#include "erase_certificate.h"
 #include "erase_guard.h"
-#include "erase_verify.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "progress_line.h"
+#include "report_file.h"
 #include "time_format.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QSysInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
@@ -20,13 +24,15 @@ namespace {
 // Progress on one terminal line; the results are printed by the command afterwards.
 class Terminal_Erase_View : public Erase_View {
 public:
-    explicit Terminal_Erase_View(Cli_Context& context) : line_(context.err) {}
+    Terminal_Erase_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
 
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }
     void Show_Progress(const Erase_Progress& progress, const Map_Cell& cell) override {
         const bool last_cell = cell.col == ERASE_MAP_COLUMNS - 1 && cell.row == ERASE_MAP_ROWS - 1;
-        line_.Show(QString("%1%  sector %2  %3 MB/s  %4 / %5 left")
+        line_.Show(QString("%1%2%  sector %3  %4 MB/s  %5 / %6 left")
+                       .arg(progress.verifying ? "verifying " : "")
                        .arg(progress.percent, 6, 'f', 2)
                        .arg(progress.sectors_written)
                        .arg(QString::fromStdString(progress.speed_text))
@@ -37,8 +43,38 @@ public:
     void Mark_Bad_Cell(const Map_Cell&) override {}
     void Show_Quick_Result(const Erase_Outcome&) override {}
     void Show_Erase_Result(const Erase_Outcome&) override {}
+    // The report text and the JSON certificate, both new files in the report folder.
+    void Write_Report(const Erase_Outcome& outcome) override {
+        if (report_folder_.isEmpty())
+            return;
+        const Erase_Record record{disk_, outcome, QSysInfo::machineHostName().toStdString(), PROJECT_VERSION};
+        const Civil_Date_Time now = Decode_Date_Time(Local_Wall_Clock().Now());
+        const std::pair<const char*, std::string> files[] = {
+            {".txt", Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text))},
+            {".json", QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString()},
+        };
+        for (const auto& [extension, bytes] : files) {
+            const QString path =
+                QDir(report_folder_).filePath(QString::fromStdString(Erase_Report_File_Name(now, disk_.Model, extension)));
+            std::string error;
+            if (!Write_New_File(path.toStdString(), bytes, error)) {
+                context_.err << "dprobe: the erase report was not written: " << QString::fromStdString(error) << "\n";
+                report_failed_ = true;
+                return;
+            }
+            report_files_ << path;
+        }
+    }
+
+    const QStringList& Report_Files() const { return report_files_; }
+    bool Report_Failed() const { return report_failed_; }
 
 private:
+    Cli_Context& context_;
+    const DiskStrcture& disk_;
+    QString report_folder_;
+    QStringList report_files_;
+    bool report_failed_ = false;
     Progress_Line line_;
 };
 
@@ -47,11 +83,9 @@ struct Erase_Report {
     QString method;
     std::optional<Erase_Refusal> refused;
     const Erase_Outcome* outcome = nullptr;
-    std::optional<Erase_Verification> verification;
+    QStringList report_files;
 
-    bool Succeeded() const {
-        return !refused && outcome && outcome->Succeeded() && (!verification || verification->Clean());
-    }
+    bool Succeeded() const { return !refused && outcome && outcome->Succeeded(); }
 };
 
 // The window's message on one line, and what the check found.
@@ -81,14 +115,11 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
             {"verify", QJsonValue::Null},
             {"refused", report.refused ? QJsonValue(Refusal_Text(*report.refused)) : QJsonValue(QJsonValue::Null)},
         };
-        if (report.verification)
-            json["verify"] = QJsonObject{
-                {"sectors_checked", static_cast<qint64>(report.verification->sectors_checked)},
-                {"sectors_nonzero", static_cast<qint64>(report.verification->sectors_nonzero)},
-                {"sectors_unreadable", static_cast<qint64>(report.verification->sectors_unreadable)},
-            };
+        if (report.outcome && report.outcome->verification)
+            json["verify"] = Verification_Json(*report.outcome->verification);
         if (report.outcome && !report.outcome->failure.empty())
             json["failure"] = QString::fromStdString(report.outcome->failure);
+        json["report_files"] = QJsonArray::fromStringList(report.report_files);
         context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
         return;
     }
@@ -110,10 +141,13 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
     if (!outcome.quick)
         context.out << outcome.blocks_written << " blocks written, " << outcome.blocks_failed << " failed, in "
                     << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
-    if (report.verification)
-        context.out << "Verified " << report.verification->sectors_checked << " sectors: "
-                    << report.verification->sectors_nonzero << " not zero, "
-                    << report.verification->sectors_unreadable << " unreadable.\n";
+    if (const auto& verification = outcome.verification)
+        context.out << (verification->completed ? "Verified " : "Verify stopped after ") << verification->sectors_checked
+                    << " sectors: " << verification->sectors_nonzero << " not zero (in " << verification->blocks_nonzero
+                    << " blocks), " << verification->sectors_unreadable << " unreadable (in "
+                    << verification->blocks_unreadable << " blocks).\n";
+    for (const QString& file : report.report_files)
+        context.out << "Report: " << file << "\n";
 }
 
 } // namespace
@@ -141,34 +175,29 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     Steady_Millisecond_Clock milliseconds;
     Local_Wall_Clock wall_clock;
     Inline_Synchronizer synchronizer;
-    Terminal_Erase_View view(context);
+    Terminal_Erase_View view(context, disk, options.report_folder);
     HDD_Erase_Engine engine(Erase_Parts{context.drives, milliseconds, wall_clock, synchronizer, view});
     engine.Device_Path = resolved.path;
     engine.Chosen_Identity = disk.Identity;
     engine.Erase_Mode = options.quick ? QUICK_ERASE : 0;
+    engine.Verify = options.verify;
     {
         const Interrupt_Stop ctrl_c(engine.Stop_Request);
         engine.Execute();
         report.outcome = &engine.Outcome();
         report.refused = engine.Outcome().refusal;
-        if (options.verify && !options.quick && engine.Outcome().completed) {
-            // The sectors the erase found on the drive it wrote.
-            const std::uint64_t sectors = engine.Total_Sector;
-            Progress_Line line(context.err);
-            report.verification = Verify_Zeroed(
-                context.drives, resolved.path, sectors, engine.Stop_Request, [&](std::uint64_t checked) {
-                    line.Show(QString("verifying: %1 of %2 sectors").arg(checked).arg(sectors), checked == sectors);
-                });
-            line.Finish();
-        }
     }
+    report.report_files = view.Report_Files();
     Print_Result(context, report);
     if (report.refused)
         return EXIT_REFUSED;
+    if (view.Report_Failed())
+        return EXIT_FAILED;
     if (report.Succeeded())
         return EXIT_DONE;
-    const bool stopped = !engine.Outcome().completed || (report.verification && !report.verification->completed);
-    return stopped && engine.Outcome().failure.empty() ? EXIT_STOPPED : EXIT_FAILED;
+    const Erase_Outcome& outcome = engine.Outcome();
+    const bool stopped = engine.Stop_Request && (!outcome.completed || (outcome.verification && !outcome.verification->completed));
+    return stopped && outcome.failure.empty() ? EXIT_STOPPED : EXIT_FAILED;
 }
 
 } // namespace dprobe

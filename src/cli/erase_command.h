@@ -11,6 +11,7 @@ struct Erase_Command_Options {
     bool quick = false;
     QString confirmation;  // must be the drive's serial number (or its model when it has none)
     bool verify = false;   // read the drive back after a full erase
+    QString report_folder; // where the erase report and its JSON certificate go; empty: none
 };
 
 int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Options& options);

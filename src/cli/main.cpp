@@ -27,10 +27,11 @@ const char* const USAGE_VERBS =
     "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]\n"
     "                             time every block of sectors S..E-1 (default: the whole drive);\n"
     "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
-    "  erase DRIVE --quick|--full --confirm TEXT [--verify]\n"
+    "  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]\n"
     "                             quick: an empty partition table; full: then zeros everywhere.\n"
     "                             TEXT is the drive's serial number as 'info' shows it (its model\n"
-    "                             when it has none); --verify reads a full erase back; Ctrl-C stops\n"
+    "                             when it has none); --verify reads a full erase back; --report\n"
+    "                             writes the erase report and a JSON certificate; Ctrl-C stops\n"
     "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
     "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
     "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption start_option("start", "First sector to scan.", "SECTOR");
     const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
     const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
-    const QCommandLineOption report_option("report", "Write the scan report into this folder.", "DIR");
+    const QCommandLineOption report_option("report", "Write the scan or erase report into this folder.", "DIR");
     const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
     const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
     const QCommandLineOption confirm_option("confirm", "Erase: the text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT");
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(verify_option) && parser.isSet(quick_option))
             return usage_error("--verify reads back a full erase; a quick erase writes no zeros to check");
         const dprobe::Erase_Command_Options options{parser.isSet(quick_option), parser.value(confirm_option),
-                                                    parser.isSet(verify_option)};
+                                                    parser.isSet(verify_option), parser.value(report_option)};
         return dprobe::Run_Erase(context, arguments[1], options);
     }
     if (verb == "decode" && expect_arguments(1)) {

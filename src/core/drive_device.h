@@ -65,6 +65,8 @@ public:
     // Whole-buffer transfers at a byte offset; a short transfer is a failure.
     virtual Device_Status Read_At(std::uint64_t, void*, std::size_t) { return Unsupported("reading"); }
     virtual Device_Status Write_At(std::uint64_t, const void*, std::size_t) { return Unsupported("writing"); }
+    // The largest transfer the system hands the drive as one request, in bytes.
+    virtual Device_Result<std::uint64_t> Largest_Transfer_Bytes() { return Unsupported("the largest transfer"); }
     // False once the drive behind the open handle has gone (unplugged, its host removed).
     virtual bool Still_Attached() { return true; }
     // Makes written data durable on the drive.

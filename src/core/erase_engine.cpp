@@ -8,16 +8,28 @@
 
 namespace dprobe {
 
+namespace {
+
+constexpr std::uint64_t SMALLEST_REQUEST = 1024 * 1024;
+constexpr std::uint64_t LARGEST_REQUEST = 4 * 1024 * 1024;
+
+} // namespace
+
+std::uint64_t Erase_Request_Bytes(std::uint64_t largest_transfer) {
+    const std::uint64_t within_limit = std::min(largest_transfer, LARGEST_REQUEST) / ERASE_BLOCK_SIZE * ERASE_BLOCK_SIZE;
+    return std::max(within_limit, SMALLEST_REQUEST);
+}
+
 void HDD_Erase_Engine::Execute() {
-    meter_.Start(parts_.wall_clock.Now());
+    start_time_ = parts_.wall_clock.Now();
+    meter_.Start(start_time_);
     parts_.synchronizer.Synchronize([this] { parts_.view.Disable_Controls(); });
-    last_write_ms_ = 0;
-    cell_max_ms_ = 0;
-    completed_ = false;
+    completed_ = verifying_ = bad_request_ = false;
     next_cell_ = 0;
     outcome_ = Erase_Outcome{};
     outcome_.device_path = Device_Path;
     outcome_.quick = Erase_Mode == QUICK_ERASE;
+    outcome_.smart_before = Read_Key_Smart_Counters(parts_.drives, Device_Path);
     if (outcome_.quick)
         Quick_Erase();
     else
@@ -54,10 +66,13 @@ void HDD_Erase_Engine::Quick_Erase() {
             outcome_.failure = done.error().Describe();
     }
     outcome_.completed = completed_;
-    outcome_.start_time = meter_.Start_Time();
+    outcome_.start_time = start_time_;
     outcome_.end_time = parts_.wall_clock.Now();
+    outcome_.smart_after = Read_Key_Smart_Counters(parts_.drives, Device_Path);
     parts_.synchronizer.Synchronize([this] { parts_.view.Enable_Controls(); });
     parts_.synchronizer.Synchronize([this] { parts_.view.Show_Quick_Result(outcome_); });
+    if (!outcome_.refusal)  // a refused erase did nothing to report
+        parts_.synchronizer.Synchronize([this] { parts_.view.Write_Report(outcome_); });
 }
 
 void HDD_Erase_Engine::Full_Erase() {
@@ -65,109 +80,152 @@ void HDD_Erase_Engine::Full_Erase() {
     if (!opened)
         return Finish();
     Drive_Device& device = *opened;
-    total_bytes_ = Total_Sector * 512;
-    const std::uint64_t block_count = total_bytes_ / block_size_;
-    const std::uint64_t tail_bytes = total_bytes_ % block_size_;
-    cell_bytes_ = total_bytes_ / ERASE_MAP_CELLS;
+    map_ = Erase_Map_Layout{Total_Sector * 512};
+    const std::uint64_t block_count = map_.total_bytes / ERASE_BLOCK_SIZE;
+    const std::uint64_t tail_bytes = map_.total_bytes % ERASE_BLOCK_SIZE;
     bad_cells_.assign(ERASE_MAP_CELLS, false);
-    write_position_ = 0;
-
+    cell_max_ms_.assign(ERASE_MAP_CELLS, 0);
+    position_ = 0;
     // The empty table first, as a quick erase leaves it; the zeros then cover it too.
-    (void)Reinitialise_Drive(device, total_bytes_);
+    (void)Reinitialise_Drive(device, map_.total_bytes);
 
-    const Aligned_Buffer Write_Buffer = Zeroed_Aligned_Buffer(block_size_);
+    const auto largest_transfer = device.Largest_Transfer_Bytes();
+    request_bytes_ = Erase_Request_Bytes(largest_transfer ? largest_transfer.value() : 0);
+    const std::uint64_t request_blocks = request_bytes_ / ERASE_BLOCK_SIZE;
+    const Aligned_Buffer Write_Buffer = Zeroed_Aligned_Buffer(request_bytes_);
 
-    for (std::uint64_t block = 0; block < block_count; ++block) {
-        if (Stop_Request || !outcome_.failure.empty())
+    for (std::uint64_t block = 0; block < block_count;) {
+        if (Stop_Request || bad_request_)
             return Finish();
         meter_.Sample(block, block_count, parts_.wall_clock.Now());
-
-        const std::uint32_t started = parts_.milliseconds.Now_Ms();
-        const std::uint64_t started_us = parts_.milliseconds.Now_Us();
-        const bool written = Write_Zeros(device, Write_Buffer.get(), block_size_);
-        if (written)
-            last_write_ms_ = parts_.milliseconds.Now_Ms() - started;
-        write_position_ += block_size_;
-        meter_.Count_Transfer(block_size_, written ? parts_.milliseconds.Now_Us() - started_us : 0);
-        cell_max_ms_ = std::max(cell_max_ms_, static_cast<std::int64_t>(last_write_ms_));
+        const std::uint64_t blocks = std::min(request_blocks, block_count - block);
+        Write_Request(device, Write_Buffer.get(), blocks * ERASE_BLOCK_SIZE);
+        block += blocks;
         Paint_Finished_Cells();
     }
 
-    if (tail_bytes != 0 && outcome_.failure.empty()) {
-        Write_Zeros(device, Write_Buffer.get(), tail_bytes);
-        write_position_ += tail_bytes;
+    if (tail_bytes != 0 && !bad_request_) {
+        Write_Request(device, Write_Buffer.get(), tail_bytes);
         Paint_Finished_Cells();
     }
-    if (!outcome_.failure.empty())
+    if (bad_request_)
         return Finish();
     if (auto flushed = device.Flush(); !flushed)
         outcome_.failure = flushed.error().Describe();
     completed_ = true;
     meter_.Complete();
+    if (Verify)
+        Read_Back(device);
     Finish();
 }
 
-// One write at the write position; a failure marks every cell the write covers. A write the
-// system refuses as malformed says nothing about the medium: it ends the erase with its reason.
-bool HDD_Erase_Engine::Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t length) {
-    auto written = device.Write_At(write_position_, zeros, length);
-    if (written) {
-        ++outcome_.blocks_written;
-        return true;
+// One request at the write position. When it fails it is written again 64 KiB at a time, so
+// that the failed blocks (and black cells) are exactly those that cannot be written.
+void HDD_Erase_Engine::Write_Request(Drive_Device& device, const void* zeros, std::uint64_t length) {
+    if (length <= ERASE_BLOCK_SIZE || !Write_Zeros(device, zeros, position_, length)) {
+        for (std::uint64_t offset = 0; offset < length && !bad_request_; offset += ERASE_BLOCK_SIZE) {
+            const std::uint64_t piece = std::min(ERASE_BLOCK_SIZE, length - offset);
+            if (!Write_Zeros(device, zeros, position_ + offset, piece) && !bad_request_) {
+                ++outcome_.blocks_failed;
+                for (int cell = map_.Cell_Of(position_ + offset); cell <= map_.Cell_Of(position_ + offset + piece - 1); ++cell)
+                    bad_cells_[cell] = true;
+            }
+        }
     }
-    if (written.error().kind == Failure_Kind::Bad_Request) {
-        outcome_.failure = written.error().Describe();
+    position_ += length;
+}
+
+// One timed write. A success counts its blocks and gives every cell it touches its time per
+// 64 KiB; its bytes and time go to the speed. A write the system refuses as malformed says
+// nothing about the medium: when even a 64 KiB piece is refused so, the erase ends with the reason.
+bool HDD_Erase_Engine::Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t offset, std::uint64_t length) {
+    const std::uint64_t started_us = parts_.milliseconds.Now_Us();
+    const auto written = device.Write_At(offset, zeros, length);
+    if (!written) {
+        meter_.Count_Transfer(length <= ERASE_BLOCK_SIZE ? length : 0, 0);
+        if (written.error().kind == Failure_Kind::Bad_Request && length <= ERASE_BLOCK_SIZE) {
+            outcome_.failure = written.error().Describe();
+            bad_request_ = true;
+        }
         return false;
     }
-    ++outcome_.blocks_failed;
-    auto cell_of = [this](std::uint64_t byte) {
-        return cell_bytes_ == 0 ? ERASE_MAP_CELLS - 1
-                                : static_cast<int>(std::min<std::uint64_t>(byte / cell_bytes_, ERASE_MAP_CELLS - 1));
-    };
-    for (int cell = cell_of(write_position_); cell <= cell_of(write_position_ + length - 1); ++cell)
-        bad_cells_[cell] = true;
-    return false;
+    const std::uint64_t elapsed_us = parts_.milliseconds.Now_Us() - started_us;
+    meter_.Count_Transfer(length, elapsed_us);
+    const auto per_block_ms = static_cast<std::int64_t>(
+        length >= ERASE_BLOCK_SIZE ? elapsed_us * ERASE_BLOCK_SIZE / length / 1000 : elapsed_us / 1000);
+    outcome_.blocks_written += (length + ERASE_BLOCK_SIZE - 1) / ERASE_BLOCK_SIZE;
+    for (int cell = map_.Cell_Of(offset); cell <= map_.Cell_Of(offset + length - 1); ++cell)
+        cell_max_ms_[cell] = std::max(cell_max_ms_[cell], per_block_ms);
+    return true;
 }
 
-// The last cell also holds the few bytes that 10240 equal cells leave over.
-std::uint64_t HDD_Erase_Engine::Cell_End(int cell) const {
-    return cell == ERASE_MAP_CELLS - 1 ? total_bytes_ : static_cast<std::uint64_t>(cell + 1) * cell_bytes_;
+// Reads the drive back through the erase's own handle (nothing can take the drive in
+// between) and paints the map again as it goes: a cell with a block that cannot be read, or
+// does not read as zeros, black.
+void HDD_Erase_Engine::Read_Back(Drive_Device& device) {
+    verifying_ = true;
+    meter_.Start(parts_.wall_clock.Now());
+    bad_cells_.assign(ERASE_MAP_CELLS, false);
+    cell_max_ms_.assign(ERASE_MAP_CELLS, 0);
+    next_cell_ = 0;
+    position_ = 0;
+    std::uint64_t last_us = parts_.milliseconds.Now_Us();
+    outcome_.verification = Verify_Zeroed(device, map_.total_bytes, request_bytes_, Stop_Request, [&](const Verify_Step& step) {
+        for (std::uint64_t block : step.failed_blocks) {
+            const std::uint64_t start = block * ERASE_BLOCK_SIZE;
+            const std::uint64_t end = std::min(start + ERASE_BLOCK_SIZE, map_.total_bytes);
+            for (int cell = map_.Cell_Of(start); cell <= map_.Cell_Of(end - 1); ++cell)
+                bad_cells_[cell] = true;
+        }
+        const std::uint64_t now_us = parts_.milliseconds.Now_Us();
+        meter_.Count_Transfer(step.request_length, now_us - last_us);
+        last_us = now_us;
+        position_ = step.bytes_checked;
+        Paint_Finished_Cells();
+        meter_.Sample(step.bytes_checked, map_.total_bytes, parts_.wall_clock.Now());
+    });
+    if (outcome_.verification->completed)
+        meter_.Complete();
 }
 
-// Paints, in one synchronised call, every cell whose bytes are now all written.
+// Paints, in one synchronised call, every cell whose bytes are now all written (or read back).
 void HDD_Erase_Engine::Paint_Finished_Cells() {
-    if (next_cell_ >= ERASE_MAP_CELLS || Cell_End(next_cell_) > write_position_)
+    if (next_cell_ >= ERASE_MAP_CELLS || map_.Cell_End(next_cell_) > position_)
         return;
     parts_.synchronizer.Synchronize([this] {
         const Erase_Progress progress = Progress();
-        while (next_cell_ < ERASE_MAP_CELLS && Cell_End(next_cell_) <= write_position_) {
-            const Map_Cell cell{next_cell_ % ERASE_MAP_COLUMNS, next_cell_ / ERASE_MAP_COLUMNS, 0};
+        while (next_cell_ < ERASE_MAP_CELLS && map_.Cell_End(next_cell_) <= position_) {
+            const int col = next_cell_ % ERASE_MAP_COLUMNS;
+            const int row = next_cell_ / ERASE_MAP_COLUMNS;
             if (bad_cells_[next_cell_])
-                parts_.view.Mark_Bad_Cell(Map_Cell{cell.col, cell.row, COLOUR_FAILED_WRITE});
+                parts_.view.Mark_Bad_Cell(Map_Cell{col, row, COLOUR_FAILED_WRITE});
             else
                 parts_.view.Show_Progress(
-                    progress, Map_Cell{cell.col, cell.row, cell_max_ms_ >= SLOW_WRITE_MS ? COLOUR_SLOW_WRITE : COLOUR_GOOD_WRITE});
+                    progress, Map_Cell{col, row, cell_max_ms_[next_cell_] >= SLOW_WRITE_MS ? COLOUR_SLOW_WRITE : COLOUR_GOOD_WRITE});
             ++next_cell_;
         }
     });
-    cell_max_ms_ = 0;
 }
 
 Erase_Progress HDD_Erase_Engine::Progress() const {
     Erase_Progress progress;
     static_cast<Work_Progress&>(progress) = meter_.Progress();
-    progress.sectors_written = static_cast<std::int64_t>(write_position_ / 512);
+    progress.sectors_written = static_cast<std::int64_t>(position_ / 512);
+    progress.verifying = verifying_;
     return progress;
 }
 
 void HDD_Erase_Engine::Finish() {
-    if (!completed_)
+    if (!completed_ || (outcome_.verification && !outcome_.verification->completed))
         meter_.Halt();
     outcome_.completed = completed_;
-    outcome_.start_time = meter_.Start_Time();
+    outcome_.start_time = start_time_;
     outcome_.end_time = parts_.wall_clock.Now();
+    outcome_.smart_after = Read_Key_Smart_Counters(parts_.drives, Device_Path);
     parts_.synchronizer.Synchronize([this] { parts_.view.Enable_Controls(); });
     parts_.synchronizer.Synchronize([this] { parts_.view.Show_Erase_Result(outcome_); });
+    if (!outcome_.refusal)
+        parts_.synchronizer.Synchronize([this] { parts_.view.Write_Report(outcome_); });
 }
 
 } // namespace dprobe

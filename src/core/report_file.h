@@ -24,4 +24,11 @@ std::string Report_File_Name(const Civil_Date_Time& now, const std::string& mode
 // False with a reason when the file cannot be written; a partial file is removed.
 bool Write_Utf16_File(const std::string& path, const std::string& utf8_text, std::string& error);
 
+// FF FE and the text as UTF-16LE: the bytes of a report file.
+std::string Utf16_File_Bytes(const std::string& utf8_text);
+
+// Creates a new file with these bytes. Never replaces a file and never follows a link at the
+// path (exclusive creation refuses both); false with a reason, and no partial file left.
+bool Write_New_File(const std::string& path, const std::string& bytes, std::string& error);
+
 } // namespace dprobe

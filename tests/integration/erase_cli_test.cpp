@@ -1,5 +1,6 @@
 // `dprobe erase` on loop devices: what a quick and a full erase leave on the drive, and the
-// refusals that keep it from a drive in use or from a wrong confirmation.
+// refusals that keep it from a drive in use or from a wrong confirmation. On image drives:
+// write errors at chosen sectors, and the erase report with its certificate.
 #include "command_runner.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -311,6 +314,116 @@ TEST(Erase_Image, EmptyAndPartSectorImagesAreRefused) {
         EXPECT_FALSE(refused["refused"].isNull()) << QJsonDocument(refused).toJson().toStdString();
         EXPECT_EQ(File_Checksum(image), before);
     }
+}
+
+// Image drives need no root. The image holds data everywhere, so that a block the erase could
+// not write is found again by the read-back.
+class Erase_Image_Drive : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString Image_With_Faults(qint64 bytes, const QByteArray& faults) {
+        const QString image = folder_.filePath("drive.img");
+        QFile file(image);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(QByteArray(bytes, 'D')), bytes);
+        QFile fault_list(image + ".faults");
+        EXPECT_TRUE(fault_list.open(QIODevice::WriteOnly));
+        fault_list.write(faults);
+        return image;
+    }
+    QJsonObject Read_Json(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir folder_;
+};
+
+// Writes go out in large requests; a failed one is written again block by block, so the
+// failed blocks are exactly the 64 KiB blocks that hold write-error sectors, and the
+// read-back finds the old data in exactly those.
+TEST_F(Erase_Image_Drive, FailedBlocksAreExactlyThoseWithWriteErrorSectors) {
+    const QString image = Image_With_Faults(32 * MIB, "write-error 389 389\n"          // block 3
+                                                      "write-error 5247 5248\n"        // blocks 40 and 41
+                                                      "write-error 65535 65535\n");    // the last block
+    const QJsonObject result = Erase(image, {"--full", "--verify", "--confirm", Confirmation(image)}, 1);
+    EXPECT_EQ(result["blocks_failed"].toInteger(), 4);
+    EXPECT_EQ(result["blocks_written"].toInteger(), 32 * MIB / 65536 - 4);
+    const QJsonObject verify = result["verify"].toObject();
+    EXPECT_TRUE(verify["completed"].toBool());
+    EXPECT_EQ(verify["nonzero_blocks"].toArray(), (QJsonArray{3, 40, 41, 511}));
+    EXPECT_EQ(verify["sectors_nonzero"].toInteger(), 4 * 128);
+    EXPECT_EQ(verify["sectors_unreadable"].toInteger(), 0);
+}
+
+// A demo drive answers SMART: its counters are read before and after, and the report and the
+// certificate say what was done and that it meets no standard (two sectors do not read).
+TEST_F(Erase_Image_Drive, TheReportAndCertificateCarryTheDriveSmartAndReadBack) {
+    const QString reports = folder_.filePath("reports");
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const Command_Result run = Run_Command(
+        DPROBE_BINARY, {"--demo", "erase", "0", "--full", "--verify", "--confirm", "DPD0HDD00001", "--report", reports, "--json"});
+    EXPECT_EQ(run.exit_code, 1) << run.errors.toStdString();
+    const QStringList files = QDir(reports).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
+    EXPECT_TRUE(files[0].startsWith("Vantor D-PROBE ") && files[0].endsWith("_D-PROBE DEMO HDD DP1000_ERASE_Report.json"));
+    EXPECT_EQ(files[1], files[0].chopped(5) + ".txt");
+
+    const QJsonObject certificate = Read_Json(QDir(reports).filePath(files[0]));
+    const QJsonObject drive = certificate["drive"].toObject();
+    EXPECT_EQ(drive["model"].toString(), "D-PROBE DEMO HDD DP1000");
+    EXPECT_EQ(drive["serial"].toString(), "DPD0HDD00001");
+    EXPECT_EQ(drive["firmware"].toString(), "DP01.A00");
+    EXPECT_EQ(drive["size_sectors"].toInteger(), 2097152);
+    EXPECT_EQ(drive["bus"].toString(), "SATA Drive");
+    EXPECT_EQ(certificate["method"].toString(), "full");
+    EXPECT_EQ(certificate["result"].toString(), "failed");
+    EXPECT_EQ(certificate["blocks_written"].toInteger(), 2097152 / 128);
+    EXPECT_EQ(certificate["blocks_failed"].toInteger(), 0);
+    const QJsonObject verification = certificate["verification"].toObject();
+    EXPECT_EQ(verification["unreadable_blocks"].toArray(), (QJsonArray{2343, 11718}));  // sectors 300000-300015, 1500001
+    EXPECT_EQ(verification["sectors_unreadable"].toInteger(), 2 * 128);
+    for (const char* when : {"before", "after"}) {
+        const QJsonObject counters = certificate["smart"][when].toObject();
+        EXPECT_EQ(counters["reallocated_sectors"].toInteger(), 16) << when;
+        EXPECT_TRUE(counters.contains("pending_sectors")) << when;
+    }
+    EXPECT_FALSE(certificate["meets_standard"].toBool());
+    EXPECT_TRUE(certificate["standard"].isNull());
+    EXPECT_FALSE(certificate["host"].toString().isEmpty());
+    EXPECT_FALSE(certificate["program"]["version"].toString().isEmpty());
+    EXPECT_LE(certificate["start"].toString(), certificate["end"].toString());
+
+    QFile text(QDir(reports).filePath(files[1]));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray bytes = text.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QString report = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n◆ 시 리 얼: DPD0HDD00001\r\n")));
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n◆ 읽기불가 블록: 2343, 11718")));
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n◆   재할당 섹터 (05): 16 → 16\r\n")));
+    EXPECT_FALSE(report.contains(QRegularExpression("[^\r]\n")));
+}
+
+// A verified clean overwrite names the standard; a folder that cannot take the report fails
+// the command after the erase, and says so.
+TEST_F(Erase_Image_Drive, ACleanVerifiedEraseNamesTheStandardAndAMissingFolderFails) {
+    const QString image = Image_With_Faults(4 * MIB, "");
+    const QString reports = folder_.filePath("reports");
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const QJsonObject result =
+        Erase(image, {"--full", "--verify", "--confirm", Confirmation(image), "--report", reports}, 0);
+    const QJsonArray files = result["report_files"].toArray();
+    ASSERT_EQ(files.size(), 2);
+    const QJsonObject certificate = Read_Json(files[1].toString());
+    EXPECT_EQ(certificate["result"].toString(), "completed");
+    EXPECT_EQ(certificate["standard"].toString(), "NIST SP 800-88 Rev. 1 Clear");
+    EXPECT_TRUE(certificate["meets_standard"].toBool());
+    EXPECT_TRUE(certificate["smart"]["before"].isNull());
+
+    Erase(image, {"--full", "--confirm", Confirmation(image), "--report", folder_.filePath("missing")}, 1);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <fstream>
 
 namespace dprobe {
 
@@ -286,6 +287,19 @@ Device_Status Linux_Drive_Device::Read_At(std::uint64_t offset, void* buffer, st
         done += static_cast<std::size_t>(count);
     }
     return Done{};
+}
+
+Device_Result<std::uint64_t> Linux_Drive_Device::Largest_Transfer_Bytes() {
+    auto name = Sysfs_Name();
+    if (!name)
+        return name.error();
+    if (name.value().empty())
+        return Failure(Failure_Kind::Not_Supported, path_ + " is a file: it has no request limit");
+    std::ifstream attribute(sysfs_root_ / "block" / name.value() / "queue" / "max_sectors_kb");
+    std::uint64_t kib = 0;
+    if (!(attribute >> kib) || kib == 0)
+        return Failure(Failure_Kind::Not_Supported, "no max_sectors_kb for " + path_);
+    return kib * 1024;
 }
 
 Device_Status Linux_Drive_Device::Write_At(std::uint64_t offset, const void* buffer, std::size_t length) {

@@ -34,6 +34,8 @@ public:
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override;
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override;
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
+    // The block queue's max_sectors_kb (what the kernel splits larger requests into).
+    Device_Result<std::uint64_t> Largest_Transfer_Bytes() override;
     // The device number still has its sysfs entry (a regular file: it still has a name).
     bool Still_Attached() override;
     // fsync, then BLKFLSBUF so that later reads through other handles see the drive.

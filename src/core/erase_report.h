@@ -1,0 +1,38 @@
+// The erase report: what was erased, how, when, with what result and read-back, the drive's
+// key SMART counters before and after, and which sanitisation standard that meets. One text
+// for the window and the command line; the command line adds a JSON certificate of the same.
+#pragma once
+
+#include "disk_record.h"
+#include "erase_engine.h"
+#include "scan_report.h"
+#include "time_format.h"
+
+#include <optional>
+#include <string>
+
+namespace dprobe {
+
+struct Erase_Record {
+    DiskStrcture disk;
+    Erase_Outcome outcome;
+    std::string host_name;
+    std::string program_version;
+};
+
+// A zero overwrite of every sector that went through without a failed write and was read
+// back as all zeros: NIST SP 800-88 Rev. 1 "Clear" by overwrite with verification.
+bool Meets_Clear(const Erase_Outcome& outcome);
+constexpr const char* CLEAR_STANDARD = "NIST SP 800-88 Rev. 1 Clear";
+
+// "완료", "중단" or "실패": how the erase (and its read-back) ended.
+std::string Erase_Result_Word(const Erase_Outcome& outcome);
+// What the method put on the drive, in words.
+std::string Erase_Written_Text(const Erase_Outcome& outcome);
+
+std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text& date_time_text);
+
+// "<product> YYYY-MM-DD_hh_mm_ss_<model>_ERASE_Report.txt" (and .json for the certificate).
+std::string Erase_Report_File_Name(const Civil_Date_Time& now, const std::string& model, const char* extension);
+
+} // namespace dprobe
