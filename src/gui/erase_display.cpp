@@ -1,9 +1,12 @@
 #include "erase_display.h"
 
 #include "dialogs.h"
+#include "erase_report.h"
 #include "locale_texts.h"
 #include "time_format.h"
 #include "ui_Unit1.h"
+
+#include <QSysInfo>
 
 namespace {
 
@@ -11,10 +14,25 @@ const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// The read-back's finding, after the times; nothing when there was none.
+QString Verification_Text(const dprobe::Erase_Outcome& outcome) {
+    if (!outcome.verification)
+        return {};
+    const dprobe::Erase_Verification& verified = *outcome.verification;
+    if (!verified.completed)
+        return QStringLiteral("\r\n\r\n읽기 검증: 중단 (%1 섹터 확인)").arg(verified.sectors_checked);
+    if (verified.Clean())
+        return QStringLiteral("\r\n\r\n읽기 검증: 이상 없음 (%1 섹터 모두 0)").arg(verified.sectors_checked);
+    return QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2")
+        .arg(verified.sectors_nonzero)
+        .arg(verified.sectors_unreadable);
+}
+
 QString Times_Text(const dprobe::Erase_Outcome& outcome) {
     return QStringLiteral("시작시간: %1\r\n종료시간: %2\r\n소요시간: %3")
-        .arg(Date_Time_Text(outcome.start_time), Date_Time_Text(outcome.end_time),
-             Text(dprobe::Format_Hh_Mm_Blank_Ss(outcome.end_time - outcome.start_time)));
+               .arg(Date_Time_Text(outcome.start_time), Date_Time_Text(outcome.end_time),
+                    Text(dprobe::Format_Hh_Mm_Blank_Ss(outcome.end_time - outcome.start_time))) +
+           Verification_Text(outcome);
 }
 
 } // namespace
@@ -24,7 +42,7 @@ void TForm1::Erase_Display::Disable_Controls() {
     Ui::TForm1& ui = *form_.ui;
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui.TabSheet1, ui.TabSheet2, ui.TabSheet3, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4,
-             ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7})
+             ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7, ui.RzCheckBox18})
         control->setEnabled(false);
 }
 
@@ -38,11 +56,12 @@ void TForm1::Erase_Display::Enable_Controls() {
     ui.ScrollBox1->setEnabled(true);
     form_.Erase_Idle = 1;
     ui.Image7->setEnabled(true);
+    ui.RzCheckBox18->setEnabled(true);
 }
 
 void TForm1::Erase_Display::Show_Progress(const dprobe::Erase_Progress& progress, const dprobe::Map_Cell& cell) {
     Ui::TForm1& ui = *form_.ui;
-    ui.RzLabel17->setText(QStringLiteral("진행률 : ") + QString::number(progress.sectors_written) + " ( " +
+    ui.RzLabel17->setText((progress.verifying ? QStringLiteral("검증 진행률 : ") : QStringLiteral("진행률 : ")) + QString::number(progress.sectors_written) + " ( " +
                           Percent_Text(progress.percent) + " % ) ");
     ui.RzLabel18->setText(QStringLiteral("속도 : ") + Text(progress.speed_text) + " MB/s");
     ui.RzLabel19->setText(QStringLiteral("진행시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
@@ -95,4 +114,18 @@ void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outco
     }
     form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
     form_.Reload_Selected_Volumes();
+}
+
+void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
+    QString folder = form_.Save_Erase_Report ? form_.Chosen_Report_Folder() : QString();
+    if (folder.isEmpty())
+        folder = form_.Temporary_Report_Folder();
+    if (folder.isEmpty())
+        return;
+    const dprobe::DiskStrcture& disk = form_.Selected_Drive();
+    const dprobe::Erase_Record record{disk, outcome, QSysInfo::machineHostName().toStdString(), PROJECT_VERSION};
+    const std::string text =
+        dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
+    const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
+    form_.Write_And_Open_New_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text);
 }

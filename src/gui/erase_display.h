@@ -16,6 +16,8 @@ public:
     void Show_Quick_Result(const dprobe::Erase_Outcome& outcome) override;
     // Modal: the worker, waiting in its synchronised call, goes on once the operator closed it.
     void Show_Erase_Result(const dprobe::Erase_Outcome& outcome) override;
+    // Kept in the folder the operator chose, or in this run's temporary folder and only shown.
+    void Write_Report(const dprobe::Erase_Outcome& outcome) override;
 
 private:
     bool Show_Refusal(const dprobe::Erase_Outcome& outcome);

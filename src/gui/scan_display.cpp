@@ -9,7 +9,6 @@
 namespace {
 
 const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
-const QString REPORT_FOLDER_PROMPT = QStringLiteral("보고서를 저장할 폴더를 선택해 주세요.");
 
 } // namespace
 
@@ -76,7 +75,7 @@ void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
         form_.dialogs_.Show_Message(&form_, DRIVE_LOST_MESSAGE);
     QString folder;
     if (form_.Save_Report)
-        folder = form_.dialogs_.Select_Folder(&form_, REPORT_FOLDER_PROMPT);
+        folder = form_.Chosen_Report_Folder();
     const bool kept = form_.Save_Report && !folder.isEmpty();
     if (!kept)
         folder = form_.Temporary_Report_Folder();

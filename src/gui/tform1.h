@@ -106,8 +106,9 @@ public:
     dprobe::Class_Counts Class_Count{};
     std::unique_ptr<BAD_Test> Scan_Thread;  // the current or last scan, until the next start
 
-    // Erase: 1 while no erase runs.
+    // Erase: 1 while no erase runs; the report check box at the last start.
     std::uint8_t Erase_Idle = 1;
+    bool Save_Erase_Report = false;
     std::unique_ptr<HDD_Erase> Erase_Thread;
 
 protected:
@@ -140,11 +141,15 @@ private:
     void Stop_Erase();
     // True when no erase runs, or the operator chose to stop it (then stopped).
     bool Erase_Allows_Closing();
+    // The folder the operator chooses for a report to keep; empty when cancelled.
+    QString Chosen_Report_Folder();
     // A folder of this run for reports that are only shown; removed with the window. Empty
     // when it cannot be made.
     QString Temporary_Report_Folder();
     // Writes a UTF-16 report and opens it in the desktop's viewer; false when it cannot be written.
     bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
+    // The same as a new file: never replacing a file or following a link at its name.
+    bool Write_And_Open_New_Report(const QString& folder, const std::string& file_name, const std::string& text);
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;

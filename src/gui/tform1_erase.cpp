@@ -68,8 +68,11 @@ void TForm1::RzBitBtn2Click() {
     Erase_Thread->Device_Path = Selected_Path;
     // The worker checks on its own handle that this disk is still the one behind the path.
     Erase_Thread->Chosen_Identity = disk.Identity;
+    Save_Erase_Report = ui->RzCheckBox18->isChecked();
     if (quick)
         Erase_Thread->Erase_Mode = dprobe::QUICK_ERASE;
+    else
+        Erase_Thread->Verify = ui->RzCheckBox17->isChecked();
     Erase_Thread->Start();
 }
 

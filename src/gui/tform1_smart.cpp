@@ -82,7 +82,7 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
 // The report of the selected drive and the rows read last: kept in the folder the operator
 // chose, or written to this run's temporary folder and only shown.
 void TForm1::RzBitBtn4Click() {
-    QString folder = dialogs_.Select_Folder(this, QStringLiteral("보고서를 저장할 폴더를 선택해 주세요."));
+    QString folder = Chosen_Report_Folder();
     if (folder.isEmpty())
         folder = Temporary_Report_Folder();
     if (folder.isEmpty())

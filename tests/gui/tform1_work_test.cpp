@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -170,6 +171,7 @@ private slots:
     void quick_erase_reinitialises_a_gpt_disk();
     void full_erase_tells_the_truth_data();
     void full_erase_tells_the_truth();
+    void quick_erase_report_is_shown_from_the_temporary_folder();
     void stopped_full_erase_says_so_without_deadlock();
     void erased_drive_shows_as_it_now_is();
     void closing_during_an_erase_asks_first();
@@ -454,17 +456,32 @@ void TForm1_Work_Test::quick_erase_reinitialises_a_gpt_disk() {
 
 void TForm1_Work_Test::full_erase_tells_the_truth_data() {
     QTest::addColumn<QString>("faults");
+    QTest::addColumn<bool>("verify");
     QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("black_cell");
-    QTest::newRow("every write done") << "" << QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n시작시간: ") << false;
-    // The block at 2 MiB of a 4 MiB drive: outside the edges the re-initialisation writes.
-    QTest::newRow("one write failed") << "write-error 4096 4096\n"
-                                      << QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n쓰지 못한 블록: 1\r\n시작시간: ") << true;
+    const QString clean_read_back = QStringLiteral("\r\n\r\n읽기 검증: 이상 없음 (8192 섹터 모두 0)");
+    QTest::newRow("every write done, read back")
+        << "" << true << QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n시작시간: ") << clean_read_back << false;
+    QTest::newRow("every write done, no read-back")
+        << "" << false << QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n시작시간: ") << QString() << false;
+    // The block at 2 MiB of a 4 MiB drive: outside the edges the re-initialisation writes. Its
+    // old bytes are read back: 128 sectors that are not zero.
+    QTest::newRow("one write failed")
+        << "write-error 4096 4096\n" << true << QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n쓰지 못한 블록: 1\r\n시작시간: ")
+        << QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 128, 읽을 수 없는 섹터 0") << true;
+    QTest::newRow("a block that does not read back")
+        << "read-error 6000 6000\n" << true << QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n시작시간: ")
+        << QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 0, 읽을 수 없는 섹터 128") << true;
 }
 
+// The end message tells the read-back's finding; the map shows it; the report of the erase
+// is written as a new file and shown.
 void TForm1_Work_Test::full_erase_tells_the_truth() {
     QFETCH(QString, faults);
+    QFETCH(bool, verify);
     QFETCH(QString, heading);
+    QFETCH(QString, ending);
     QFETCH(bool, black_cell);
     Image_Window window;
     const QByteArray fault_text = faults.toUtf8();
@@ -472,16 +489,24 @@ void TForm1_Work_Test::full_erase_tells_the_truth() {
     Open_Window(window, {image});
     TForm1& form = *window.form;
     window.dialogs.answers = {true, true};
+    QVERIFY(window.Find<QCheckBox>("RzCheckBox17")->isChecked());  // the read-back is the default
+    window.Find<QCheckBox>("RzCheckBox17")->setChecked(verify);
+    QTemporaryDir kept;
+    window.dialogs.folder = kept.path();
 
     window.Find<QPushButton>("RzBitBtn2")->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.dialogs.messages.size(), 1, WORKER_TIMEOUT_MS);
     QVERIFY2(window.dialogs.messages[0].startsWith(heading), qPrintable(window.dialogs.messages[0]));
+    QVERIFY2(ending.isEmpty() ? !window.dialogs.messages[0].contains(QStringLiteral("읽기 검증"))
+                              : window.dialogs.messages[0].endsWith(ending),
+             qPrintable(window.dialogs.messages[0]));
     QCOMPARE(window.dialogs.captions[0], RESULT_CAPTION);
     QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
     QCOMPARE(int(form.Erase_Idle), 1);
     QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
+    QVERIFY(window.Find<QWidget>("RzCheckBox18")->isEnabled());
 
-    // Every cell painted once the drive is done; black where the write failed.
+    // Every cell painted once the drive is done; black where a block failed.
     int black = 0;
     for (int row = 0; row < 64; ++row)
         for (int column = 0; column < 160; ++column) {
@@ -489,15 +514,44 @@ void TForm1_Work_Test::full_erase_tells_the_truth() {
             black += window.Erase_Map()->Cell(column, row) == 0;
         }
     QCOMPARE(black > 0, black_cell);
-    QVERIFY(window.Find<QLabel>("RzLabel17")->text().startsWith(QStringLiteral("진행률 : ")));
+    QVERIFY(window.Find<QLabel>("RzLabel17")->text().startsWith(verify ? QStringLiteral("검증 진행률 : ") : QStringLiteral("진행률 : ")));
     if (!black_cell)
         QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(4 << 20, '\0'));
+
+    const QStringList reports = Report_Files(kept.path(), "_ERASE_Report.txt");
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(window.Opened_Path(), QDir(kept.path()).filePath(reports[0]));
+    const QString text = Report_Text(window.Opened_Path());
+    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 삭제방법: 전체 삭제\r\n")), qPrintable(text));
+    QVERIFY(text.contains(verify ? QStringLiteral("\r\n◆ 검사섹터: 8192 Sector\r\n") : QStringLiteral("\r\n◆ 읽기검증: 하지 않음\r\n")));
+    QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
+}
+
+// A quick erase leaves its report too; without the report check box it is only shown, from
+// this run's folder.
+void TForm1_Work_Test::quick_erase_report_is_shown_from_the_temporary_folder() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "quick.img", 4 << 20);
+    Open_Window(window, {image});
+    window.Find<QRadioButton>("RzRadioButton8")->setChecked(true);
+    window.Find<QCheckBox>("RzCheckBox18")->setChecked(false);
+    window.dialogs.answers = {true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.dialogs.opened.isEmpty(), WORKER_TIMEOUT_MS);
+    QVERIFY(window.dialogs.folder_prompts.isEmpty());
+    const QString shown = window.Opened_Path();
+    QVERIFY2(shown.endsWith("_ERASE_Report.txt"), qPrintable(shown));
+    const QString text = Report_Text(shown);
+    QVERIFY2(text.contains(QStringLiteral("\r\n◆ 삭제방법: 빠른 삭제\r\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("\r\n◆ 결    과: 완료\r\n")));
+    QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
 }
 
 void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     Image_Window window;
-    // 128 writes of 64 KiB, 20 ms each.
-    const std::string image = Make_Image(window.folder, "slow.img", 8 << 20, "slow 0 16383 20\n");
+    // Eight requests of 1 MiB, 300 ms each.
+    const std::string image = Make_Image(window.folder, "slow.img", 8 << 20, "slow 0 16383 300\n");
     Open_Window(window, {image});
     TForm1& form = *window.form;
     window.dialogs.answers = {true, true};
