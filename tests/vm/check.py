@@ -673,12 +673,59 @@ def check_erase_full(results: Results, c: Checker):
     c.true("the full erase's disk has a tail shorter than a block", size % ERASE_BLOCK_BYTES, str(size))
     c.equal("erase_full blocks_written (whole blocks and the tail)", answer["blocks_written"],
             -(-size // ERASE_BLOCK_BYTES))
-    c.equal("erase_full verify", answer["verify"],
-            {"sectors_checked": size // 512, "sectors_nonzero": 0, "sectors_unreadable": 0})
+    clean_read_back = {"completed": True, "sectors_checked": size // 512, "sectors_nonzero": 0,
+                       "sectors_unreadable": 0, "blocks_nonzero": 0, "blocks_unreadable": 0,
+                       "nonzero_blocks": [], "unreadable_blocks": []}
+    c.equal("erase_full verify", answer["verify"], clean_read_back)
     done = subprocess.run(["cmp", "-n", str(size), str(disk["image"]), "/dev/zero"],
                           capture_output=True, text=True)
     c.true(f"cmp -n {size} {disk['image'].name} /dev/zero (exit {done.returncode})", done.returncode == 0,
            (done.stdout + done.stderr).strip())
+    check_erase_certificate(results, c, disk, answer, clean_read_back)
+
+
+def smartctl_raw(report: dict, attribute_id: int):
+    """The raw value smartctl gives an attribute, None when the table has no such row."""
+    for row in smartctl_rows(report):
+        if row.get("id") == attribute_id:
+            return row.get("raw", {}).get("value")
+    return None
+
+
+def check_erase_certificate(results: Results, c: Checker, disk: dict, answer: dict, clean_read_back: dict):
+    """The report of the full erase: a UTF-16LE text and a JSON certificate in the folder
+    given, naming the disk by the serial QEMU was given and the SMART counters as smartctl
+    read them before and after, and the standard a clean, verified overwrite meets."""
+    folder = results.folder / "erase_full_report"
+    files = sorted(path.name for path in folder.iterdir()) if folder.is_dir() else []
+    c.equal("erase_full report_files", sorted(Path(p).name for p in answer.get("report_files", [])), files)
+    certificates = [name for name in files if name.endswith("_ERASE_Report.json")]
+    texts = [name for name in files if name.endswith("_ERASE_Report.txt")]
+    c.true("erase_full wrote one certificate and one text report", len(certificates) == 1 and len(texts) == 1,
+           f"{files}")
+    if len(certificates) != 1 or len(texts) != 1:
+        return
+    serial = dict((line.split("\t")[0], line.split("\t")[2]) for line in results.text("erase_disks").split("\n")
+                  if line.count("\t") == 2)["erase_full"]
+    certificate = json.loads((folder / certificates[0]).read_text())
+    c.equal("certificate drive serial", certificate["drive"]["serial"], serial)
+    c.equal("certificate drive size_bytes", certificate["drive"]["size_bytes"], disk["bytes"])
+    c.equal("certificate method", certificate["method"], "full")
+    c.equal("certificate result", certificate["result"], "completed")
+    c.equal("certificate verification", certificate["verification"], clean_read_back)
+    c.equal("certificate standard", certificate["standard"], "NIST SP 800-88 Rev. 1 Clear")
+    for when in ("before", "after"):
+        name = f"smartctl_{when}_full"
+        c.equal(f"{name} exit code ({results.command(name)})", results.rc(name) & 0x7, 0)
+        smartctl = results.json(name)
+        counters = certificate["smart"][when] or {}
+        for key, attribute_id in (("reallocated_sectors", 5), ("pending_sectors", 197), ("offline_uncorrectable", 198)):
+            c.equal(f"certificate smart {when} {key} vs smartctl ID {attribute_id}", counters.get(key),
+                    smartctl_raw(smartctl, attribute_id))
+    text = (folder / texts[0]).read_bytes()
+    c.true("the text report is UTF-16LE with a byte-order mark", text.startswith(b"\xff\xfe"), repr(text[:4]))
+    report = text[2:].decode("utf-16-le", errors="replace")
+    c.true("the text report names the serial", f"◆ 시 리 얼: {serial}\r\n" in report, report[:400])
 
 
 def check_erase_refused(results: Results, c: Checker):

@@ -1,5 +1,5 @@
 # Check 6: `dprobe erase` on AHCI disks that hold a GPT with partitions and ext4 (made on
-# the host): a quick erase, a full erase with read-back, and a disk with a mounted partition
+# the host): a quick erase, a full erase with read-back and its report, and a disk with a mounted partition
 # that must be refused. What the disks hold afterwards is checked on the host, after the VM
 # has stopped; here the program's answers and the kernel's partition lists are kept.
 #
@@ -41,7 +41,12 @@ run mount_busy mount -t ext4 -o ro "/dev/${busy}1" /mnt/busy
 
 if [ $have_dprobe = 1 ]; then
   run erase_quick dprobe erase "/dev/$quick" --quick --confirm "$(serial_of_role erase_quick)" --json
-  run erase_full dprobe erase "/dev/$full" --full --verify --confirm "$(serial_of_role erase_full)" --json
+  # What smartctl reads of the disk on either side of the full erase, for its certificate.
+  run smartctl_before_full smartctl -A -j -d sat "/dev/$full"
+  mkdir -p "$out/erase_full_report"
+  run erase_full dprobe erase "/dev/$full" --full --verify --confirm "$(serial_of_role erase_full)" \
+    --report "$out/erase_full_report" --json
+  run smartctl_after_full smartctl -A -j -d sat "/dev/$full"
   run refuse_busy_quick dprobe erase "/dev/$busy" --quick --confirm "$(serial_of_role erase_busy)" --json
   run refuse_busy_full dprobe erase "/dev/$busy" --full --confirm "$(serial_of_role erase_busy)" --json
 fi
