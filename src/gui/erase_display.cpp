@@ -3,9 +3,12 @@
 #include "dialogs.h"
 #include "erase_report.h"
 #include "locale_texts.h"
+#include "report_file.h"
+#include "report_pdf.h"
 #include "time_format.h"
 #include "ui_Unit1.h"
 
+#include <QDir>
 #include <QSysInfo>
 
 namespace {
@@ -127,5 +130,8 @@ void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    form_.Write_And_Open_New_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text);
+    if (form_.Write_And_Open_New_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text))
+        Write_Report_Pdf(QDir(folder).filePath(QString::fromStdString(
+                             dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"))),
+                         QStringLiteral("데이터 삭제 증명서"), text);
 }

@@ -2,13 +2,28 @@
 
 #include "dialogs.h"
 #include "locale_texts.h"
+#include "report_file.h"
+#include "report_pdf.h"
 #include "scan_report.h"
 #include "time_format.h"
 #include "ui_Unit1.h"
 
+#include <QDir>
+
 namespace {
 
 const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
+
+// The first sectors of the BAD blocks, for the drive check document; the first thousand listed.
+std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
+    constexpr std::size_t LISTED = 1000;
+    std::string list;
+    for (std::size_t i = 0; i < outcome.bad_block_sectors.size() && i < LISTED; ++i)
+        list += (i == 0 ? "" : ", ") + std::to_string(outcome.bad_block_sectors[i]);
+    if (outcome.bad_block_sectors.size() > LISTED)
+        list += " … (" + std::to_string(outcome.bad_block_sectors.size()) + "개 중 " + std::to_string(LISTED) + "개)";
+    return "\r\n◆ B A D 블록 시작섹터: " + (list.empty() ? std::string("없음") : list);
+}
 
 } // namespace
 
@@ -87,5 +102,8 @@ void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
         dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
                                   [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text);
+    if (form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text))
+        Write_Report_Pdf(
+            QDir(folder).filePath(QString::fromStdString(dprobe::Report_File_Name(now, disk.Model, "_CHECK_Report.pdf"))),
+            QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome), form_.ui->RzStringGrid1->grab().toImage());
 }

@@ -152,6 +152,14 @@ QStringList Report_Files(const QString& folder, const char* suffix) {
     return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files);
 }
 
+// A PDF whose text is set in NanumGothic, the font with the Hangul glyphs.
+void Expect_Korean_Pdf(const QString& path) {
+    const QByteArray pdf = File_Bytes(path);
+    QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(path));
+    QVERIFY2(pdf.contains("NanumGothic"), "the document's font is not NanumGothic");
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+}
+
 } // namespace
 
 class TForm1_Work_Test : public QObject {
@@ -222,6 +230,10 @@ void TForm1_Work_Test::scan_paints_the_map_and_stops_with_the_report() {
     QVERIFY(!text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터")));
     QVERIFY(text.contains(QStringLiteral("◆ B A D 개수: 1\r\n")));
     QVERIFY(window.dialogs.messages.isEmpty());
+    // The drive check document beside it, for the customer.
+    const QStringList documents = Report_Files(kept.path(), "_CHECK_Report.pdf");
+    QCOMPARE(documents.size(), 1);
+    Expect_Korean_Pdf(QDir(kept.path()).filePath(documents[0]));
 }
 
 void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_report() {
@@ -525,6 +537,9 @@ void TForm1_Work_Test::full_erase_tells_the_truth() {
     QVERIFY2(text.contains(QStringLiteral("\r\n◆ 삭제방법: 전체 삭제\r\n")), qPrintable(text));
     QVERIFY(text.contains(verify ? QStringLiteral("\r\n◆ 검사섹터: 8192 Sector\r\n") : QStringLiteral("\r\n◆ 읽기검증: 하지 않음\r\n")));
     QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
+    const QStringList certificates = Report_Files(kept.path(), "_ERASE_Certificate.pdf");
+    QCOMPARE(certificates.size(), 1);
+    Expect_Korean_Pdf(QDir(kept.path()).filePath(certificates[0]));
 }
 
 // A quick erase leaves its report too; without the report check box it is only shown, from
