@@ -1,8 +1,8 @@
 #include "erase_command.h"
 
 #include "drive_enumeration.h"
-#include "erase_engine.h"
 #include "erase_certificate.h"
+#include "erase_engine.h"
 #include "erase_guard.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
@@ -12,9 +12,9 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QSysInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 #include <optional>
 
 namespace dprobe {
@@ -136,8 +136,14 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
         context.out << "Quick erase FAILED: " << report.path << " could not be re-initialised.\n";
     else if (!outcome.completed)
         context.out << "Erase stopped or not run: " << report.path << " is only partly erased.\n";
-    else
+    else if (outcome.blocks_failed != 0)
         context.out << "Erase FAILED: " << outcome.blocks_failed << " block(s) could not be written.\n";
+    else if (outcome.verification && !outcome.verification->completed)
+        context.out << "Zeros written, read-back stopped: " << report.path << " is not verified.\n";
+    else if (outcome.verification && !outcome.verification->Clean())
+        context.out << "Erase FAILED: the read-back found sectors that are not zero or cannot be read.\n";
+    else
+        context.out << "Erase FAILED: " << QString::fromStdString(outcome.failure) << "\n";
     if (!outcome.quick)
         context.out << outcome.blocks_written << " blocks written, " << outcome.blocks_failed << " failed, in "
                     << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
