@@ -1,10 +1,12 @@
 #!/bin/bash
 # Full erase against dd on the same block device: a loop device with direct I/O over a
 # 2 GiB scratch file of its own (the erase destroys what it holds, so never the scan's
-# image). Runs `dprobe erase --full --json`, `dd if=/dev/zero bs=1M oflag=direct` and
-# `dd ... bs=4M oflag=direct` over the whole device, rotating which goes first, and prints
-#   throughput ratio dprobe/dd 1 MiB    (target >= 0.95)
-#   throughput ratio dprobe/dd 4 MiB    (reported: requests larger than the device's limit)
+# image). Runs `dprobe erase --full --json`, `dd if=/dev/zero bs=1M oflag=direct`,
+# `dd ... bs=1M oflag=direct conv=fsync` and `dd ... bs=4M oflag=direct` over the whole device,
+# rotating which goes first, and prints
+#   throughput ratio dprobe/dd 1 MiB          (target >= 0.95)
+#   throughput ratio dprobe/dd 1 MiB + fsync  (reported: dd also making the zeros durable, as the erase does)
+#   throughput ratio dprobe/dd 4 MiB          (reported: requests larger than the device's limit)
 #   CPU-time ratio   dprobe/dd 1 MiB    (user+sys)
 # and dprobe's peak resident memory.
 #
@@ -52,6 +54,8 @@ timed() {
 }
 
 run_dd1m() { dd if=/dev/zero of="$device" bs=1M oflag=direct; }
+# A count, since dd skips its fsync when it stops at the end of the device with an error.
+run_dd1mfsync() { dd if=/dev/zero of="$device" bs=1M count=$((bytes / 1048576)) oflag=direct conv=fsync; }
 run_dd4m() { dd if=/dev/zero of="$device" bs=4M oflag=direct; }
 run_dprobe() { "$dprobe" erase "$device" --full --confirm "$confirmation" --json; }
 
@@ -60,11 +64,11 @@ check_dd() {
   grep -q "^$bytes bytes" "$work/$1.err" || { echo "$1 did not write the whole device:"; cat "$work/$1.err"; exit 1; }
 }
 
-programs=(dd1m dprobe dd4m)
+programs=(dd1m dprobe dd1mfsync dd4m)
 : > "$work/times"
 for (( run = 0; run < runs; run++ )); do
-  for (( i = 0; i < 3; i++ )); do
-    program=${programs[(run + i) % 3]}
+  for (( i = 0; i < ${#programs[@]}; i++ )); do
+    program=${programs[(run + i) % ${#programs[@]}]}
     timed "$program" "run_$program" || true
     case "$program" in
       dprobe) grep -q '"completed": true' "$work/dprobe.out" ||
@@ -85,9 +89,11 @@ awk -v rss="$rss" '
   { elapsed[$1] += $2; cpu[$1] += $3 + $4 }
   END {
     ratio_1m = elapsed["dd1m"] / elapsed["dprobe"]
+    ratio_1m_fsync = elapsed["dd1mfsync"] / elapsed["dprobe"]
     ratio_4m = elapsed["dd4m"] / elapsed["dprobe"]
     cost = cpu["dprobe"] / cpu["dd1m"]
     printf "\nthroughput ratio dprobe/dd bs=1M: %.3f (target >= 0.95) %s\n", ratio_1m, (ratio_1m >= 0.95 ? "met" : "MISSED")
+    printf "throughput ratio dprobe/dd bs=1M conv=fsync: %.3f (reported)\n", ratio_1m_fsync
     printf "throughput ratio dprobe/dd bs=4M: %.3f (reported)\n", ratio_4m
     printf "CPU-time ratio   dprobe/dd bs=1M: %.3f   [user+sys: dprobe %.3f s, dd 1M %.3f s, dd 4M %.3f s]\n",
            cost, cpu["dprobe"], cpu["dd1m"], cpu["dd4m"]

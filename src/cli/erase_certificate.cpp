@@ -50,7 +50,7 @@ QJsonObject Erase_Certificate(const Erase_Record& record) {
     const DiskStrcture& disk = record.disk;
     const Erase_Outcome& outcome = record.outcome;
     const bool clear = Meets_Clear(outcome);
-    const std::string result = Erase_Result_Word(outcome);
+    const Erase_Result result = Result_Of(outcome);
     return QJsonObject{
         {"drive", QJsonObject{
                       {"model", Text(disk.Model)},
@@ -66,7 +66,7 @@ QJsonObject Erase_Certificate(const Erase_Record& record) {
         {"start", Text(Iso_Date_Time_Text(outcome.start_time))},
         {"end", Text(Iso_Date_Time_Text(outcome.end_time))},
         {"duration_seconds", (outcome.end_time - outcome.start_time) * 86400.0},
-        {"result", result == "완료" ? "completed" : result == "중단" ? "stopped" : "failed"},
+        {"result", result == Erase_Result::Completed ? "completed" : result == Erase_Result::Stopped ? "stopped" : "failed"},
         {"failure", outcome.failure.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(Text(outcome.failure))},
         {"block_bytes", static_cast<qint64>(ERASE_BLOCK_SIZE)},
         {"blocks_written", static_cast<qint64>(outcome.blocks_written)},

@@ -24,7 +24,6 @@ struct Erase_Map_Layout {
     std::uint64_t Cell_End(int cell) const {
         return cell == ERASE_MAP_CELLS - 1 ? total_bytes : static_cast<std::uint64_t>(cell + 1) * Cell_Bytes();
     }
-    std::uint64_t Cell_Start(int cell) const { return static_cast<std::uint64_t>(cell) * Cell_Bytes(); }
     // The cell that holds this byte of the drive.
     int Cell_Of(std::uint64_t byte) const {
         const std::uint64_t size = Cell_Bytes();

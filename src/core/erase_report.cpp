@@ -67,11 +67,20 @@ bool Meets_Clear(const Erase_Outcome& outcome) {
     return !outcome.quick && outcome.Succeeded() && outcome.verification && outcome.verification->Clean();
 }
 
-std::string Erase_Result_Word(const Erase_Outcome& outcome) {
+Erase_Result Result_Of(const Erase_Outcome& outcome) {
     if (outcome.Succeeded())
-        return "완료";
+        return Erase_Result::Completed;
     const bool stopped = !outcome.completed || (outcome.verification && !outcome.verification->completed);
-    return stopped && outcome.failure.empty() ? "중단" : "실패";
+    return stopped && outcome.failure.empty() ? Erase_Result::Stopped : Erase_Result::Failed;
+}
+
+std::string Erase_Result_Word(Erase_Result result) {
+    switch (result) {
+    case Erase_Result::Completed: return "완료";
+    case Erase_Result::Stopped: return "중단";
+    case Erase_Result::Failed: break;
+    }
+    return "실패";
 }
 
 std::string Erase_Written_Text(const Erase_Outcome& outcome) {
@@ -100,7 +109,7 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += "\r\n◆ 삭제시작: " + date_time_text(outcome.start_time);
     text += "\r\n◆ 삭제종료: " + date_time_text(outcome.end_time);
     text += "\r\n◆ 진행시간: " + Format_Hh_Mm_Blank_Ss(outcome.end_time - outcome.start_time);
-    text += "\r\n◆ 결    과: " + Erase_Result_Word(outcome);
+    text += "\r\n◆ 결    과: " + Erase_Result_Word(Result_Of(outcome));
     if (!outcome.failure.empty())
         text += "\r\n◆ 원    인: " + outcome.failure;
     if (!outcome.quick) {

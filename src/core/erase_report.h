@@ -25,8 +25,11 @@ struct Erase_Record {
 bool Meets_Clear(const Erase_Outcome& outcome);
 constexpr const char* CLEAR_STANDARD = "NIST SP 800-88 Rev. 1 Clear";
 
-// "완료", "중단" or "실패": how the erase (and its read-back) ended.
-std::string Erase_Result_Word(const Erase_Outcome& outcome);
+// How the erase (and its read-back) ended: stopped is a stop by the operator before the end.
+enum class Erase_Result { Completed, Stopped, Failed };
+Erase_Result Result_Of(const Erase_Outcome& outcome);
+// "완료", "중단" or "실패".
+std::string Erase_Result_Word(Erase_Result result);
 // What the method put on the drive, in words.
 std::string Erase_Written_Text(const Erase_Outcome& outcome);
 

@@ -105,7 +105,7 @@ TEST(Erase_Report, TheStandardIsNamedOnlyForAVerifiedCompleteOverwrite) {
         Erase_Outcome outcome = record.outcome;
         c.change(outcome);
         EXPECT_FALSE(Meets_Clear(outcome));
-        EXPECT_EQ(Erase_Result_Word(outcome), c.result);
+        EXPECT_EQ(Erase_Result_Word(Result_Of(outcome)), c.result);
     }
 }
 
