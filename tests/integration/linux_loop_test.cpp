@@ -312,6 +312,7 @@ public:
     void Mark_Bad_Cell(const Map_Cell&) override {}
     void Show_Quick_Result(const Erase_Outcome&) override {}
     void Show_Erase_Result(const Erase_Outcome&) override {}
+    void Write_Report(const Erase_Outcome&) override {}
 };
 
 std::string File_Text(const std::string& path) {
