@@ -24,7 +24,8 @@ const char* const USAGE_VERBS =
     "  decode --identify FILE [--smart FILE [--thresholds FILE]]\n"
     "                             decode captured 512-byte blocks, no drive needed\n"
     "  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR\n"
-    "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]\n"
+    "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--timeout SECONDS] [--report DIR]\n"
+    "       [--export FILE.csv]\n"
     "                             time every block of sectors S..E-1 (default: the whole drive);\n"
     "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
     "  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]\n"
@@ -66,12 +67,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
     const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
     const QCommandLineOption report_option("report", "Write the scan or erase report into this folder.", "DIR");
+    const QCommandLineOption timeout_option(
+        "timeout", "Seconds one read may take where the drive takes SCSI commands (1 to 600).", "SECONDS", "10");
+    const QCommandLineOption export_option("export", "Write the BAD and slow blocks into this new CSV file.", "FILE");
     const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
     const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
     const QCommandLineOption confirm_option("confirm", "Erase: the text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT");
     const QCommandLineOption verify_option("verify", "Erase: read the drive back after a full erase.");
     parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
-                       start_option, end_option, block_option, report_option, quick_option, full_option,
+                       start_option, end_option, block_option, report_option, timeout_option, export_option, quick_option, full_option,
                        confirm_option, verify_option});
     parser.addPositionalArgument("verb", "list, info, smart, decode, dump, scan or erase.", "VERB [ARGUMENTS]");
 
@@ -132,6 +136,11 @@ int main(int argc, char** argv) {
         if (options.block_sectors == 0 || options.block_sectors > 256 || (options.block_sectors & (options.block_sectors - 1)))
             return usage_error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
         options.report_folder = parser.value(report_option);
+        const uint timeout = parser.value(timeout_option).toUInt(&number);
+        if (!number || timeout < 1 || timeout > 600)
+            return usage_error("--timeout is a whole number of seconds from 1 to 600");
+        options.read_timeout_ms = timeout * 1000;
+        options.export_file = parser.value(export_option);
         return dprobe::Run_Scan(context, arguments[1], options);
     }
     if (verb == "erase" && expect_arguments(2)) {

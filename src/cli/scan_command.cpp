@@ -6,9 +6,12 @@
 #include "report_file.h"
 #include "scan_engine.h"
 #include "scan_report.h"
+#include "sector_alignment.h"
 #include "time_format.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,6 +66,10 @@ public:
             context_.err << "dprobe: the report was not written: " << QString::fromStdString(error) << "\n";
     }
 
+    void Show_Refining(std::size_t done, std::size_t count) override {
+        line_.Show(QString("reading the BAD blocks again sector by sector: %1 of %2").arg(done).arg(count), done == count);
+    }
+
     const QString& Report_Path() const { return report_path_; }
 
 private:
@@ -80,6 +87,34 @@ QJsonArray Sector_List(const std::vector<std::uint64_t>& sectors) {
     return list;
 }
 
+QJsonArray First_Sectors(const std::vector<Block_Finding>& blocks) {
+    QJsonArray list;
+    for (const Block_Finding& block : blocks)
+        list.append(static_cast<qint64>(block.first_sector));
+    return list;
+}
+
+QJsonArray Bad_Block_Details(const std::vector<Block_Finding>& blocks) {
+    QJsonArray list;
+    for (const Block_Finding& block : blocks) {
+        QJsonObject entry{{"sector", static_cast<qint64>(block.first_sector)},
+                          {"sectors", static_cast<qint64>(block.sectors)},
+                          {"milliseconds", static_cast<qint64>(block.milliseconds)},
+                          {"cause", Bad_Cause_Name(block.cause)}};
+        entry["medium_sector"] = block.medium_sector ? QJsonValue(static_cast<qint64>(*block.medium_sector))
+                                                     : QJsonValue(QJsonValue::Null);
+        list.append(entry);
+    }
+    return list;
+}
+
+QString Cause_Text(const Block_Finding& block) {
+    QString text = Bad_Cause_Name(block.cause);
+    if (block.medium_sector)
+        text += QString(" at sector %1").arg(*block.medium_sector);
+    return text;
+}
+
 void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path) {
     const Scan_Outcome& outcome = engine.Outcome();
     if (context.json) {
@@ -91,11 +126,18 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
             {"start_sector", static_cast<qint64>(outcome.start_sector)},
             {"end_sector", static_cast<qint64>(outcome.end_sector)},
             {"block_sectors", static_cast<qint64>(outcome.block_bytes / 512)},
+            {"logical_sector_bytes", static_cast<qint64>(outcome.logical_sector_bytes)},
             {"completed", outcome.completed},
+            {"drive_lost", outcome.drive_lost},
+            {"request_error", outcome.request_error.empty() ? QJsonValue(QJsonValue::Null)
+                                                            : QJsonValue(QString::fromStdString(outcome.request_error))},
             {"blocks_read", static_cast<qint64>(outcome.blocks_processed)},
             {"class_counts", counts},
-            {"bad_blocks", Sector_List(outcome.bad_block_sectors)},
-            {"slow_blocks", Sector_List(outcome.slow_block_sectors)},
+            {"bad_blocks", First_Sectors(outcome.bad_blocks)},
+            {"bad_block_causes", Bad_Block_Details(outcome.bad_blocks)},
+            {"bad_sectors", Sector_List(outcome.bad_sectors)},
+            {"bad_sectors_complete", outcome.bad_sectors_complete},
+            {"slow_blocks", First_Sectors(outcome.slow_blocks)},
             {"elapsed_seconds", (outcome.end_time - outcome.start_time) * 86400.0},
             {"report", report_path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report_path)},
         };
@@ -107,18 +149,47 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
                 << outcome.block_bytes / 512 << " sectors in "
                 << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
     context.out << Counts_Text(outcome.counts) << "\n";
-    auto print_list = [&](const char* title, const std::vector<std::uint64_t>& sectors) {
-        if (sectors.empty())
-            return;
-        context.out << title << " (first sector of each block):";
-        for (std::uint64_t sector : sectors)
+    if (!outcome.bad_blocks.empty()) {
+        context.out << "BAD blocks (first sector, cause):\n";
+        for (const Block_Finding& block : outcome.bad_blocks)
+            context.out << "  " << block.first_sector << "  " << Cause_Text(block) << "\n";
+        context.out << "Unreadable sectors" << (outcome.bad_sectors_complete ? "" : " (not all blocks read again)")
+                    << ":";
+        for (std::uint64_t sector : outcome.bad_sectors)
             context.out << " " << sector;
+        context.out << (outcome.bad_sectors.empty() ? " none found" : "") << "\n";
+    }
+    if (!outcome.slow_blocks.empty()) {
+        context.out << "Blocks of 500 ms and more (first sector of each block):";
+        for (const Block_Finding& block : outcome.slow_blocks)
+            context.out << " " << block.first_sector;
         context.out << "\n";
-    };
-    print_list("BAD blocks", outcome.bad_block_sectors);
-    print_list("Blocks of 500 ms and more", outcome.slow_block_sectors);
+    }
     if (!report_path.isEmpty())
         context.out << "Report: " << report_path << "\n";
+}
+
+// "lba,sectors,milliseconds,class,cause": the BAD blocks, then the slow ones, into a file that
+// must not exist yet (a link in its place is not followed).
+bool Export_Blocks(Cli_Context& context, const QString& path, const Scan_Outcome& outcome) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        context.err << "dprobe: the export was not written: " << path << ": " << file.errorString() << "\n";
+        return false;
+    }
+    QByteArray text = "lba,sectors,milliseconds,class,cause\n";
+    for (const Block_Finding& block : outcome.bad_blocks)
+        text += QString("%1,%2,%3,BAD,%4\n").arg(block.first_sector).arg(block.sectors).arg(block.milliseconds)
+                    .arg(Bad_Cause_Name(block.cause)).toUtf8();
+    for (const Block_Finding& block : outcome.slow_blocks)
+        text += QString("%1,%2,%3,%4,\n").arg(block.first_sector).arg(block.sectors).arg(block.milliseconds)
+                    .arg(CLASS_NAMES[Latency_Class(block.milliseconds)]).toUtf8();
+    if (file.write(text) != text.size() || !file.flush()) {
+        context.err << "dprobe: the export was not written: " << path << ": " << file.errorString() << "\n";
+        file.remove();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -135,6 +206,15 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     if (start >= end || end > disk.Total_Sector) {
         context.err << "dprobe: the range must satisfy start < end <= " << disk.Total_Sector
                     << " (the drive's sector count; the end sector is not read)\n";
+        return EXIT_USAGE;
+    }
+    if (const Alignment_Problem problem = Check_Alignment(start, end, options.block_sectors * 512, disk.Bytes_Per_Sector);
+        problem != Alignment_Problem::None) {
+        context.err << "dprobe: " << QString::fromStdString(Alignment_Problem_Text(problem, disk.Bytes_Per_Sector)) << "\n";
+        return EXIT_USAGE;
+    }
+    if (!options.export_file.isEmpty() && QFileInfo(options.export_file).exists()) {
+        context.err << "dprobe: " << options.export_file << " exists already; the export makes a new file\n";
         return EXIT_USAGE;
     }
     if (!options.report_folder.isEmpty()) {
@@ -158,6 +238,7 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     engine.Start_Sector = start;
     engine.End_Sector = end;
     engine.Block_Bytes = options.block_sectors * 512;
+    engine.Read_Timeout_Ms = options.read_timeout_ms;
 
     {
         const Interrupt_Stop ctrl_c(engine.Stop_Request);
@@ -171,15 +252,22 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
         return EXIT_NO_DRIVE;
     }
     Print_Summary(context, engine, view.Report_Path());
+    const bool exported = options.export_file.isEmpty() || Export_Blocks(context, options.export_file, outcome);
+    const quint64 stopped_at = outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512;
     if (outcome.drive_lost) {
-        context.err << "dprobe: the drive went away during the scan; the scan stopped at sector "
-                    << (outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512) << "\n";
+        context.err << "dprobe: the drive went away or stopped answering during the scan; the scan stopped at sector "
+                    << stopped_at << "\n";
+        return EXIT_FAILED;
+    }
+    if (!outcome.request_error.empty()) {
+        context.err << "dprobe: the scan stopped at sector " << stopped_at << ": the system refused the read as malformed ("
+                    << QString::fromStdString(outcome.request_error) << ")\n";
         return EXIT_FAILED;
     }
     if (!outcome.completed)
         return EXIT_STOPPED;
-    if (!options.report_folder.isEmpty() && view.Report_Path().isEmpty())
-        return EXIT_FAILED;  // the report asked for is missing: the job is not done
+    if ((!options.report_folder.isEmpty() && view.Report_Path().isEmpty()) || !exported)
+        return EXIT_FAILED;  // a file asked for is missing: the job is not done
     return outcome.counts[BAD_CLASS] ? EXIT_BAD_BLOCKS : EXIT_DONE;
 }
 

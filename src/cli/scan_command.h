@@ -13,6 +13,8 @@ struct Scan_Command_Options {
     std::optional<quint64> end_sector;  // exclusive
     quint64 block_sectors = 128;
     QString report_folder;              // empty: no report file
+    std::uint32_t read_timeout_ms = 10'000;
+    QString export_file;                // empty: no CSV of the BAD and slow blocks
 };
 
 int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Options& options);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -34,6 +35,7 @@ struct Device_Error {
     std::uint8_t ascq = 0;
     std::uint8_t ata_status = 0; // ATA status/error registers from the sense descriptor, when present
     std::uint8_t ata_error = 0;
+    std::optional<std::uint64_t> medium_lba; // the logical sector a medium error names, when the drive names one
     std::string what;           // which step failed, for messages
 
     std::string Describe() const;

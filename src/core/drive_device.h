@@ -67,6 +67,12 @@ public:
     virtual Device_Status Write_At(std::uint64_t, const void*, std::size_t) { return Unsupported("writing"); }
     // The largest transfer the system hands the drive as one request, in bytes.
     virtual Device_Result<std::uint64_t> Largest_Transfer_Bytes() { return Unsupported("the largest transfer"); }
+    // A read of whole logical sectors that the drive must answer within `timeout_ms`, with no
+    // retries of the system's own: a sector the drive fights for costs at most that. Where
+    // the drive takes no such command, the caller reads with Read_At instead.
+    virtual Device_Status Read_Within(std::uint64_t, void*, std::size_t, std::uint32_t /*timeout_ms*/) {
+        return Unsupported("reads with a time limit");
+    }
     // False once the drive behind the open handle has gone (unplugged, its host removed).
     virtual bool Still_Attached() { return true; }
     // Makes written data durable on the drive.

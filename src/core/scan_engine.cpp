@@ -1,6 +1,7 @@
 #include "scan_engine.h"
 
 #include "aligned_buffer.h"
+#include "sector_alignment.h"
 
 #include <cstddef>
 
@@ -19,6 +20,25 @@ std::uint32_t Class_Colour(int latency_class) {
     static constexpr std::array<std::uint32_t, LATENCY_CLASS_COUNT> colours{
         0x00FF00, 0x00FF80, 0x00FFFF, 0x97D2F7, 0x2F9FFD, 0x0000FF, 0x000000};
     return colours.at(static_cast<std::size_t>(latency_class));
+}
+
+Bad_Cause Bad_Cause_Of(Failure_Kind kind) {
+    switch (kind) {
+    case Failure_Kind::Medium_Error: return Bad_Cause::Medium_Error;
+    case Failure_Kind::Timeout: return Bad_Cause::Timeout;
+    case Failure_Kind::Refused: return Bad_Cause::Interface_Error;
+    default: return Bad_Cause::Other;
+    }
+}
+
+const char* Bad_Cause_Name(Bad_Cause cause) {
+    switch (cause) {
+    case Bad_Cause::Medium_Error: return "medium_error";
+    case Bad_Cause::Timeout: return "timeout";
+    case Bad_Cause::Interface_Error: return "interface_error";
+    case Bad_Cause::Other: return "other";
+    }
+    return "other";
 }
 
 namespace {
@@ -49,6 +69,8 @@ void BAD_Test_Engine::Execute() {
     group_alert_ = false;
     block_times_.clear();
     block_index_ = 0;
+    reads_within_ = true;
+    unanswered_in_a_row_ = 0;
     read_position_ = Start_Sector * 512;
     outcome_ = Scan_Outcome{};
 
@@ -67,6 +89,14 @@ void BAD_Test_Engine::Execute() {
         outcome_.open_error = "another disk now stands behind " + Device_Path;
         return Finish();
     }
+    if (auto geometry = device.Geometry(); geometry && geometry.value().bytes_per_sector != 0)
+        logical_sector_bytes_ = geometry.value().bytes_per_sector;
+    outcome_.logical_sector_bytes = logical_sector_bytes_;
+    if (const Alignment_Problem problem = Check_Alignment(Start_Sector, End_Sector, Block_Bytes, logical_sector_bytes_);
+        problem != Alignment_Problem::None) {
+        outcome_.request_error = Alignment_Problem_Text(problem, logical_sector_bytes_);
+        return Finish();
+    }
     const Aligned_Buffer Read_Buffer = Zeroed_Aligned_Buffer(Block_Bytes);
 
     for (block_index_ = 0; block_index_ < block_count_; ++block_index_) {
@@ -76,15 +106,21 @@ void BAD_Test_Engine::Execute() {
         meter_.Sample(block_index_, block_count_, parts_.wall_clock.Now());
 
         std::uint64_t read_us = 0;
+        const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
         const Read_Result result = Timed_Read(device, Read_Buffer.get(), read_us);
         if (result == Read_Result::Drive_Lost) {
             outcome_.drive_lost = true;
             return Finish();
         }
+        if (result == Read_Result::Malformed) {
+            outcome_.request_error = last_failure_.Describe();
+            return Finish();
+        }
         if (result == Read_Result::Failed) {
             ++parts_.Class_Count[BAD_CLASS];
             group_alert_ = true;
-            outcome_.bad_block_sectors.push_back(read_position_ / 512);
+            outcome_.bad_blocks.push_back(
+                Bad_Finding(read_position_, Block_Bytes, parts_.milliseconds.Now_Ms() - started_ms));
         }
         read_position_ += Block_Bytes;
         meter_.Count_Transfer(Block_Bytes, read_us);
@@ -95,34 +131,74 @@ void BAD_Test_Engine::Execute() {
     if (Stop_Request)
         return Finish();
     const Aligned_Buffer tail = Zeroed_Aligned_Buffer(tail_bytes_);
-    if (auto read = device.Read_At(read_position_, tail.get(), tail_bytes_); !read) {
-        if (Drive_Gone(read.error(), device, End_Sector * 512)) {
+    if (tail_bytes_ != 0) {
+        const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
+        switch (Read_Range(device, read_position_, tail.get(), tail_bytes_, false)) {
+        case Read_Result::Read:
+            break;
+        case Read_Result::Drive_Lost:
             outcome_.drive_lost = true;
             return Finish();
+        case Read_Result::Malformed:
+            outcome_.request_error = last_failure_.Describe();
+            return Finish();
+        case Read_Result::Failed:
+            ++parts_.Class_Count[BAD_CLASS];
+            outcome_.bad_blocks.push_back(
+                Bad_Finding(read_position_, tail_bytes_, parts_.milliseconds.Now_Ms() - started_ms));
+            break;
         }
-        ++parts_.Class_Count[BAD_CLASS];
-        outcome_.bad_block_sectors.push_back(read_position_ / 512);
     }
     meter_.Complete();
     parts_.synchronizer.Synchronize([this] { Paint_Pending(block_times_.size()); });
     parts_.synchronizer.Synchronize([this] { parts_.view.Show_Progress(Progress()); });
     completed_ = true;
+    Find_Bad_Sectors(device);
     Finish();
+}
+
+BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Range(Drive_Device& device, std::uint64_t offset, void* buffer,
+                                                         std::size_t length, bool retry) {
+    auto read_once = [&] {
+        if (reads_within_) {
+            auto read = device.Read_Within(offset, buffer, length, Read_Timeout_Ms);
+            if (read || read.error().kind != Failure_Kind::Not_Supported)
+                return read;
+            reads_within_ = false;
+        }
+        return device.Read_At(offset, buffer, length);
+    };
+    auto read = read_once();
+    if (!read && retry && read.error().kind != Failure_Kind::Timeout && read.error().kind != Failure_Kind::Bad_Request &&
+        read.error().kind != Failure_Kind::Gone) {
+        const Device_Error first = read.error();
+        read = read_once();  // one retry at once
+        if (!read && Drive_Gone(first, device, End_Sector * 512))
+            return Read_Result::Drive_Lost;
+    }
+    if (read) {
+        unanswered_in_a_row_ = 0;
+        return Read_Result::Read;
+    }
+    last_failure_ = read.error();
+    if (last_failure_.kind == Failure_Kind::Bad_Request)
+        return Read_Result::Malformed;
+    if (Drive_Gone(last_failure_, device, End_Sector * 512))
+        return Read_Result::Drive_Lost;
+    // A drive that leaves read after read unanswered has stopped answering: waiting out the
+    // time limit on every block left would take days and say nothing more.
+    unanswered_in_a_row_ = last_failure_.kind == Failure_Kind::Timeout ? unanswered_in_a_row_ + 1 : 0;
+    if (unanswered_in_a_row_ >= UNANSWERED_READS_OF_A_LOST_DRIVE)
+        return Read_Result::Drive_Lost;
+    return Read_Result::Failed;
 }
 
 BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, void* buffer, std::uint64_t& read_us) {
     const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
     const std::uint64_t started_us = parts_.milliseconds.Now_Us();
-    auto read = device.Read_At(read_position_, buffer, Block_Bytes);
-    if (!read) {
-        const Device_Error first = read.error();
-        read = device.Read_At(read_position_, buffer, Block_Bytes);  // one retry at once
-        if (!read) {
-            const bool gone = Drive_Gone(first, device, End_Sector * 512) ||
-                              Drive_Gone(read.error(), device, End_Sector * 512);
-            return gone ? Read_Result::Drive_Lost : Read_Result::Failed;
-        }
-    }
+    const Read_Result result = Read_Range(device, read_position_, buffer, Block_Bytes, true);
+    if (result != Read_Result::Read)
+        return result;
 
     last_read_ms_ = parts_.milliseconds.Now_Ms() - started_ms;
     block_times_.push_back(last_read_ms_);
@@ -130,9 +206,49 @@ BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, v
     read_us = parts_.milliseconds.Now_Us() - started_us;
     if (last_read_ms_ >= SLOW_READ_MS) {
         group_alert_ = true;
-        outcome_.slow_block_sectors.push_back(read_position_ / 512);
+        outcome_.slow_blocks.push_back(Block_Finding{.first_sector = read_position_ / 512,
+                                                     .sectors = Block_Bytes / 512,
+                                                     .milliseconds = last_read_ms_});
     }
     return Read_Result::Read;
+}
+
+Block_Finding BAD_Test_Engine::Bad_Finding(std::uint64_t offset, std::uint64_t length,
+                                           std::uint32_t milliseconds) const {
+    Block_Finding finding{.first_sector = offset / 512, .sectors = length / 512, .milliseconds = milliseconds,
+                          .cause = Bad_Cause_Of(last_failure_.kind)};
+    if (last_failure_.medium_lba)
+        finding.medium_sector = *last_failure_.medium_lba * (logical_sector_bytes_ / 512);
+    return finding;
+}
+
+// Within the time budget, each logical sector of every BAD block once more; a stop, a drive
+// that stops answering or an exhausted budget leave the list incomplete.
+void BAD_Test_Engine::Find_Bad_Sectors(Drive_Device& device) {
+    if (outcome_.bad_blocks.empty())
+        return;
+    const Aligned_Buffer sector_buffer = Zeroed_Aligned_Buffer(logical_sector_bytes_);
+    const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
+    unanswered_in_a_row_ = 0;
+    for (std::size_t block = 0; block < outcome_.bad_blocks.size(); ++block) {
+        parts_.synchronizer.Synchronize([this, block] { parts_.view.Show_Refining(block, outcome_.bad_blocks.size()); });
+        const Block_Finding& finding = outcome_.bad_blocks[block];
+        const std::uint64_t end = (finding.first_sector + finding.sectors) * 512;
+        for (std::uint64_t offset = finding.first_sector * 512; offset < end; offset += logical_sector_bytes_) {
+            if (Stop_Request || parts_.milliseconds.Now_Ms() - started_ms >= Refine_Budget_Ms) {
+                outcome_.bad_sectors_complete = false;
+                return;
+            }
+            const Read_Result result = Read_Range(device, offset, sector_buffer.get(), logical_sector_bytes_, true);
+            if (result == Read_Result::Drive_Lost || result == Read_Result::Malformed) {
+                outcome_.bad_sectors_complete = false;
+                return;
+            }
+            if (result == Read_Result::Failed)
+                outcome_.bad_sectors.push_back(offset / 512);
+        }
+    }
+    parts_.synchronizer.Synchronize([this] { parts_.view.Show_Refining(outcome_.bad_blocks.size(), outcome_.bad_blocks.size()); });
 }
 
 void BAD_Test_Engine::Count_Time(std::uint64_t milliseconds) {

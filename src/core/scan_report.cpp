@@ -10,6 +10,25 @@ const char* const RULE = "======================================================
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
 
+// After the footer, so that the lines above keep their places: every BAD block with its
+// cause, and the sectors found unreadable when the blocks were read again.
+std::string Bad_Block_Section(const Scan_Outcome& outcome) {
+    if (outcome.bad_blocks.empty())
+        return {};
+    std::string text = "\r\n\r\n■ B A D 블록 (시작섹터 / 섹터수 / 원인)";
+    for (const Block_Finding& block : outcome.bad_blocks)
+        text += "\r\n   " + Number(block.first_sector) + " / " + Number(block.sectors) + " / " + Bad_Block_Cause_Text(block);
+    text += "\r\n■ 읽을 수 없는 섹터:";
+    for (std::uint64_t sector : outcome.bad_sectors)
+        text += " " + Number(sector);
+    if (outcome.bad_sectors.empty())
+        text += " 없음";
+    if (!outcome.bad_sectors_complete)
+        text += "\r\n   (시간 제한 또는 중단으로 일부 블록은 다시 읽지 못했습니다)";
+    text += "\r\n" + std::string(RULE);
+    return text;
+}
+
 } // namespace
 
 std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& disk, Report_Layout layout,
@@ -48,6 +67,24 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     text += "\r\n        " + std::string(Report_Organisation);
     text += "\r\n\t    대표번호 : " + std::string(Report_Telephone);
     text += "\r\n" + std::string(RULE);
+    text += Bad_Block_Section(outcome);
+    return text;
+}
+
+const char* Bad_Cause_Text(Bad_Cause cause) {
+    switch (cause) {
+    case Bad_Cause::Medium_Error: return "매체 오류";
+    case Bad_Cause::Timeout: return "응답 시간 초과";
+    case Bad_Cause::Interface_Error: return "명령 중단/인터페이스 오류";
+    case Bad_Cause::Other: return "기타 오류";
+    }
+    return "기타 오류";
+}
+
+std::string Bad_Block_Cause_Text(const Block_Finding& block) {
+    std::string text = Bad_Cause_Text(block.cause);
+    if (block.medium_sector)
+        text += " (" + Number(*block.medium_sector) + " 섹터)";
     return text;
 }
 

@@ -71,8 +71,9 @@ bool Write_Text(const QString& path, const std::string& text) {
 // A read-only loop device with direct I/O over a file, detached when it goes.
 class Loop_Device {
 public:
-    explicit Loop_Device(const QString& file) {
-        const auto attach = Run_Command("losetup", {"--find", "--show", "--read-only", "--direct-io=on", file});
+    explicit Loop_Device(const QString& file, int sector_bytes = 512) {
+        const auto attach = Run_Command("losetup", {"--find", "--show", "--read-only", "--direct-io=on", "--sector-size",
+                                                    QString::number(sector_bytes), file});
         if (attach.exit_code == 0)
             path_ = QString::fromUtf8(attach.output).trimmed();
         else
@@ -134,7 +135,15 @@ struct Expected_Scan {
     std::array<qint64, 3> slow_and_bad{};  // classes 4, 5 and BAD
     QJsonArray bad_blocks;
     QJsonArray slow_blocks;
+    QJsonArray bad_sectors;  // the failing sectors of the BAD blocks, found sector by sector
 };
+
+// Every failing sector of the blocks that start at `first` in the list.
+void Add_Bad_Sectors(Expected_Scan& expected, const Fault_List& faults, quint64 first, quint64 sectors) {
+    for (quint64 sector = first; sector < first + sectors; ++sector)
+        if (faults.Read_Fails(sector * 512, 512))
+            expected.bad_sectors.append(static_cast<qint64>(sector));
+}
 
 Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quint64 end, quint64 block) {
     Expected_Scan expected;
@@ -145,6 +154,7 @@ Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quin
         if (faults.Read_Fails(first * 512, block * 512)) {
             ++expected.slow_and_bad[2];
             expected.bad_blocks.append(static_cast<qint64>(first));
+            Add_Bad_Sectors(expected, faults, first, block);
         } else if (delay >= 500) {
             ++expected.slow_and_bad[1];
             expected.slow_blocks.append(static_cast<qint64>(first));
@@ -160,6 +170,7 @@ Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quin
     if (tail_first < end && faults.Read_Fails(tail_first * 512, (end - tail_first) * 512)) {
         ++expected.slow_and_bad[2];
         expected.bad_blocks.append(static_cast<qint64>(tail_first));
+        Add_Bad_Sectors(expected, faults, tail_first, end - tail_first);
     }
     return expected;
 }
@@ -187,6 +198,10 @@ void Expect_Completed_Scan(const QJsonObject& scan, const Expected_Scan& expecte
     EXPECT_EQ((std::array<qint64, 3>{counts[4], counts[5], counts[6]}), expected.slow_and_bad);
     EXPECT_EQ(scan["bad_blocks"].toArray(), expected.bad_blocks);
     EXPECT_EQ(scan["slow_blocks"].toArray(), expected.slow_blocks);
+    EXPECT_EQ(scan["bad_sectors"].toArray(), expected.bad_sectors);
+    EXPECT_TRUE(scan["bad_sectors_complete"].toBool());
+    for (const QJsonValue& bad : scan["bad_block_causes"].toArray())
+        EXPECT_EQ(bad["cause"].toString(), "medium_error");
 }
 
 // ---- the UTF-16 report ------------------------------------------------------------------
@@ -327,6 +342,65 @@ TEST_F(Scan_Cli, PlainLoopDeviceReadsEveryBlockAndTheTailCleanly) {
     }
 }
 
+TEST_F(Scan_Cli, DriveWith4KiBSectorsRefusesSmallerReadsAndScansCleanly) {
+    if (!Is_Root())
+        GTEST_SKIP() << "needs root for loop devices";
+    const QString image = File("4k.img");
+    ASSERT_TRUE(Make_Image(image, DISK_SECTORS));  // 1029 sectors of 4 KiB
+    const Loop_Device loop(image, 4096);
+    if (loop.Path().isEmpty())
+        GTEST_SKIP() << "no loop device with 4 KiB sectors: " << loop.Error().toStdString();
+
+    const QStringList refused[] = {{"--block-sectors", "1"}, {"--block-sectors", "4"}, {"--start", "3"}, {"--end", "8191"}};
+    for (const QStringList& options : refused) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        const auto result = Dprobe_Scan(loop.Path(), options);
+        EXPECT_EQ(result.exit_code, EXIT_USAGE);
+        EXPECT_TRUE(result.errors.contains("4096-byte logical sectors")) << result.errors.toStdString();
+    }
+    for (const Range_Case& range : {WHOLE_DRIVE, Range_Case{{"--start", "8", "--block-sectors", "8"}, 8, DISK_SECTORS, 8}}) {
+        SCOPED_TRACE(range.options.join(' ').toStdString());
+        const auto result = Dprobe_Scan(loop.Path(), range.options);
+        EXPECT_EQ(result.exit_code, EXIT_DONE) << result.errors.toStdString();
+        const QJsonObject scan = Parse_Json(result);
+        EXPECT_EQ(scan["logical_sector_bytes"].toInteger(), 4096);
+        Expect_Completed_Scan(scan, Expected_From_Faults(Fault_List{}, range.start, range.end, range.block));
+    }
+}
+
+// The system refusing a read as malformed says nothing of the medium: here the loop device
+// takes 4 KiB sectors in the middle of a scan in 512-byte blocks.
+TEST_F(Scan_Cli, AReadRefusedAsMalformedStopsTheScanWithoutBadBlocks) {
+    if (!Is_Root())
+        GTEST_SKIP() << "needs root for loop devices";
+    const QString image = File("resized.img");
+    ASSERT_TRUE(Make_Image(image, 131072));
+    const Loop_Device loop(image);
+    if (loop.Path().isEmpty())
+        GTEST_SKIP() << "no loop device: " << loop.Error().toStdString();
+    QProcess scan;
+    scan.start(DPROBE_BINARY, {"scan", loop.Path(), "--block-sectors", "1", "--json"});
+    ASSERT_TRUE(scan.waitForStarted());
+    QThread::msleep(300);
+    const auto resized = Run_Command("losetup", {"--sector-size", "4096", loop.Path()});
+    if (resized.exit_code != 0) {
+        scan.kill();
+        scan.waitForFinished();
+        GTEST_SKIP() << "the sector size cannot change: " << resized.errors.toStdString();
+    }
+    ASSERT_TRUE(scan.waitForFinished(120000));
+    const QByteArray errors = scan.readAllStandardError();
+    if (scan.exitCode() == EXIT_DONE)
+        GTEST_SKIP() << "the scan was over before the sector size changed";
+    EXPECT_EQ(scan.exitCode(), EXIT_FAILED) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("malformed")) << errors.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(scan.readAllStandardOutput()).object();
+    EXPECT_FALSE(json["completed"].toBool());
+    EXPECT_FALSE(json["request_error"].toString().isEmpty());
+    EXPECT_EQ(Counts(json).at(6), 0);
+    EXPECT_TRUE(json["bad_blocks"].toArray().isEmpty());
+}
+
 TEST_F(Scan_Cli, FaultedLoopDeviceReportsExactlyTheInjectedBadAndSlowBlocks) {
     const QString device = Fault_Device(Test_Faults());
     if (!skip_reason_.isEmpty())
@@ -360,6 +434,35 @@ TEST_F(Scan_Cli, ReportIsWrittenInUtf16WithTheCountsOfTheScan) {
     const QJsonObject scan = Parse_Json(result);
     Expect_Completed_Scan(scan, Expected_From_Faults(faults, 0, DISK_SECTORS, DEFAULT_BLOCK_SECTORS));
     Expect_Report_Matches(scan, File("reports"));
+}
+
+TEST_F(Scan_Cli, ExportListsTheBadAndSlowBlocksIntoANewFileOnly) {
+    const QString image = Image_Drive(Test_Faults());
+    const QString csv = File("blocks.csv");
+    const auto result = Dprobe_Scan(image, {"--export", csv});
+    EXPECT_EQ(result.exit_code, EXIT_BAD_BLOCKS) << result.errors.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 4 + 1);  // the header, four BAD blocks (one is the tail), one slow block
+    EXPECT_EQ(lines[0], "lba,sectors,milliseconds,class,cause");
+    EXPECT_TRUE(lines[1].startsWith("256,128,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",BAD,medium_error")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[4].startsWith("8192,40,")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].startsWith("2048,128,")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(",>=500ms,")) << lines[5].toStdString();
+
+    // An existing file, or a link in its place, is left as it is.
+    ASSERT_TRUE(Write_Text(File("kept.txt"), "kept"));
+    ASSERT_TRUE(QFile::link(File("kept.txt"), File("link.csv")));
+    for (const QString& taken : {csv, File("kept.txt"), File("link.csv")}) {
+        SCOPED_TRACE(taken.toStdString());
+        const auto again = Dprobe_Scan(image, {"--export", taken});
+        EXPECT_EQ(again.exit_code, EXIT_USAGE) << again.errors.toStdString();
+    }
+    QFile kept(File("kept.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
 }
 
 TEST_F(Scan_Cli, ReportFolderThatCannotTakeTheReportIsAClearError) {

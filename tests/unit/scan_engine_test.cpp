@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace dprobe {
@@ -28,6 +29,10 @@ struct Block_Script {
 
 struct Scan_Script {
     std::uint64_t block_bytes = 512;
+    std::uint32_t logical_sector_bytes = 512;
+    bool reads_within = false;                // the drive takes reads with a time limit
+    std::set<std::uint64_t> bad_sectors;      // any read over one fails as a medium error naming it
+    std::vector<std::uint32_t> timeouts;      // the time limit of every read with one
     std::optional<std::uint64_t> size_bytes;  // what a size query answers; unknown: very large
     std::map<std::uint64_t, Block_Script> blocks;  // by block index; others read in 1 ms
     bool tail_fails = false;
@@ -42,12 +47,29 @@ struct Scripted_Device : Drive_Device {
     Scripted_Device(Scan_Script& s, Fake_Ms_Clock& c) : script(s), clock(c) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
-        return Drive_Geometry{.size_bytes = script.size_bytes ? *script.size_bytes : ~0ULL};
+        return Drive_Geometry{.bytes_per_sector = script.logical_sector_bytes,
+                              .size_bytes = script.size_bytes ? *script.size_bytes : ~0ULL};
     }
     Device_Result<int> Bus_Type() override { return 0; }
 
+    Device_Status Read_Within(std::uint64_t offset, void* buffer, std::size_t length, std::uint32_t timeout_ms) override {
+        if (!script.reads_within)
+            return Drive_Device::Read_Within(offset, buffer, length, timeout_ms);
+        script.timeouts.push_back(timeout_ms);
+        return Read_At(offset, buffer, length);
+    }
+
     Device_Status Read_At(std::uint64_t offset, void*, std::size_t length) override {
         script.reads.emplace_back(offset, length);
+        if (offset % script.logical_sector_bytes != 0 || length % script.logical_sector_bytes != 0)
+            return Failure(Failure_Kind::Bad_Request, "not aligned to the logical sector");
+        const auto bad = script.bad_sectors.lower_bound(offset / 512);
+        if (bad != script.bad_sectors.end() && *bad < (offset + length) / 512) {
+            clock.Advance_Ms(10);
+            Device_Error error = Failure(Failure_Kind::Medium_Error, "unreadable");
+            error.medium_lba = *bad * 512 / script.logical_sector_bytes;
+            return error;
+        }
         if (length != script.block_bytes)  // the tail
             return script.tail_fails ? Failure(Failure_Kind::Medium_Error, "tail") : Device_Status(Done{});
         const std::uint64_t block = offset / script.block_bytes;
@@ -161,7 +183,8 @@ TEST_F(Scan_Fixture, CountsEveryBlockInItsClassAndListsSlowOnes) {
         script.blocks[i].ms = times[i];
     Run(10);
     EXPECT_EQ(counts, (Class_Counts{1, 2, 2, 2, 2, 1, 0}));
-    EXPECT_EQ(Outcome().slow_block_sectors, (std::vector<std::uint64_t>{9}));
+    ASSERT_EQ(Outcome().slow_blocks.size(), 1u);
+    EXPECT_EQ(Outcome().slow_blocks[0], (Block_Finding{.first_sector = 9, .sectors = 1, .milliseconds = 500}));
     EXPECT_TRUE(Outcome().completed);
     EXPECT_EQ(Outcome().counts, counts);
     EXPECT_EQ(view.log.front(), "disable");
@@ -175,11 +198,15 @@ TEST_F(Scan_Fixture, ARetryThatSucceedsIsNotBadAndCountsBothAttempts) {
     script.blocks[2] = {.both_fail = true};
     Run(4);
     EXPECT_EQ(counts, (Class_Counts{2, 0, 1, 0, 0, 0, 1}));
-    EXPECT_EQ(Outcome().bad_block_sectors, (std::vector<std::uint64_t>{256}));
-    // block 1 read twice at the same offset, block 2 twice, then the zero-length tail
-    EXPECT_EQ(script.reads.size(), 7u);
+    ASSERT_EQ(Outcome().bad_blocks.size(), 1u);
+    EXPECT_EQ(Outcome().bad_blocks[0].first_sector, 256u);
+    EXPECT_EQ(Outcome().bad_blocks[0].cause, Bad_Cause::Medium_Error);
+    // block 1 read twice at the same offset, block 2 twice, block 3; then block 2 sector by sector
+    EXPECT_EQ(script.reads.size(), 6u + 128u);
     EXPECT_EQ(script.reads[1], script.reads[2]);
-    EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{4 * 65536, 0}));
+    EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{3 * 65536 - 512, 512}));
+    EXPECT_TRUE(Outcome().bad_sectors.empty()) << "every sector read on its own";
+    EXPECT_TRUE(Outcome().bad_sectors_complete);
 }
 
 TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
@@ -190,9 +217,11 @@ TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
     engine.End_Sector = 2048 + 1000;  // 7 blocks and 104 sectors
     engine.Block_Bytes = 65536;
     engine.Execute();
-    EXPECT_EQ(script.reads.size(), 8u);  // 7 blocks and 104 sectors
+    // 7 blocks and 104 sectors, then those sector by sector, each failing twice
+    ASSERT_EQ(script.reads.size(), 8u + 2 * 104u);
     EXPECT_EQ(script.reads.front().first, 2048u * 512);  // the first read is at the start sector
-    EXPECT_EQ(script.reads.back(), (std::pair<std::uint64_t, std::size_t>{(2048 + 896) * 512ULL, 104 * 512}));
+    EXPECT_EQ(script.reads[7], (std::pair<std::uint64_t, std::size_t>{(2048 + 896) * 512ULL, 104 * 512}));
+    EXPECT_EQ(Outcome().bad_sectors.size(), 104u);
     EXPECT_EQ(counts[BAD_CLASS], 1u);
     EXPECT_EQ(counts[0], 7u);
     EXPECT_TRUE(Outcome().completed);
@@ -225,7 +254,7 @@ TEST_F(Scan_Fixture, ADriveThatGoesAwayEndsTheScanAsStopped) {
     EXPECT_TRUE(Outcome().drive_lost);
     EXPECT_FALSE(Outcome().completed);
     EXPECT_EQ(counts[BAD_CLASS], 0u);  // a missing drive is no bad block
-    EXPECT_EQ(script.reads.size(), 5u + 2u);
+    EXPECT_EQ(script.reads.size(), 5u + 1u);  // no retry on a drive that is gone
 }
 
 TEST_F(Scan_Fixture, ADriveBeingRemovedAnswersEmptyAndShrinks) {
@@ -238,7 +267,7 @@ TEST_F(Scan_Fixture, ADriveBeingRemovedAnswersEmptyAndShrinks) {
         script.blocks[i] = {.both_fail = true, .failure = Failure_Kind::Medium_Error};
     Run(100);
     EXPECT_TRUE(Outcome().drive_lost);
-    EXPECT_TRUE(Outcome().bad_block_sectors.empty());
+    EXPECT_TRUE(Outcome().bad_blocks.empty());
     EXPECT_EQ(counts[BAD_CLASS], 0u);
 }
 
@@ -263,6 +292,92 @@ TEST_F(Scan_Fixture, AnotherDiskBehindTheChosenPathIsNotRead) {
     engine.Chosen_Identity->size_bytes = 1 << 20;
     Run(10);
     EXPECT_TRUE(Outcome().completed);
+}
+
+TEST_F(Scan_Fixture, DrivesWith4KiBSectorsRefuseWhatDoesNotFitTheirSectors) {
+    script.logical_sector_bytes = 4096;
+    const struct { std::uint64_t start, end, block; const char* says; } refused[] = {
+        {0, 64, 512, "at least 8 sectors"},
+        {4, 68, 4096, "start sector must be a multiple of 8"},
+        {0, 68, 4096, "end on a multiple of 8"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.says);
+        script.reads.clear();
+        engine.Device_Path = "/dev/scripted";
+        engine.Start_Sector = c.start;
+        engine.End_Sector = c.end;
+        engine.Block_Bytes = c.block;
+        engine.Execute();
+        EXPECT_TRUE(script.reads.empty());
+        EXPECT_NE(Outcome().request_error.find(c.says), std::string::npos) << Outcome().request_error;
+        EXPECT_FALSE(Outcome().completed);
+        EXPECT_EQ(counts[BAD_CLASS], 0u);
+    }
+    script.block_bytes = 4096;
+    Run(100);
+    EXPECT_TRUE(Outcome().completed);
+    EXPECT_EQ(counts[0], 100u);
+    EXPECT_EQ(Outcome().logical_sector_bytes, 4096u);
+}
+
+TEST_F(Scan_Fixture, AReadRefusedAsMalformedStopsTheScanAndIsNoBadBlock) {
+    script.blocks[7] = {.both_fail = true, .failure = Failure_Kind::Bad_Request};
+    Run(20);
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_FALSE(Outcome().request_error.empty());
+    EXPECT_EQ(counts[BAD_CLASS], 0u);
+    EXPECT_TRUE(Outcome().bad_blocks.empty());
+    EXPECT_EQ(Outcome().blocks_processed, 7u);
+    EXPECT_EQ(script.reads.size(), 8u) << "no retry of a malformed request";
+}
+
+TEST_F(Scan_Fixture, BadBlocksCarryTheirCauseAndTheExactUnreadableSectors) {
+    script.block_bytes = 65536;
+    script.reads_within = true;
+    script.bad_sectors = {128 * 3 + 17, 128 * 3 + 18, 128 * 9 + 127};
+    script.blocks[5] = {.both_fail = true, .failure = Failure_Kind::Timeout};
+    script.blocks[6] = {.both_fail = true, .failure = Failure_Kind::Refused};
+    engine.Read_Timeout_Ms = 2500;
+    Run(12);
+    const auto& bad = Outcome().bad_blocks;
+    ASSERT_EQ(bad.size(), 4u);
+    EXPECT_EQ(bad[0].first_sector, 384u);
+    EXPECT_EQ(bad[0].cause, Bad_Cause::Medium_Error);
+    EXPECT_EQ(bad[0].medium_sector, 384u + 17);
+    EXPECT_EQ(bad[1].cause, Bad_Cause::Timeout);
+    EXPECT_EQ(bad[1].medium_sector, std::nullopt);
+    EXPECT_EQ(bad[2].cause, Bad_Cause::Interface_Error);
+    EXPECT_EQ(bad[3].medium_sector, 128u * 9 + 127);
+    EXPECT_EQ(Outcome().bad_sectors, (std::vector<std::uint64_t>{384 + 17, 384 + 18, 128 * 9 + 127}));
+    EXPECT_TRUE(Outcome().bad_sectors_complete);
+    EXPECT_EQ(counts[BAD_CLASS], 4u);
+    // Every read had the time limit; the timed-out block was not tried twice.
+    EXPECT_EQ(script.timeouts.size(), script.reads.size());
+    EXPECT_EQ(script.timeouts.front(), 2500u);
+    EXPECT_EQ(std::count(script.reads.begin(), script.reads.end(), std::pair<std::uint64_t, std::size_t>{5 * 65536, 65536}), 1);
+}
+
+TEST_F(Scan_Fixture, FindingTheBadSectorsStopsWhenItsTimeRunsOut) {
+    script.block_bytes = 65536;
+    script.bad_sectors = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};  // 20 ms a sector: two reads
+    engine.Refine_Budget_Ms = 200;
+    Run(4);
+    EXPECT_TRUE(Outcome().completed);
+    EXPECT_FALSE(Outcome().bad_sectors_complete);
+    EXPECT_GE(Outcome().bad_sectors.size(), 9u);
+    EXPECT_LE(Outcome().bad_sectors.size(), 11u);
+}
+
+TEST_F(Scan_Fixture, ADriveThatStopsAnsweringEndsTheScanAsGone) {
+    for (std::uint64_t i = 10; i < 1000; ++i)
+        script.blocks[i] = {.both_fail = true, .failure = Failure_Kind::Timeout};
+    script.blocks[3] = {.both_fail = true, .failure = Failure_Kind::Timeout};  // one alone is a BAD block
+    Run(1000);
+    EXPECT_TRUE(Outcome().drive_lost);
+    EXPECT_FALSE(Outcome().completed);
+    EXPECT_EQ(script.reads.size(), 10u + UNANSWERED_READS_OF_A_LOST_DRIVE);
+    EXPECT_EQ(counts[BAD_CLASS], 1u + UNANSWERED_READS_OF_A_LOST_DRIVE - 1);
 }
 
 TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {

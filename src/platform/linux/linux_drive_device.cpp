@@ -4,6 +4,7 @@
 #include "block_users.h"
 #include "errno_failure.h"
 #include "sat_passthrough.h"
+#include "scsi_read.h"
 #include "sysfs_block.h"
 
 #include <fcntl.h>
@@ -300,6 +301,78 @@ Device_Result<std::uint64_t> Linux_Drive_Device::Largest_Transfer_Bytes() {
     if (!(attribute >> kib) || kib == 0)
         return Failure(Failure_Kind::Not_Supported, "no max_sectors_kb for " + path_);
     return kib * 1024;
+}
+
+bool Linux_Drive_Device::Takes_Scsi_Reads() {
+    if (scsi_reads_)
+        return *scsi_reads_;
+    scsi_reads_ = false;
+    struct stat info {};
+    int version = 0;
+    int sector_size = 0;
+    unsigned short max_sectors = 0;
+    if (::fstat(fd_.Get(), &info) != 0 || !S_ISBLK(info.st_mode) || ::ioctl(fd_.Get(), SG_GET_VERSION_NUM, &version) != 0 ||
+        ::ioctl(fd_.Get(), BLKSSZGET, &sector_size) != 0 || sector_size <= 0 ||
+        ::ioctl(fd_.Get(), BLKSECTGET, &max_sectors) != 0)
+        return false;
+    // SG_IO on a partition addresses the whole disk: its offsets would be wrong.
+    const auto name = Sysfs_Name();
+    if (!name || name.value().empty() || std::filesystem::exists(sysfs_root_ / "class/block" / name.value() / "partition") ||
+        Sysfs_Scsi_Device_Type(sysfs_root_, name.value()) != SCSI_TYPE_DISK)
+        return false;
+    logical_sector_bytes_ = static_cast<std::uint32_t>(sector_size);
+    const std::size_t max_bytes = std::max<std::size_t>(std::size_t{max_sectors} * 512, logical_sector_bytes_);
+    max_request_bytes_ = max_bytes / logical_sector_bytes_ * logical_sector_bytes_;
+    scsi_reads_ = true;
+    return true;
+}
+
+Device_Status Linux_Drive_Device::Read_Within(std::uint64_t offset, void* buffer, std::size_t length,
+                                              std::uint32_t timeout_ms) {
+    if (!Takes_Scsi_Reads())
+        return Unsupported("reads with a time limit");
+    if (offset % logical_sector_bytes_ != 0 || length % logical_sector_bytes_ != 0)
+        return Os_Error(EINVAL, "read at byte " + std::to_string(offset) + " of " + path_ + ": not whole " +
+                                    std::to_string(logical_sector_bytes_) + "-byte sectors");
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t count = std::min(length - done, max_request_bytes_);
+        const std::uint64_t lba = (offset + done) / logical_sector_bytes_;
+        Read_16_Cdb cdb = Build_Read_16(lba, static_cast<std::uint32_t>(count / logical_sector_bytes_));
+        std::array<std::uint8_t, SENSE_BUFFER_SIZE> sense{};
+        sg_io_hdr_t request{};
+        request.interface_id = 'S';
+        request.dxfer_direction = SG_DXFER_FROM_DEV;
+        request.cmd_len = cdb.size();
+        request.mx_sb_len = sense.size();
+        request.dxfer_len = static_cast<unsigned>(count);
+        request.dxferp = bytes + done;
+        request.cmdp = cdb.data();
+        request.sbp = sense.data();
+        request.timeout = timeout_ms;
+        const std::string where = "read of sector " + std::to_string(lba) + " of " + path_;
+        int result = 0;
+        do {
+            result = ::ioctl(fd_.Get(), SG_IO, &request);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0)
+            return Os_Error(errno, where + " (SG_IO)");
+        Scsi_Completion completion;
+        completion.status = request.status;
+        completion.masked_status = request.masked_status;
+        completion.host_status = request.host_status;
+        completion.driver_status = request.driver_status;
+        completion.sense = std::span<const std::uint8_t>(sense.data(), std::min<std::size_t>(request.sb_len_wr, sense.size()));
+        if (Device_Status read = Decode_Read_Result(completion); !read) {
+            Device_Error error = read.error();
+            error.what = where + ": " + error.what;
+            return error;
+        }
+        if (request.resid != 0)
+            return Failure(Failure_Kind::Other, where + ": " + std::to_string(request.resid) + " bytes never arrived", EIO);
+        done += count;
+    }
+    return Done{};
 }
 
 Device_Status Linux_Drive_Device::Write_At(std::uint64_t offset, const void* buffer, std::size_t length) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace dprobe {
@@ -36,6 +37,10 @@ public:
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
     // The block queue's max_sectors_kb (what the kernel splits larger requests into).
     Device_Result<std::uint64_t> Largest_Transfer_Bytes() override;
+    // SCSI READ (16) through SG_IO, split at the most the queue takes in one request, each
+    // command with the time limit; only on a whole SCSI disk (sd): partitions, NVMe, virtio,
+    // loop and MMC drives answer "not supported" and are read with Read_At.
+    Device_Status Read_Within(std::uint64_t offset, void* buffer, std::size_t length, std::uint32_t timeout_ms) override;
     // The device number still has its sysfs entry (a regular file: it still has a name).
     bool Still_Attached() override;
     // fsync, then BLKFLSBUF so that later reads through other handles see the drive.
@@ -59,10 +64,15 @@ private:
     // The kernel name of the opened node ("sda", "sg0"), empty for a regular file.
     Device_Result<std::string> Sysfs_Name();
     Device_Result<Ata_Block> Send_Pio_In(const std::uint8_t* cdb, std::uint8_t cdb_length);
+    // Whether this node takes block reads as SCSI commands, found out once.
+    bool Takes_Scsi_Reads();
 
     Unique_Fd fd_;
     std::string path_;
     std::filesystem::path sysfs_root_;
+    std::optional<bool> scsi_reads_;
+    std::uint32_t logical_sector_bytes_ = 0;
+    std::size_t max_request_bytes_ = 0;
 };
 
 } // namespace dprobe
