@@ -5,6 +5,7 @@
 #include "report_file.h"
 #include "report_pdf.h"
 #include "scan_report.h"
+#include "scan_result_dialog.h"
 #include "time_format.h"
 #include "ui_Unit1.h"
 
@@ -18,10 +19,10 @@ const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분�
 std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
     constexpr std::size_t LISTED = 1000;
     std::string list;
-    for (std::size_t i = 0; i < outcome.bad_block_sectors.size() && i < LISTED; ++i)
-        list += (i == 0 ? "" : ", ") + std::to_string(outcome.bad_block_sectors[i]);
-    if (outcome.bad_block_sectors.size() > LISTED)
-        list += " … (" + std::to_string(outcome.bad_block_sectors.size()) + "개 중 " + std::to_string(LISTED) + "개)";
+    for (std::size_t i = 0; i < outcome.bad_blocks.size() && i < LISTED; ++i)
+        list += (i == 0 ? "" : ", ") + std::to_string(outcome.bad_blocks[i].first_sector);
+    if (outcome.bad_blocks.size() > LISTED)
+        list += " … (" + std::to_string(outcome.bad_blocks.size()) + "개 중 " + std::to_string(LISTED) + "개)";
     return "\r\n◆ B A D 블록 시작섹터: " + (list.empty() ? std::string("없음") : list);
 }
 
@@ -83,14 +84,17 @@ void TForm1::Scan_Display::Paint_Group(int first_row, const std::vector<std::uin
                                           colours[i]);
 }
 
-// Kept in the folder the operator chose, or written to this run's temporary folder and only
-// shown; the desktop's viewer opens it either way.
+// Kept in the folder the operator chose before the start, or written to this run's temporary
+// folder and only shown; the desktop's viewer opens it either way. The result list opens
+// beside it without waiting for anyone.
 void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
     if (outcome.drive_lost)
         form_.dialogs_.Show_Message(&form_, DRIVE_LOST_MESSAGE);
-    QString folder;
-    if (form_.Save_Report)
-        folder = form_.Chosen_Report_Folder();
+    if (!form_.scan_result_)
+        form_.scan_result_ = new Scan_Result_Dialog(&form_);
+    if (outcome.open_error.empty())
+        form_.scan_result_->Show_Outcome(outcome, form_.platform_.drives->Partitions(form_.Selected_Path));
+    QString folder = form_.Scan_Report_Folder;
     const bool kept = form_.Save_Report && !folder.isEmpty();
     if (!kept)
         folder = form_.Temporary_Report_Folder();

@@ -29,6 +29,7 @@ class QCheckBox;
 class QPainter;
 class QTemporaryDir;
 class QTreeWidgetItem;
+class Scan_Result_Dialog;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -103,6 +104,7 @@ public:
     // seven latency counters, written by the running worker only.
     bool Scan_Idle = true;
     bool Save_Report = false;
+    QString Scan_Report_Folder;  // chosen before the scan starts; empty: this run's temporary folder
     dprobe::Class_Counts Class_Count{};
     std::unique_ptr<BAD_Test> Scan_Thread;  // the current or last scan, until the next start
 
@@ -158,5 +160,6 @@ private:
     bool loading_sequence_ran_ = false;
     std::unique_ptr<QTemporaryDir> report_folder_;
     std::unique_ptr<Scan_Display> scan_display_;
+    Scan_Result_Dialog* scan_result_ = nullptr;  // made at the first scan's end, owned by the window
     std::unique_ptr<Erase_Display> erase_display_;
 };

@@ -5,6 +5,7 @@
 #include "bad_test.h"
 #include "dialogs.h"
 #include "scan_display.h"
+#include "sector_alignment.h"
 #include "ui_Unit1.h"
 
 #include <QPainter>
@@ -16,6 +17,15 @@ const QString BAD_RANGE_MESSAGE = QStringLiteral("정확한 LBA를 입력하세�
 const QString MISSING_DRIVE_MESSAGE = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
 const QString SMALLER_THAN_BLOCK_MESSAGE = QStringLiteral("검사블록크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
 const QString NO_BLOCK_SIZE_MESSAGE = QStringLiteral("블록 크기를 선택해 주세요.");
+
+// A drive with 4 KiB logical sectors reads only whole sectors of its own.
+QString Alignment_Message(std::uint32_t logical_sector_bytes) {
+    const std::uint32_t per = logical_sector_bytes / SECTOR_BYTES;
+    return QStringLiteral("이 디스크의 섹터 크기는 %1 바이트입니다.\r\n블록 크기는 %2 Sector 이상, 시작 LBA는 %2의 배수,\r\n"
+                          "끝 LBA는 %2의 배수 - 1 이어야 합니다.")
+        .arg(logical_sector_bytes)
+        .arg(per);
+}
 
 } // namespace
 
@@ -55,7 +65,7 @@ void TForm1::RzComboBox1Click() {
     ui->RzNumericEdit2->SetIntValue(-1);
 }
 
-// The start must lie before the end, and both on the drive.
+// The start must lie before the end, and both on the drive; the end is the last sector read.
 bool TForm1::Scan_Range_Valid() {
     const qint64 start = ui->RzNumericEdit1->IntValue();
     const qint64 end = ui->RzNumericEdit2->IntValue();
@@ -96,34 +106,35 @@ void TForm1::RzBitBtn1Click() {
         return;
     }
 
+    // The end field is the last sector to read, in every mode.
+    const std::uint64_t block_bytes = std::uint64_t(SECTOR_BYTES) << block_size_item;
+    const auto start = static_cast<std::uint64_t>(ui->RzNumericEdit1->IntValue());
+    const auto end = static_cast<std::uint64_t>(ui->RzNumericEdit2->IntValue()) + 1;
+    if (ui->RzRadioButton6->isChecked() && (end - start) * SECTOR_BYTES / block_bytes == 0) {
+        Clear_Maps();
+        Class_Count.fill(0);
+        dialogs_.Show_Message(this, SMALLER_THAN_BLOCK_MESSAGE);
+        Scan_Idle = true;
+        return;
+    }
+    const std::uint32_t logical_sector_bytes = Selected_Drive().Bytes_Per_Sector;
+    if (dprobe::Check_Alignment(start, end, block_bytes, logical_sector_bytes) != dprobe::Alignment_Problem::None) {
+        dialogs_.Show_Message(this, Alignment_Message(logical_sector_bytes));
+        Scan_Idle = true;
+        return;
+    }
+    // Asked now, so that a scan that ends in the night does not wait in a dialog.
+    Scan_Report_Folder = Save_Report ? Chosen_Report_Folder() : QString();
+
     Clear_Maps();
     Scan_Thread.reset();
     Scan_Thread = std::make_unique<BAD_Test>(this, *platform_.drives, *scan_display_, Class_Count);
     Class_Count.fill(0);
-    const std::uint64_t block_bytes = std::uint64_t(SECTOR_BYTES) << block_size_item;
-    const auto start = static_cast<std::uint64_t>(ui->RzNumericEdit1->IntValue());
-    const auto end = static_cast<std::uint64_t>(ui->RzNumericEdit2->IntValue());
-
     Scan_Thread->Device_Path = Selected_Path;
     Scan_Thread->Chosen_Identity = Selected_Drive().Identity;
     Scan_Thread->Block_Bytes = block_bytes;
-    if (ui->RzRadioButton5->isChecked()) {
-        Scan_Thread->Start_Sector = 0;
-        Scan_Thread->End_Sector = Selected_Drive().Total_Sector;
-    } else if (ui->RzRadioButton6->isChecked()) {
-        if ((end - start) * SECTOR_BYTES / block_bytes == 0) {
-            dialogs_.Show_Message(this, SMALLER_THAN_BLOCK_MESSAGE);
-            Scan_Idle = true;
-            Scan_Thread.reset();
-            return;
-        }
-        Scan_Thread->Start_Sector = start;
-        Scan_Thread->End_Sector = end;
-    } else {
-        // The edits show a partition's first and last sector: the scan reads both.
-        Scan_Thread->Start_Sector = start;
-        Scan_Thread->End_Sector = end + 1;
-    }
+    Scan_Thread->Start_Sector = start;
+    Scan_Thread->End_Sector = end;
     Scan_Thread->Start();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -172,6 +174,7 @@ private slots:
     void refused_scan_start_leaves_the_scan_idle_data();
     void refused_scan_start_leaves_the_scan_idle();
     void partition_choice_scans_every_sector_of_the_partition();
+    void custom_range_reaches_the_last_sector_and_lists_its_bad_block();
     void declined_erase_starts_nothing_data();
     void declined_erase_starts_nothing();
     void refused_erase_says_why_data();
@@ -335,6 +338,41 @@ void TForm1_Work_Test::refused_scan_start_leaves_the_scan_idle() {
     QCOMPARE(window.Scan_Map()->Cell(0, 0), maps_cleared ? Disk_Map::WHITE : Disk_Map::Cell_Colour(0x0000FF));
     QCOMPARE(form.Class_Count[0], std::uint64_t(maps_cleared ? 0 : 7));
     QVERIFY(window.dialogs.opened.isEmpty());
+}
+
+// The end field is the last sector to read in every mode: the drive's last sector can be
+// scanned alone in a custom range; the result list names the block, its partition and cause.
+void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_block() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "last.img", 1 << 20, "read-error 2047 2047\n");
+    Write_Mbr_Partition(image, 1024, 1024);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    QTemporaryDir kept;
+    window.dialogs.folder = kept.path();
+    window.Find<QCheckBox>("RzCheckBox16")->setChecked(true);
+    Set_Range(window, 1920, 2047);
+
+    window.Find<QPushButton>("RzBitBtn1")->click();
+    QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));  // asked before the scan, not after
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));
+    QCOMPARE(window.dialogs.folder_prompts.size(), 1);
+    QCOMPARE(Report_Files(kept.path(), "_BAD_Report.txt").size(), 1);
+
+    auto* result = form.findChild<QDialog*>("Scan_Result_Dialog");
+    QVERIFY(result && result->isVisible());
+    QVERIFY(!result->isModal());
+    const QString summary = result->findChild<QLabel*>()->text();
+    QVERIFY2(summary.contains(QStringLiteral("검사가 완료되었습니다.")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("B A D 블록: 1")), qPrintable(summary));
+    auto* list = result->findChild<QTreeWidget*>("Bad_Block_List");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = list->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("1920"));
+    QCOMPARE(row->text(2), QStringLiteral("last.imgp1"));
+    QCOMPARE(row->text(3), QStringLiteral("매체 오류"));
+    QCOMPARE(row->text(4), QStringLiteral("2047"));
 }
 
 void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {

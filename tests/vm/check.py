@@ -551,6 +551,77 @@ def check_scan_faults(results: Results, c: Checker):
                 sum(counts[i] for i in UNDELAYED_CLASSES), expected["undelayed"])
 
 
+def check_scan_sectors(results: Results, c: Checker):
+    """After the pass each BAD block is read again sector by sector: exactly the injected
+    sectors are listed, and every BAD block has the cause its bus reports."""
+    results.require_dprobe()
+    plan = [line.split("\t") for line in results.text("fault_plan").split("\n") if line.strip()]
+    c.true("fault targets set up by the guest", plan)
+    for target, device, first, count, block, bad, slow in plan:
+        first, count = int(first), int(count)
+        name = f"scan_{target}"
+        if results.rc(name) not in (0, EXIT_BAD_BLOCKS):
+            c.true(f"{name} ran", False, results.text(f"{name}.err")[:300])
+            continue
+        scan = results.json(name)
+        injected = sorted(s for start, length in ranges(bad) for s in range(start, start + length)
+                          if first <= s < first + count)
+        c.equal(f"{name} ({device}) bad_sectors", scan["bad_sectors"], injected)
+        c.equal(f"{name} bad_sectors_complete", scan["bad_sectors_complete"], True)
+        causes = {entry["cause"] for entry in scan["bad_block_causes"]}
+        c.equal(f"{name} cause of every BAD block ({scan['bad_block_causes']})", causes,
+                {EXPECTED_CAUSE[target]} if injected else set())
+
+
+# What each emulated bus reports for an injected read error: QEMU's AHCI aborts the command
+# (ATA ABRT) and its SCSI disks answer ABORTED COMMAND; NVMe and device-mapper fail the
+# read with an I/O error; scsi_debug reports MEDIUM ERROR.
+EXPECTED_CAUSE = {"sata_hdd": "interface_error", "usb_bot": "interface_error", "nvme": "medium_error",
+                  "device_mapper": "medium_error", "scsi_debug": "medium_error"}
+
+
+def check_scan_unanswered(results: Results, c: Checker):
+    """Reads with a time limit: a medium error names its sector, reads left unanswered cost
+    the limit and are BAD by timeout, and a drive that stops answering ends the scan as one
+    that went away."""
+    results.require_dprobe()
+    fields = results.text("hang_plan").strip().split("\t")
+    if len(fields) != 4:
+        c.true("the guest set up the unanswered-reads scans", False, results.text("guest.log")[-500:])
+        return
+    device, bad_sector, block, limit = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+    bad_block = bad_sector // block * block
+
+    c.equal(f"medium error scan of {device}: exit code", results.rc("scan_medium"), EXIT_BAD_BLOCKS)
+    scan = results.json("scan_medium")
+    c.equal("medium error scan: BAD blocks", scan["bad_blocks"], [bad_block])
+    c.equal("medium error scan: exact sector", scan["bad_sectors"], [bad_sector])
+    causes = scan["bad_block_causes"]
+    c.equal("medium error scan: cause", [entry["cause"] for entry in causes], ["medium_error"])
+    c.true("medium error scan: the drive named a sector", causes and causes[0]["medium_sector"] is not None, causes)
+
+    c.equal("unanswered reads: exit code", results.rc("scan_unanswered"), EXIT_BAD_BLOCKS)
+    scan = results.json("scan_unanswered")
+    causes = [entry["cause"] for entry in scan["bad_block_causes"]]
+    c.equal("unanswered reads: the scan ran to the end", scan["completed"], True)
+    c.true("unanswered reads: some blocks BAD by timeout", "timeout" in causes, causes)
+    c.true("unanswered reads: only timeouts and the bad sector", set(causes) <= {"timeout", "medium_error"}, causes)
+    c.true("unanswered reads: most blocks read", len(causes) < scan["blocks_read"] // 4, causes)
+    bound = 60 + (len(causes) + 1) * (limit + 30) * 4
+    c.true(f"unanswered reads: bounded time ({scan['elapsed_seconds']:.0f} s < {bound} s)",
+           scan["elapsed_seconds"] < bound)
+
+    c.equal("silent drive: exit code", results.rc("scan_silent"), EXIT_DRIVE_LOST)
+    c.true("silent drive: the scan says so", "stopped answering" in results.text("scan_silent.err"),
+           results.text("scan_silent.err")[:300])
+    scan = results.json("scan_silent")
+    c.equal("silent drive: not completed", scan["completed"], False)
+    c.true("silent drive: at most two blocks BAD before it was given up",
+           scan["class_counts"][BAD_CLASS] <= 2, scan["class_counts"])
+    c.true(f"silent drive: given up in bounded time ({scan['elapsed_seconds']:.0f} s)",
+           scan["elapsed_seconds"] < 3 * (limit + 60))
+
+
 def check_scan_removal(results: Results, c: Checker):
     """A drive deleted during a scan ends the scan with exit 1 and a message; the blocks
     it never reached are not counted as BAD."""
@@ -760,6 +831,8 @@ CHECKS = {
     "layer_reads": check_layer_reads,
     "scan_faults": check_scan_faults,
     "scan_removal": check_scan_removal,
+    "scan_sectors": check_scan_sectors,
+    "scan_unanswered": check_scan_unanswered,
     "erase_quick": check_erase_quick,
     "erase_full": check_erase_full,
     "erase_refused": check_erase_refused,

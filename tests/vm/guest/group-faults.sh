@@ -127,6 +127,20 @@ done < "$out/fault_plan"
 
 # A whole-disk scan of the slowed-down scsi_debug disk; its SCSI device is deleted a second
 # in. removal_plan: device <TAB> sectors <TAB> block <TAB> bad ranges <TAB> delete's exit code
+# Returns once process PID holds DEVICE open for direct reads (the scan has begun: the
+# drive query before it opens the drive without O_DIRECT), or after 30 s.
+wait_for_direct_open() {
+  local pid="$1" device="$2" fd flags
+  for _ in $(seq 300); do
+    for fd in /proc/"$pid"/fd/*; do
+      [ "$(readlink "$fd")" = "$device" ] || continue
+      flags=$(awk '/^flags:/ { print $2 }' "/proc/$pid/fdinfo/${fd##*/}")
+      [ $((flags & 040000)) -ne 0 ] && return 0
+    done
+    sleep 0.1
+  done
+}
+
 scan_during_removal() {
   local device bad name sectors pid deleted
   device=$(awk -F '\t' '$1 == "scsi_debug" { print $2 }' "$out/fault_plan")
@@ -137,6 +151,7 @@ scan_during_removal() {
   echo "$REMOVAL_DELAY_NS" > /sys/bus/pseudo/drivers/scsi_debug/ndelay || return 1
   dprobe scan "$device" --block-sectors "$BLOCK" --json > "$out/scan_removed.out" 2> "$out/scan_removed.err" &
   pid=$!
+  wait_for_direct_open "$pid" "$device"
   sleep 1
   echo 1 > "/sys/block/$name/device/delete"
   deleted=$?
@@ -146,6 +161,39 @@ scan_during_removal() {
 }
 if [ $have_dprobe = 1 ]; then
   scan_during_removal || echo "the removal scan could not be set up" >&2
+fi
+
+# scsi_debug once more, for reads the drive leaves unanswered (its "timeout" option ignores
+# every n-th command; a negative n ignores every command after the n-th): one bad sector,
+# then every 40th read unanswered, then a drive that stops answering. hang_plan: device <TAB>
+# bad sector <TAB> block <TAB> read time limit in seconds
+readonly HANG_BAD_SECTOR=9000
+readonly HANG_BLOCK=128
+readonly HANG_TIMEOUT_S=2
+scan_unanswered_reads() {
+  local sysfs=/sys/bus/pseudo/drivers/scsi_debug before name
+  rmmod scsi_debug 2> /dev/null
+  before=$(disk_names)
+  insmod "$(grep scsi_debug.ko /etc/modules.order)" dev_size_mb=8 opts=2 \
+    medium_error_start=$HANG_BAD_SECTOR medium_error_count=1 || return 1
+  for _ in $(seq 50); do
+    name=$(disk_names | grep -vxF "$before" | head -1)
+    [ -n "$name" ] && break
+    sleep 0.1
+  done
+  [ -n "$name" ] || return 1
+  printf '/dev/%s\t%s\t%s\t%s\n' "$name" "$HANG_BAD_SECTOR" "$HANG_BLOCK" "$HANG_TIMEOUT_S" > "$out/hang_plan"
+  run scan_medium dprobe scan "/dev/$name" --block-sectors "$HANG_BLOCK" --timeout "$HANG_TIMEOUT_S" --json
+  echo 4 > "$sysfs/opts"
+  echo 40 > "$sysfs/every_nth"
+  run scan_unanswered dprobe scan "/dev/$name" --block-sectors "$HANG_BLOCK" --timeout "$HANG_TIMEOUT_S" --json
+  echo -5 > "$sysfs/every_nth"
+  run scan_silent dprobe scan "/dev/$name" --block-sectors "$HANG_BLOCK" --timeout "$HANG_TIMEOUT_S" --json
+  echo 0 > "$sysfs/every_nth"  # answering again, so that nothing hangs at power-off
+  echo 0 > "$sysfs/opts"
+}
+if [ $have_dprobe = 1 ]; then
+  scan_unanswered_reads || echo "the unanswered-reads scans could not be set up" >&2
 fi
 
 dmesg > "$out/dmesg.txt"
