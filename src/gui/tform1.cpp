@@ -8,6 +8,7 @@
 #include "erase_display.h"
 #include "gui_settings.h"
 #include "hdd_erase.h"
+#include "off_window_thread.h"
 #include "scan_display.h"
 #include "ui_Unit1.h"
 #include "window_placement.h"
@@ -193,7 +194,19 @@ void TForm1::FormActivate() {
     ui->RzPanel4->hide();
 }
 
+void TForm1::Wait_For_Drive_Work(const std::function<void()>& work) {
+    const bool panel_shown = ui->RzPanel4->isVisible();
+    ui->RzPanel4->show();
+    ++drive_work_;
+    Run_Off_Window_Thread(work);
+    --drive_work_;
+    if (!panel_shown)
+        ui->RzPanel4->hide();
+}
+
 void TForm1::Image7Click() {
+    if (Drive_Work_Running())
+        return;
     for (int tab = 1; tab < ui->PageControl1->count(); ++tab)
         Set_Tab_Picture(tab, -1);
     Set_Tab_Picture(0, 0);
@@ -227,7 +240,7 @@ void TForm1::Image7Click() {
 
 void TForm1::Rescan_Devices() {
     if (rescan_devices_)
-        rescan_devices_();
+        Wait_For_Drive_Work(rescan_devices_);
 }
 
 void TForm1::Clear_Maps() {

@@ -108,6 +108,9 @@ public:
     dprobe::Class_Counts Class_Count{};
     std::unique_ptr<BAD_Test> Scan_Thread;  // the current or last scan, until the next start
 
+    // True while the window waits for drive work off its thread.
+    bool Drive_Work_Running() const { return drive_work_ != 0; }
+
     // Erase: 1 while no erase runs; the report check box at the last start.
     std::uint8_t Erase_Idle = 1;
     bool Save_Erase_Report = false;
@@ -122,6 +125,11 @@ private:
     enum class Smart_Loader { First_Disk, Button_Click };
     class Scan_Display;   // the scan worker's view of the window
     class Erase_Display;  // the erase worker's view of the window
+
+    // Runs drive work (which a failing drive can hold for many seconds) off the window thread
+    // with the loading panel shown; the window keeps serving events meanwhile, and the handlers
+    // that would start more drive work ignore their controls until it is done.
+    void Wait_For_Drive_Work(const std::function<void()>& work);
 
     void Connect_Handlers();
     std::array<QCheckBox*, 15> Feature_Boxes() const;
@@ -158,6 +166,7 @@ private:
     Dialogs& dialogs_;
     std::function<void()> rescan_devices_;
     bool loading_sequence_ran_ = false;
+    int drive_work_ = 0;  // drive work the window thread waits for
     std::unique_ptr<QTemporaryDir> report_folder_;
     std::unique_ptr<Scan_Display> scan_display_;
     Scan_Result_Dialog* scan_result_ = nullptr;  // made at the first scan's end, owned by the window

@@ -12,8 +12,9 @@ constexpr int BUTTON_HEIGHT = 70;
 
 void TForm1::Enumerate_Disks() {
     Disk_Count = 0;
-    dprobe::Drive_Enumeration found =
-        dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes);
+    dprobe::Drive_Enumeration found;
+    Wait_For_Drive_Work(
+        [&] { found = dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes); });
     Partition_List = std::move(found.Partition_List);
 
     QWidget* pane = ui->ScrollBox1->widget();

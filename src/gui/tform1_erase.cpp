@@ -36,6 +36,8 @@ QString Drive_Named(const dprobe::DiskStrcture& disk, const QString& question) {
 } // namespace
 
 void TForm1::RzBitBtn2Click() {
+    if (Drive_Work_Running())
+        return;
     Erase_Idle = Erase_Idle == 0 ? 1 : 0;
     if (Erase_Idle == 1) {
         // A stop: no probe, since the running erase holds the drive exclusively.

@@ -56,11 +56,15 @@ void TForm1::Show_Identify_Info() {
 
 void TForm1::Show_Partitions() {
     const std::int32_t drive_number = Selected_Drive().Drive_Number;
-    for (const dprobe::PartitionInfo& volume : Partition_List) {
-        if (volume.Disk_Number != drive_number || volume.Drive_Letter.empty())
-            continue;
-        const std::optional<dprobe::Volume_Details> details =
-            platform_.volumes->Volume_Information(volume.Volume_Path);
+    std::vector<std::pair<dprobe::PartitionInfo, std::optional<dprobe::Volume_Details>>> volumes;
+    for (const dprobe::PartitionInfo& volume : Partition_List)
+        if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
+            volumes.emplace_back(volume, std::nullopt);
+    Wait_For_Drive_Work([&] {
+        for (auto& [volume, details] : volumes)
+            details = platform_.volumes->Volume_Information(volume.Volume_Path);
+    });
+    for (const auto& [volume, details] : volumes) {
         const QString name = Text(volume.Drive_Letter);
         const std::uint64_t total = details ? details->total_bytes : 0;
         const std::uint64_t free = details ? details->free_bytes : 0;

@@ -52,6 +52,8 @@ void TForm1::Load_First_Disk() {
 }
 
 void TForm1::DiskButtonClick(Drive_Button* sender) {
+    if (Drive_Work_Running())
+        return;
     Reset_Info_Labels();
     Reset_Options();
     Reset_Lists();

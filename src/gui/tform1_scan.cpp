@@ -54,8 +54,12 @@ void TForm1::RzRadioButton7Click() {
 // The edits show the chosen partition's first and last sector, from the partition table; an
 // unknown partition leaves an end sector that the start check refuses.
 void TForm1::RzComboBox1Click() {
+    if (Drive_Work_Running())
+        return;
     const std::string name = ui->RzComboBox1->currentText().toStdString();
-    for (const dprobe::Partition_Entry& partition : platform_.drives->Partitions(Selected_Path)) {
+    std::vector<dprobe::Partition_Entry> partitions;
+    Wait_For_Drive_Work([&] { partitions = platform_.drives->Partitions(Selected_Path); });
+    for (const dprobe::Partition_Entry& partition : partitions) {
         if (partition.name == name && partition.sector_count > 0) {
             ui->RzNumericEdit1->SetIntValue(static_cast<qint64>(partition.start_sector));
             ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(partition.start_sector + partition.sector_count - 1));
@@ -74,6 +78,8 @@ bool TForm1::Scan_Range_Valid() {
 }
 
 void TForm1::RzBitBtn1Click() {
+    if (Drive_Work_Running())
+        return;
     Save_Report = ui->RzCheckBox16->isChecked();
     // Reading is all a scan does: the drive needs to open read-only.
     const bool present = Selected_Drive_Present(dprobe::Open_Mode{.write = false, .direct = true, .exclusive = false});

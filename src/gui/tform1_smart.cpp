@@ -35,7 +35,9 @@ void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_seri
 }
 
 bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
-    if (!Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity))
+    bool read = false;
+    Wait_For_Drive_Work([&] { read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity); });
+    if (!read)
         return false;
 
     ui->RzLabel8->hide();
@@ -82,6 +84,8 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
 // The report of the selected drive and the rows read last: kept in the folder the operator
 // chose, or written to this run's temporary folder and only shown.
 void TForm1::RzBitBtn4Click() {
+    if (Drive_Work_Running())
+        return;
     QString folder = Chosen_Report_Folder();
     if (folder.isEmpty())
         folder = Temporary_Report_Folder();

@@ -22,8 +22,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -175,6 +175,7 @@ private slots:
     void refused_scan_start_leaves_the_scan_idle();
     void partition_choice_scans_every_sector_of_the_partition();
     void custom_range_reaches_the_last_sector_and_lists_its_bad_block();
+    void slow_drive_leaves_the_window_responsive();
     void declined_erase_starts_nothing_data();
     void declined_erase_starts_nothing();
     void refused_erase_says_why_data();
@@ -373,6 +374,40 @@ void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_bl
     QCOMPARE(row->text(2), QStringLiteral("last.imgp1"));
     QCOMPARE(row->text(3), QStringLiteral("매체 오류"));
     QCOMPARE(row->text(4), QStringLiteral("2047"));
+}
+
+// A drive that takes its time over every ATA command: loading the list and selecting the
+// drive wait for it off the window thread, and the window's timers keep firing meanwhile.
+void TForm1_Work_Test::slow_drive_leaves_the_window_responsive() {
+    constexpr int ATA_DELAY_MS = 600;
+    constexpr int TICK_MS = 20;
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "slow_ata.img", 1 << 20, "ata-delay 600\n");
+    for (const std::string& sidecar : {Identify_Sidecar(image), Smart_Data_Sidecar(image), Smart_Thresholds_Sidecar(image)}) {
+        QFile block(QString::fromStdString(sidecar));
+        QVERIFY(block.open(QIODevice::WriteOnly) && block.write(QByteArray(512, '\0')) == 512);
+    }
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(TICK_MS);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start();
+
+    QElapsedTimer clock;
+    clock.start();
+    Open_Window(window, {image});  // IDENTIFY on the listing, SMART data and thresholds on showing
+    qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 3 * ATA_DELAY_MS, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+    QVERIFY(!window.form->Drive_Work_Running());
+    QVERIFY(window.Find<QWidget>("RzPanel4")->isHidden());
+
+    ticks = 0;
+    clock.restart();
+    window.form->Disk_Button.front()->click();  // the SMART read of a selection
+    waited = clock.elapsed();
+    QVERIFY2(waited >= 2 * ATA_DELAY_MS, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
 }
 
 void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {

@@ -93,6 +93,8 @@ public:
     }
 
     Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
+        if (faults_.ata_delay_ms != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(faults_.ata_delay_ms));
         const std::optional<Ata_Block>* answer = nullptr;
         if (registers == IDENTIFY_DEVICE)
             answer = &identify_;

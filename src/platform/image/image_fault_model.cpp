@@ -46,6 +46,8 @@ std::string Fault_Model_Text(const Image_Fault_Model& model) {
         text << "write-error " << range.first << ' ' << range.last << '\n';
     for (const Slow_Range& range : model.slow)
         text << "slow " << range.sectors.first << ' ' << range.sectors.last << ' ' << range.milliseconds << '\n';
+    if (model.ata_delay_ms != 0)
+        text << "ata-delay " << model.ata_delay_ms << '\n';
     return text.str();
 }
 
@@ -58,16 +60,23 @@ bool Parse_Fault_Model(const std::string& text, Image_Fault_Model& model, std::s
         std::string kind;
         if (!(words >> kind))
             continue;
+        std::string extra;
+        if (kind == "ata-delay") {
+            if (!(words >> model.ata_delay_ms) || (words >> extra)) {
+                error = "line " + std::to_string(number) + ": expected 'ata-delay MS'";
+                return false;
+            }
+            continue;
+        }
         Sector_Range range;
         bool valid = static_cast<bool>(words >> range.first >> range.last) && range.first <= range.last;
         unsigned milliseconds = 0;
         if (valid && kind == "slow")
             valid = static_cast<bool>(words >> milliseconds);
-        std::string extra;
         if (!valid || (words >> extra) ||
             (kind != "read-error" && kind != "write-error" && kind != "slow")) {
             error = "line " + std::to_string(number) + ": expected 'read-error FIRST LAST', "
-                    "'write-error FIRST LAST' or 'slow FIRST LAST MS'";
+                    "'write-error FIRST LAST', 'slow FIRST LAST MS' or 'ata-delay MS'";
             return false;
         }
         if (kind == "read-error")

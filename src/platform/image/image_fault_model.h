@@ -5,6 +5,7 @@
 //   read-error  1000 1099
 //   write-error 5000 5000
 //   slow        2000 2999 150     (milliseconds per transfer that touches the range)
+//   ata-delay   30000             (milliseconds before every ATA command is answered)
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct Image_Fault_Model {
     std::vector<Sector_Range> read_errors;
     std::vector<Sector_Range> write_errors;
     std::vector<Slow_Range> slow;
+    unsigned ata_delay_ms = 0;
 
     bool Read_Fails(std::uint64_t offset, std::uint64_t length) const;
     bool Write_Fails(std::uint64_t offset, std::uint64_t length) const;
