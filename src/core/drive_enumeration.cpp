@@ -58,9 +58,6 @@ Drive_Enumeration Enumerate_Drives(Drive_System& drives, Drive_Inventory& invent
 
     Drive_Enumeration result;
     for (const Drive_Entry& entry : drives.Enumerate()) {
-        if (entry.number >= DRIVE_NUMBERS_PROBED ||
-            static_cast<int>(result.Disk_Table.size()) == DISK_TABLE_SIZE)
-            break;
         DiskStrcture disk = Query_Disk(drives, entry.path, entry.number);
         if (disk.Opened != 1)
             continue;

@@ -18,7 +18,9 @@ constexpr int DEFAULT_BLOCK_SIZE_ITEM = 7;  // "128 Sector (64  KB)"
 } // namespace
 
 const dprobe::DiskStrcture& TForm1::Selected_Drive() const {
-    return Disk_Table[Selected_Disk];
+    // With no drive listed the tabs still read an (empty) record, as before any enumeration.
+    static const dprobe::DiskStrcture no_drive{};
+    return Selected_Disk >= 0 && Selected_Disk < Disk_Count ? Disk_Table[Selected_Disk] : no_drive;
 }
 
 void TForm1::Load_First_Disk() {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -141,6 +142,7 @@ class TForm1_Test : public QObject {
 
 private slots:
     void start_up_builds_one_button_per_drive();
+    void a_server_with_24_drives_lists_them_all_in_the_scrolling_pane();
     void first_drive_fills_the_three_tabs();
     void clicked_drives_fill_the_tabs_by_the_click_rules();
     void smart_status_follows_the_threshold_rule_data();
@@ -206,6 +208,32 @@ void TForm1_Test::start_up_builds_one_button_per_drive() {
     QVERIFY(Find<QFrame>(form, "RzPanel4")->isHidden());
     QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
     QVERIFY(window->dialogs.messages.isEmpty());
+}
+
+void TForm1_Test::a_server_with_24_drives_lists_them_all_in_the_scrolling_pane() {
+    Window window;
+    for (int number = 0; number < 24; ++number) {
+        Fake_Drive_Script disk;
+        disk.geometry = Geometry_Of(4'000'787'030'016);
+        disk.bus_type = BUS_SATA;
+        disk.identify = Identify_Builder().Model("Server Disk " + std::to_string(number)).Serial("S" + std::to_string(number)).block;
+        window.machine.drives->drives["/dev/sd" + std::string(1, char('a' + number))] = disk;
+    }
+    TForm1 form(std::move(window.machine.platform), window.dialogs, [] {});
+    form.resize(form.sizeHint());
+    form.show();
+    form.FormActivate();
+
+    QCOMPARE(form.Disk_Count, 24);
+    QCOMPARE(int(form.Disk_Button.size()), 24);
+    QVERIFY(form.Disk_Button[23]->Caption().contains(QStringLiteral("Server Disk 23")));
+    auto* pane = Find<QScrollArea>(form, "ScrollBox1");
+    QCOMPARE(pane->widget()->height(), 24 * 70);
+    QVERIFY(pane->verticalScrollBar()->maximum() > 0);
+    pane->ensureWidgetVisible(form.Disk_Button[23]);
+    QVERIFY(pane->verticalScrollBar()->value() > 0);
+    QTest::mouseClick(form.Disk_Button[23], Qt::LeftButton);
+    QCOMPARE(form.Selected_Path, std::string("/dev/sdx"));
 }
 
 void TForm1_Test::first_drive_fills_the_three_tabs() {

@@ -76,6 +76,40 @@ TEST_F(Loop_Disk, ListedOnlyWhenAskedWithItsSizeBusAndPartitions) {
     EXPECT_EQ(partitions[1]["path"].toString(), device_ + "p2");
 }
 
+// More drives than the old ten-entry drive table held: every one is listed.
+TEST(Many_Drives, ListShowsAllTwentyFourLoopDevices) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root for loop devices";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList devices;
+    struct Detach_All {
+        QStringList& devices;
+        ~Detach_All() { for (const QString& device : devices) dprobe::test::Detach_Loop_Device(device); }
+    } detach_all{devices};
+    for (int k = 0; k < 24; ++k) {
+        QFile file(folder.filePath(QString("disk%1.img").arg(k)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1024 * 1024));
+        file.close();
+        const auto attach = Run_Command("losetup", {"--find", "--show", file.fileName()});
+        if (attach.exit_code != 0)
+            GTEST_SKIP() << "no loop device: " << attach.errors.toStdString();
+        devices << QString::fromUtf8(attach.output).trimmed();
+    }
+    const auto list = Run_Command(DPROBE_BINARY, {"list", "--json", "--include-loop"});
+    ASSERT_EQ(list.exit_code, 0) << list.errors.toStdString();
+    QStringList listed;
+    for (const QJsonValue& drive : QJsonDocument::fromJson(list.output).array())
+        listed << drive["path"].toString();
+    for (const QString& device : devices)
+        EXPECT_TRUE(listed.contains(device)) << device.toStdString() << " missing from " << list.output.toStdString();
+
+    const auto text = Run_Command(DPROBE_BINARY, {"list", "--include-loop"});
+    ASSERT_EQ(text.exit_code, 0);
+    for (const QString& device : devices)
+        EXPECT_TRUE(text.output.contains(device.toUtf8())) << device.toStdString();
+}
+
 TEST_F(Loop_Disk, InfoAndSmartByPath) {
     const auto info = Dprobe({"info", "--json", device_});
     ASSERT_EQ(info.exit_code, 0) << info.errors.toStdString();
