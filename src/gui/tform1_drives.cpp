@@ -30,7 +30,7 @@ void TForm1::Enumerate_Disks() {
     pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
 
     if (Disk_Count == 0)
-        dialogs_.Show_Message(this, QStringLiteral("관리자 모드로 재시작해주세요."));
+        dialogs_.Show_Message(this, tr("관리자 모드로 재시작해 주세요."));
 }
 
 void TForm1::Free_Disk_Buttons() {

@@ -150,6 +150,7 @@ private slots:
     void selected_attribute_shows_its_explanation();
     void no_drive_shows_the_administrator_message_once();
     void refresh_lists_the_remaining_drives();
+    void refresh_keeps_the_shown_drive_and_tab();
     void tab_pictures_follow_the_active_tab();
     void outside_links_open_the_settings_addresses();
     void placement_centres_in_the_work_area_data();
@@ -257,7 +258,7 @@ void TForm1_Test::first_drive_fills_the_three_tabs() {
     auto* volumes = Find<QTreeWidget>(form, "RzListView1");
     QCOMPARE(volumes->topLevelItemCount(), 2);
     QCOMPARE(Row_Texts(volumes->topLevelItem(0)), QStringList({"sda1 ( DATA )", "ext4", "500 GB", "376 GB", "123 GB"}));
-    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 GB", "0 GB", "0 GB"}));
+    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 MB", "0 MB", "0 MB"}));
     auto* partitions = Find<QComboBox>(form, "RzComboBox1");
     QCOMPARE(partitions->count(), 2);
     QCOMPARE(partitions->itemText(1), QStringLiteral("sda2"));
@@ -267,8 +268,8 @@ void TForm1_Test::first_drive_fills_the_three_tabs() {
     QCOMPARE(Label(form, "RzLabel39"), QString::fromStdString("모  델  명:  " + HDD_MODEL));
     QCOMPARE(Label(form, "RzLabel40"), QStringLiteral("시  리  얼:  WD-WCC6Y0000001"));
     QCOMPARE(Label(form, "RzLabel41"), QStringLiteral("전체크기:  1000 GB"));
-    QCOMPARE(Label(form, "RzLabel42"), QStringLiteral("온        도:  100 °"));
-    QCOMPARE(Label(form, "RzLabel43"), QStringLiteral("사용시간:  10000"));
+    QCOMPARE(Label(form, "RzLabel42"), QStringLiteral("온        도:  100 °C"));
+    QCOMPARE(Label(form, "RzLabel43"), QStringLiteral("사용시간:  10,000시간"));
     auto* rows = Find<QTreeWidget>(form, "RzListView2");
     QVERIFY(!rows->isHidden());
     QVERIFY(Find<QLabel>(form, "RzLabel8")->isHidden());
@@ -383,7 +384,7 @@ void TForm1_Test::no_drive_shows_the_administrator_message_once() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.FormActivate();
     QTest::qWait(50);
-    QCOMPARE(window->dialogs.messages, QStringList({"관리자 모드로 재시작해주세요."}));
+    QCOMPARE(window->dialogs.messages, QStringList({"관리자 모드로 재시작해 주세요."}));
     QCOMPARE(form.Disk_Count, 0);
     QVERIFY(!Find<QFrame>(form, "RzPanel4")->isVisible());
     QVERIFY(Find<QTabWidget>(form, "PageControl1")->isEnabled());
@@ -427,6 +428,23 @@ void TForm1_Test::refresh_lists_the_remaining_drives() {
     QVERIFY(Find<QFrame>(form, "RzPanel4")->isHidden());
     QVERIFY(form.isEnabled());
     QVERIFY(window->dialogs.messages.isEmpty());
+}
+
+void TForm1_Test::refresh_keeps_the_shown_drive_and_tab() {
+    auto window = Open_Window();
+    TForm1& form = *window->form;
+    QTest::mouseClick(form.Disk_Button[1], Qt::LeftButton);  // the SSD
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    window->machine.drives->drives.erase("/dev/sda");  // another drive goes away
+    window->machine.drives->partitions.erase("/dev/sda");
+    form.Image7Click();
+
+    QCOMPARE(form.Disk_Count, 2);
+    QCOMPARE(form.Selected_Path, std::string("/dev/sdc"));
+    QCOMPARE(form.Selected_Disk, 0);
+    QCOMPARE(form.Disk_Button[0]->ImageIndex(), 1);  // the SSD's picture marks the selection
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 2);
+    QCOMPARE(Label(form, "RzLabel39"), QString::fromStdString("모  델  명:  " + SSD_MODEL));
 }
 
 void TForm1_Test::tab_pictures_follow_the_active_tab() {
@@ -581,7 +599,7 @@ void TForm1_Test::designed_geometry_of_the_shell() {
     auto* block_sizes = Find<QComboBox>(form, "RzComboBox2");
     QCOMPARE(block_sizes->count(), 9);
     QCOMPARE(block_sizes->currentText(), QStringLiteral("128 Sector (64  KB)"));
-    QCOMPARE(Find<QCheckBox>(form, "RzCheckBox14")->toolTip(), QStringLiteral("원시 명령 큐닝"));
+    QCOMPARE(Find<QCheckBox>(form, "RzCheckBox14")->toolTip(), QStringLiteral("네이티브 명령 큐잉"));
     QVERIFY(Find<QRadioButton>(form, "RzRadioButton9")->isChecked());
     QVERIFY(Find<QCheckBox>(form, "RzCheckBox16")->isChecked());
 }

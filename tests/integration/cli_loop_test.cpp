@@ -122,7 +122,7 @@ TEST_F(Loop_Disk, InfoAndSmartByPath) {
     const auto smart = Dprobe({"smart", "--json", device_});
     EXPECT_EQ(smart.exit_code, 4);
     EXPECT_TRUE(smart.output.isEmpty());
-    EXPECT_TRUE(smart.errors.contains("SMART not available")) << smart.errors.toStdString();
+    EXPECT_TRUE(smart.errors.contains("SMART를 읽을 수 없습니다")) << smart.errors.toStdString();
 }
 
 TEST(Dprobe, UnknownDrivesAndBadInputAreClearErrors) {
@@ -141,7 +141,7 @@ TEST(Dprobe, UnknownDrivesAndBadInputAreClearErrors) {
     file.close();
     const auto decode = Run_Command(DPROBE_BINARY, {"decode", "--identify", short_block});
     EXPECT_EQ(decode.exit_code, 1);
-    EXPECT_TRUE(decode.errors.contains("not a 512-byte block")) << decode.errors.toStdString();
+    EXPECT_TRUE(decode.errors.contains("512바이트 블록이 아니라")) << decode.errors.toStdString();
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST(DriveEnumeration, ButtonCaptionsPerKindAndVolumes) {
     DiskStrcture usb = ssd;
     usb.Bus_Type = "USB Drive";
     usb.Total_Sector = 0;
-    EXPECT_EQ(Disk_Button_Caption(usb, {}), "Type : USB\r\n모델명 : M\r\nLBA :   (0 GB)\r\nPartition : N/A");
+    EXPECT_EQ(Disk_Button_Caption(usb, {}), "Type : USB\r\n모델명 : M\r\nLBA :   (0 MB)\r\nPartition : N/A");
 
     DiskStrcture hdd = ssd;
     hdd.Rotation_Rate = 0x20;
