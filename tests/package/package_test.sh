@@ -26,6 +26,7 @@ for file in ./usr/bin/dprobe ./usr/bin/dprobe-gui ./usr/share/applications/dprob
             ./usr/share/polkit-1/actions/com.example.dprobe.policy \
             ./usr/share/icons/hicolor/scalable/apps/dprobe.svg \
             ./usr/share/man/man1/dprobe.1.gz ./usr/share/man/man1/dprobe-gui.1.gz \
+            ./usr/share/man/ko/man1/dprobe.1.gz ./usr/share/man/ko/man1/dprobe-gui.1.gz \
             ./usr/share/bash-completion/completions/dprobe \
             ./lib/systemd/system/dprobe-metrics.service ./lib/systemd/system/dprobe-metrics.timer \
             ./usr/share/doc/dprobe/copyright; do
@@ -45,15 +46,17 @@ reported=$("$root/usr/bin/dprobe" --version)
 listed=$("$root/usr/bin/dprobe" --demo list --json)
 [[ $(grep -o '"serial"' <<<"$listed" | wc -l) == 3 ]] || { echo "demo list: $listed"; exit 1; }
 
-# The manual names every verb the program knows, and every exit code the README lists.
-manual=$(zcat "$root/usr/share/man/man1/dprobe.1.gz")
+# Both manuals (English, Korean) name every verb the program knows and every exit code.
 verbs=$("$root/usr/bin/dprobe" --lang en --help | sed -n '/^Verbs:/,/^DRIVE/p' | awk '/^  [a-z]/ {print $1}')
 [[ -n $verbs ]] || { echo "no verbs in dprobe --help"; exit 1; }
-for verb in $verbs; do
-  grep -q "^\.B dprobe $verb" <<<"$manual" || { echo "the manual lacks the verb $verb"; exit 1; }
-done
-for code in 0 1 2 3 4 5 6 130; do
-  grep -qx "\.B $code" <<<"$manual" || { echo "the manual lacks exit code $code"; exit 1; }
+for page in usr/share/man/man1/dprobe.1.gz usr/share/man/ko/man1/dprobe.1.gz; do
+  manual=$(zcat "$root/$page")
+  for verb in $verbs; do
+    grep -q "^\.B dprobe $verb" <<<"$manual" || { echo "$page lacks the verb $verb"; exit 1; }
+  done
+  for code in 0 1 2 3 4 5 6 130; do
+    grep -qx "\.B $code" <<<"$manual" || { echo "$page lacks exit code $code"; exit 1; }
+  done
 done
 
 if ! command -v lintian >/dev/null; then
