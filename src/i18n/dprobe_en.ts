@@ -1300,6 +1300,38 @@ Size: %3 (%4 sectors)<byte value="xd"/>
 <byte value="xd"/>
 %5</translation>
     </message>
+    <message>
+        <source>삭제 후 검증</source>
+        <translation>Verify after erasing</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+읽기 검증: 중단 (%1 섹터 확인)</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Read-back: stopped (%1 sectors checked)</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+읽기 검증: 이상 없음 (%1 섹터 모두 0)</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Read-back: clean (all %1 sectors zero)</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+읽기 검증: 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
+    </message>
+    <message>
+        <source>검증 진행률 : </source>
+        <translation>Verified : </translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -1396,10 +1428,6 @@ Size: %3 (%4 sectors)<byte value="xd"/>
         <translation>Saved what the drive answered in %1</translation>
     </message>
     <message>
-        <source>%1%  섹터 %2  %3 MB/s  %4 / 남은 시간 %5</source>
-        <translation>%1%  sector %2  %3 MB/s  %4 / %5 left</translation>
-    </message>
-    <message>
         <source>삭제를 거부했습니다: %1</source>
         <translation>erase refused: %1</translation>
     </message>
@@ -1414,14 +1442,6 @@ Size: %3 (%4 sectors)<byte value="xd"/>
     <message>
         <source>블록 %1개 씀, %2개 실패, %3</source>
         <translation>%1 blocks written, %2 failed, in %3</translation>
-    </message>
-    <message>
-        <source>섹터 %1개 확인: 0이 아닌 섹터 %2개, 읽을 수 없는 섹터 %3개.</source>
-        <translation>Verified %1 sectors: %2 not zero, %3 unreadable.</translation>
-    </message>
-    <message>
-        <source>확인 중: 섹터 %1 / %2</source>
-        <translation>verifying: %1 of %2 sectors</translation>
     </message>
     <message>
         <source>S.M.A.R.T</source>
@@ -1484,50 +1504,6 @@ Size: %3 (%4 sectors)<byte value="xd"/>
         <translation>TRIM</translation>
     </message>
     <message>
-        <source>명령:
-  list                       모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션
-  info DRIVE                 디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능
-  smart DRIVE                SMART 속성, 온도, 사용시간
-  decode --identify FILE [--smart FILE [--thresholds FILE]]
-                             저장된 512바이트 블록을 해석합니다 (디스크 필요 없음)
-  dump DRIVE DIR             identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
-                             섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
-                             N은 1, 2, 4 ... 256 (기본 128); Ctrl-C로 멈춥니다
-  erase DRIVE --quick|--full --confirm TEXT [--verify]
-                             quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다.
-                             TEXT는 &apos;info&apos;가 보여 주는 디스크의 시리얼 번호 (없으면 모델명);
-                             --verify는 전체 삭제를 다시 읽어 확인합니다; Ctrl-C로 멈춥니다
-  metrics [--output FILE]    모든 디스크의 상태를 Prometheus 텍스트 형식으로; FILE은 한 번에
-                             바꿔 씁니다 (node exporter의 textfile 폴더용)
-DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
-종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리), 2 사용법 오류,
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 130 검사나 삭제를 멈춤.
-</source>
-        <translation>Verbs:
-  list                       every drive: number, path, kind, model, serial, size, bus, partitions
-  info DRIVE                 identity, geometry, bus and the IDENTIFY features
-  smart DRIVE                SMART attributes, temperature and power-on time
-  decode --identify FILE [--smart FILE [--thresholds FILE]]
-                             decode captured 512-byte blocks, no drive needed
-  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
-                             time every block of sectors S..E-1 (default: the whole drive);
-                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops
-  erase DRIVE --quick|--full --confirm TEXT [--verify]
-                             quick: an empty partition table; full: then zeros everywhere.
-                             TEXT is the drive&apos;s serial number as &apos;info&apos; shows it (its model
-                             when it has none); --verify reads a full erase back; Ctrl-C stops
-  metrics [--output FILE]    every drive&apos;s health in the Prometheus text format; FILE is
-                             replaced atomically (for the node exporter&apos;s textfile folder)
-DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
-Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 130 the scan or erase was stopped.
-</translation>
-    </message>
-    <message>
         <source>D-PROBE 명령줄 디스크 진단.</source>
         <translation>D-PROBE disk diagnosis on the command line.</translation>
     </message>
@@ -1566,10 +1542,6 @@ Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2
     <message>
         <source>한 번에 읽는 섹터 수 (1, 2, 4 ... 256).</source>
         <translation>Sectors per read (1, 2, 4 ... 256).</translation>
-    </message>
-    <message>
-        <source>검사 보고서를 이 폴더에 씁니다.</source>
-        <translation>Write the scan report into this folder.</translation>
     </message>
     <message>
         <source>삭제: 빈 파티션 테이블만.</source>
@@ -1832,6 +1804,88 @@ Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2
     <message>
         <source>삭제 확인 문구:     </source>
         <translation>Erase confirmation:     </translation>
+    </message>
+    <message>
+        <source>%1%2%  섹터 %3  %4 MB/s  %5 / 남은 시간 %6</source>
+        <translation>%1%2%  sector %3  %4 MB/s  %5 / %6 left</translation>
+    </message>
+    <message>
+        <source>검증 중 </source>
+        <translation>verifying </translation>
+    </message>
+    <message>
+        <source>삭제 보고서를 쓰지 못했습니다: %1</source>
+        <translation>the erase report was not written: %1</translation>
+    </message>
+    <message>
+        <source>0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.</source>
+        <translation>Zeros written, read-back stopped: %1 is not verified.</translation>
+    </message>
+    <message>
+        <source>삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.</source>
+        <translation>Erase FAILED: the read-back found sectors that are not zero or cannot be read.</translation>
+    </message>
+    <message>
+        <source>삭제 실패: %1</source>
+        <translation>Erase FAILED: %1</translation>
+    </message>
+    <message>
+        <source>섹터 %1개 확인: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).</source>
+        <translation>Verified %1 sectors: %2 not zero (in %3 blocks), %4 unreadable (in %5 blocks).</translation>
+    </message>
+    <message>
+        <source>섹터 %1개 확인 후 검증 중단: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).</source>
+        <translation>Verify stopped after %1 sectors: %2 not zero (in %3 blocks), %4 unreadable (in %5 blocks).</translation>
+    </message>
+    <message>
+        <source>명령:
+  list                       모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션
+  info DRIVE                 디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능
+  smart DRIVE                SMART 속성, 온도, 사용시간
+  decode --identify FILE [--smart FILE [--thresholds FILE]]
+                             저장된 512바이트 블록을 해석합니다 (디스크 필요 없음)
+  dump DRIVE DIR             identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장
+  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
+                             섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
+                             N은 1, 2, 4 ... 256 (기본 128); Ctrl-C로 멈춥니다
+  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
+                             quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다.
+                             TEXT는 &apos;info&apos;가 보여 주는 삭제 확인 문구;
+                             --verify는 전체 삭제를 다시 읽어 확인합니다; --report는 삭제
+                             보고서와 JSON 증명서를 씁니다; Ctrl-C로 멈춥니다
+  metrics [--output FILE]    모든 디스크의 상태를 Prometheus 텍스트 형식으로; FILE은 한 번에
+                             바꿔 씁니다 (node exporter의 textfile 폴더용)
+DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리), 2 사용법 오류,
+3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+6 삭제 거부, 130 검사나 삭제를 멈춤.
+</source>
+        <translation>Verbs:
+  list                       every drive: number, path, kind, model, serial, size, bus, partitions
+  info DRIVE                 identity, geometry, bus and the IDENTIFY features
+  smart DRIVE                SMART attributes, temperature and power-on time
+  decode --identify FILE [--smart FILE [--thresholds FILE]]
+                             decode captured 512-byte blocks, no drive needed
+  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR
+  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
+                             time every block of sectors S..E-1 (default: the whole drive);
+                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops
+  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
+                             quick: an empty partition table; full: then zeros everywhere.
+                             TEXT is the erase confirmation 'info' shows;
+                             --verify reads a full erase back; --report writes the erase
+                             report and a JSON certificate; Ctrl-C stops
+  metrics [--output FILE]    every drive&apos;s health in the Prometheus text format; FILE is
+                             replaced atomically (for the node exporter&apos;s textfile folder)
+DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,
+3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+6 the erase was refused, 130 the scan or erase was stopped.
+</translation>
+    </message>
+    <message>
+        <source>검사 또는 삭제 보고서를 이 폴더에 씁니다.</source>
+        <translation>Write the scan or erase report into this folder.</translation>
     </message>
 </context>
 <context>
