@@ -8,6 +8,7 @@
 #include "query_disk.h"
 #include "text_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -20,7 +21,7 @@ namespace dprobe {
 
 namespace {
 
-const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
+const char* const RESTART_AS_ADMINISTRATOR = QT_TRANSLATE_NOOP("dprobe", "관리자 모드로 재시작해 주세요.");
 
 bool Refused_For_Rights(const Device_Error& error) {
     return error.kind == Failure_Kind::Permission;
@@ -29,9 +30,10 @@ bool Refused_For_Rights(const Device_Error& error) {
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
 void Explain_Refusal(Cli_Context& context) {
     if (::geteuid() != 0)
-        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (run as root: no drive opens without it)\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR)
+                    << QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)") << "\n";
     else
-        context.err << "dprobe: the system refuses access to the drives even to root\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다") << "\n";
 }
 
 void Print_Json(Cli_Context& context, const QJsonValue& value) {
@@ -40,8 +42,9 @@ void Print_Json(Cli_Context& context, const QJsonValue& value) {
 }
 
 void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
-    context.err << "dprobe: cannot open " << QString::fromStdString(path) << ": "
-                << QString::fromStdString(error.Describe()) << "\n";
+    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                                     .arg(QString::fromStdString(path), QString::fromStdString(error.Describe()))
+                << "\n";
     if (Refused_For_Rights(error))
         Explain_Refusal(context);
 }
@@ -50,7 +53,8 @@ void Explain_Open_Failure(Cli_Context& context, const std::string& path, const D
 std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
     auto resolved = context.drives.Resolve(drive.toStdString());
     if (!resolved) {
-        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive)
+                    << "\n";
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
@@ -64,12 +68,15 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
 std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "dprobe: cannot read " << path << ": " << file.errorString() << "\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2").arg(path, file.errorString())
+                    << "\n";
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != static_cast<qsizetype>(ATA_BLOCK_SIZE)) {
-        context.err << "dprobe: " << path << " holds " << bytes.size() << " bytes, not a 512-byte block\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1은(는) 512바이트 블록이 아니라 %2바이트입니다").arg(path).arg(bytes.size())
+                    << "\n";
         return std::nullopt;
     }
     Ata_Block block{};
@@ -83,7 +90,8 @@ bool Write_Block_File(Cli_Context& context, const QString& path, const Ata_Block
         file.write(reinterpret_cast<const char*>(block.data()), block.size()) == qint64(block.size()) &&
         file.commit())
         return true;
-    context.err << "dprobe: cannot write " << path << ": " << file.errorString() << "\n";
+    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 쓸 수 없습니다: %2").arg(path, file.errorString())
+                << "\n";
     return false;
 }
 
@@ -111,7 +119,7 @@ int Run_List(Cli_Context& context) {
     if (context.json)
         Print_Json(context, list);
     else if (found.Disk_Table.empty())
-        context.out << "No drive found.\n";
+        context.out << QCoreApplication::translate("dprobe", "디스크를 찾지 못했습니다.") << "\n";
     return EXIT_DONE;
 }
 
@@ -143,8 +151,10 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
         return EXIT_NO_DRIVE;
     D_PROBE probe(context.drives);
     if (!probe.Read_SMART(resolved->path)) {
-        context.err << "dprobe: SMART not available on " << QString::fromStdString(resolved->path) << ": "
-                    << QString::fromStdString(probe.Failure) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
+                           .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure))
+                    << "\n";
         return EXIT_NO_SMART;
     }
     const SMART_Catalogue catalogue;
@@ -197,12 +207,14 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
     for (const QString& name : names) {
         if (dir.exists(name)) {
-            context.err << "dprobe: " << dir.filePath(name) << " already exists; choose an empty folder\n";
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name))
+                        << "\n";
             return EXIT_FAILED;
         }
     }
     if (!QDir().mkpath(folder)) {
-        context.err << "dprobe: cannot create the folder " << folder << "\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder) << "\n";
         return EXIT_FAILED;
     }
 
@@ -215,18 +227,23 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     if (disk.Identify_Data != no_answer) {
         complete &= Write_Block_File(context, dir.filePath(names[0]), Exchange_Word_Bytes(disk.Identify_Data));
     } else {
-        context.err << "dprobe: the drive answered no IDENTIFY DEVICE\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다") << "\n";
         complete = false;
     }
     if (probe.Smart_Data && probe.Smart_Thresholds) {
         complete &= Write_Block_File(context, dir.filePath(names[1]), *probe.Smart_Data);
         complete &= Write_Block_File(context, dir.filePath(names[2]), *probe.Smart_Thresholds);
     } else {
-        context.err << "dprobe: SMART not available: " << QString::fromStdString(probe.Failure) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure))
+                    << "\n";
         complete = false;
     }
     if (!context.json)
-        context.out << (complete ? "Saved" : "Saved what the drive answered") << " in " << folder << "\n";
+        context.out << (complete ? QCoreApplication::translate("dprobe", "%1에 저장했습니다")
+                                 : QCoreApplication::translate("dprobe", "디스크가 응답한 것을 %1에 저장했습니다"))
+                              .arg(folder)
+                    << "\n";
     return complete ? EXIT_DONE : EXIT_FAILED;
 }
 

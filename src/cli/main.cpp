@@ -1,10 +1,13 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
 #include "commands.h"
+#include "dprobe_product.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
 #include "exit_codes.h"
+#include "metrics_command.h"
 #include "scan_command.h"
 #include "image_drive.h"
+#include "language.h"
 #include "platform.h"
 
 #include <QCommandLineParser>
@@ -16,27 +19,33 @@
 
 namespace {
 
-const char* const USAGE_VERBS =
-    "Verbs:\n"
-    "  list                       every drive: number, path, kind, model, serial, size, bus, partitions\n"
-    "  info DRIVE                 identity, geometry, bus and the IDENTIFY features\n"
-    "  smart DRIVE                SMART attributes, temperature and power-on time\n"
+const char* const USAGE_VERBS = QT_TRANSLATE_NOOP(
+    "dprobe",
+    "명령:\n"
+    "  list                       모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션\n"
+    "  info DRIVE                 디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능\n"
+    "  smart DRIVE                SMART 속성, 온도, 사용시간\n"
     "  decode --identify FILE [--smart FILE [--thresholds FILE]]\n"
-    "                             decode captured 512-byte blocks, no drive needed\n"
-    "  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR\n"
+    "                             저장된 512바이트 블록을 해석합니다 (디스크 필요 없음)\n"
+    "  dump DRIVE DIR             identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장\n"
     "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--timeout SECONDS] [--report DIR]\n"
     "       [--export FILE.csv]\n"
-    "                             time every block of sectors S..E-1 (default: the whole drive);\n"
-    "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
+    "                             섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
+    "                             N은 1, 2, 4 ... 256 (기본 128); Ctrl-C로 멈춥니다\n"
     "  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]\n"
-    "                             quick: an empty partition table; full: then zeros everywhere.\n"
-    "                             TEXT is the drive's serial number as 'info' shows it (its model\n"
-    "                             when it has none); --verify reads a full erase back; --report\n"
-    "                             writes the erase report and a JSON certificate; Ctrl-C stops\n"
-    "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
-    "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
-    "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
-    "6 the erase was refused, 130 the scan or erase was stopped.\n";
+    "                             quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다.\n"
+    "                             TEXT는 'info'가 보여 주는 삭제 확인 문구;\n"
+    "                             --verify는 전체 삭제를 다시 읽어 확인합니다; --report는 삭제\n"
+    "                             보고서와 JSON 증명서를 씁니다; Ctrl-C로 멈춥니다\n"
+    "  metrics [--output FILE]    모든 디스크의 상태를 Prometheus 텍스트 형식으로; FILE은 한 번에\n"
+    "                             바꿔 씁니다 (node exporter의 textfile 폴더용)\n"
+    "DRIVE는 'list'의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.\n"
+    "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
+    "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
+    "3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
+    "6 삭제 거부, 130 검사나 삭제를 멈춤.\n");
+
+QString Usage_Verbs() { return QCoreApplication::translate("dprobe", USAGE_VERBS); }
 
 bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOption& option) {
     const char* environment = std::getenv("DPROBE_INCLUDE_LOOP");
@@ -48,39 +57,52 @@ bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOpti
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("dprobe");
-    QCoreApplication::setApplicationVersion(PROJECT_VERSION);
+    QCoreApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
+
+    QTextStream err(stderr);
+    // The language comes first: the help and every message below are in it.
+    const std::optional<dprobe::Language> language = dprobe::Chosen_Language(QCoreApplication::arguments());
+    if (!language) {
+        err << "dprobe: --lang is ko or en\n";
+        return dprobe::EXIT_USAGE;
+    }
+    dprobe::Install_Translations(application, *language);
 
     QTextStream out(stdout);
-    QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("D-PROBE disk diagnosis on the command line.\n\n" + QString(USAGE_VERBS));
+    parser.setApplicationDescription(QCoreApplication::translate("dprobe", "D-PROBE 명령줄 디스크 진단.") + "\n\n" + Usage_Verbs());
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption json_option("json", "Machine-readable output.");
-    const QCommandLineOption demo_option("demo", "Work on three simulated drives (no root needed).");
-    const QCommandLineOption loop_option("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
-    const QCommandLineOption identify_option("identify", "Captured IDENTIFY DEVICE block.", "FILE");
-    const QCommandLineOption smart_option("smart", "Captured SMART READ DATA block.", "FILE");
-    const QCommandLineOption thresholds_option("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE");
-    const QCommandLineOption start_option("start", "First sector to scan.", "SECTOR");
-    const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
-    const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
-    const QCommandLineOption report_option("report", "Write the scan or erase report into this folder.", "DIR");
+    const QCommandLineOption json_option("json", QCoreApplication::translate("dprobe", "기계가 읽는 출력 (JSON)."));
+    const QCommandLineOption demo_option("demo", QCoreApplication::translate("dprobe", "모의 디스크 세 개로 작업합니다 (root 필요 없음)."));
+    const QCommandLineOption loop_option("include-loop", QCoreApplication::translate("dprobe", "루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음)."));
+    const QCommandLineOption identify_option("identify", QCoreApplication::translate("dprobe", "저장된 IDENTIFY DEVICE 블록."), "FILE");
+    const QCommandLineOption smart_option("smart", QCoreApplication::translate("dprobe", "저장된 SMART READ DATA 블록."), "FILE");
+    const QCommandLineOption thresholds_option("thresholds", QCoreApplication::translate("dprobe", "저장된 SMART READ THRESHOLDS 블록."), "FILE");
+    const QCommandLineOption start_option("start", QCoreApplication::translate("dprobe", "검사할 첫 섹터."), "SECTOR");
+    const QCommandLineOption end_option("end", QCoreApplication::translate("dprobe", "검사할 마지막 섹터의 다음 섹터."), "SECTOR");
+    const QCommandLineOption block_option("block-sectors", QCoreApplication::translate("dprobe", "한 번에 읽는 섹터 수 (1, 2, 4 ... 256)."), "N", "128");
+    const QCommandLineOption report_option("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서를 이 폴더에 씁니다."), "DIR");
     const QCommandLineOption timeout_option(
-        "timeout", "Seconds one read may take where the drive takes SCSI commands (1 to 600).", "SECONDS", "10");
-    const QCommandLineOption export_option("export", "Write the BAD and slow blocks into this new CSV file.", "FILE");
-    const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
-    const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
-    const QCommandLineOption confirm_option("confirm", "Erase: the text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT");
-    const QCommandLineOption verify_option("verify", "Erase: read the drive back after a full erase.");
+        "timeout", QCoreApplication::translate("dprobe", "SCSI 명령을 받는 디스크에서 한 번의 읽기에 허용하는 초 (1 ~ 600)."),
+        "SECONDS", "10");
+    const QCommandLineOption export_option(
+        "export", QCoreApplication::translate("dprobe", "BAD 블록과 느린 블록을 이 새 CSV 파일에 씁니다."), "FILE");
+    const QCommandLineOption quick_option("quick", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블만."));
+    const QCommandLineOption full_option("full", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블, 그다음 전체를 0으로."));
+    const QCommandLineOption confirm_option("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구."), "TEXT");
+    const QCommandLineOption verify_option("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다."));
+    const QCommandLineOption output_option("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE");
+    const QCommandLineOption lang_option("lang", QCoreApplication::translate("dprobe", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en");
     parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
-                       start_option, end_option, block_option, report_option, timeout_option, export_option, quick_option, full_option,
-                       confirm_option, verify_option});
-    parser.addPositionalArgument("verb", "list, info, smart, decode, dump, scan or erase.", "VERB [ARGUMENTS]");
+                       start_option, end_option, block_option, report_option, timeout_option, export_option, quick_option,
+                       full_option, confirm_option, verify_option, output_option, lang_option});
+    parser.addPositionalArgument("verb", QCoreApplication::translate("dprobe", "list, info, smart, decode, dump, scan, erase 또는 metrics."),
+                                 "VERB [ARGUMENTS]");
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        err << "dprobe: " << parser.errorText() << "\n" << USAGE_VERBS;
+        err << "dprobe: " << parser.errorText() << "\n" << Usage_Verbs();
         return dprobe::EXIT_USAGE;
     }
     if (parser.isSet("help"))
@@ -91,14 +113,15 @@ int main(int argc, char** argv) {
     const QStringList arguments = parser.positionalArguments();
     const QString verb = arguments.value(0);
     const auto usage_error = [&](const QString& message) {
-        err << "dprobe: " << message << "\n" << USAGE_VERBS;
+        err << "dprobe: " << message << "\n" << Usage_Verbs();
         return dprobe::EXIT_USAGE;
     };
     const auto expect_arguments = [&](qsizetype count) { return arguments.size() == count; };
 
     QTemporaryDir demo_folder;  // holds the demo drives while the command runs
     if (parser.isSet(demo_option) && !demo_folder.isValid()) {
-        err << "dprobe: cannot create a folder for the demo drives: " << demo_folder.errorString() << "\n";
+        err << "dprobe: " << QCoreApplication::translate("dprobe", "모의 디스크용 폴더를 만들 수 없습니다: %1").arg(demo_folder.errorString())
+            << "\n";
         return dprobe::EXIT_FAILED;
     }
     dprobe::Platform platform = parser.isSet(demo_option)
@@ -132,37 +155,44 @@ int main(int argc, char** argv) {
         bool number = false;
         options.block_sectors = parser.value(block_option).toULongLong(&number);
         if (!valid || !number)
-            return usage_error("sectors and block sizes are whole numbers");
+            return usage_error(QCoreApplication::translate("dprobe", "섹터와 블록 크기는 정수입니다"));
         if (options.block_sectors == 0 || options.block_sectors > 256 || (options.block_sectors & (options.block_sectors - 1)))
-            return usage_error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
+            return usage_error(QCoreApplication::translate("dprobe", "--block-sectors는 1, 2, 4, 8, 16, 32, 64, 128 또는 256입니다"));
         options.report_folder = parser.value(report_option);
         const uint timeout = parser.value(timeout_option).toUInt(&number);
         if (!number || timeout < 1 || timeout > 600)
-            return usage_error("--timeout is a whole number of seconds from 1 to 600");
+            return usage_error(QCoreApplication::translate("dprobe", "--timeout은 1에서 600까지의 정수(초)입니다"));
         options.read_timeout_ms = timeout * 1000;
         options.export_file = parser.value(export_option);
         return dprobe::Run_Scan(context, arguments[1], options);
     }
     if (verb == "erase" && expect_arguments(2)) {
         if (parser.isSet(quick_option) == parser.isSet(full_option))
-            return usage_error("erase needs either --quick or --full");
+            return usage_error(QCoreApplication::translate("dprobe", "erase에는 --quick 또는 --full 중 하나가 필요합니다"));
         if (!parser.isSet(confirm_option))
-            return usage_error("erase needs --confirm with the erase confirmation 'dprobe info DRIVE' shows");
+            return usage_error(QCoreApplication::translate("dprobe", "erase에는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다"));
         if (parser.isSet(verify_option) && parser.isSet(quick_option))
-            return usage_error("--verify reads back a full erase; a quick erase writes no zeros to check");
+            return usage_error(QCoreApplication::translate("dprobe", "--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다"));
         const dprobe::Erase_Command_Options options{parser.isSet(quick_option), parser.value(confirm_option),
                                                     parser.isSet(verify_option), parser.value(report_option)};
         return dprobe::Run_Erase(context, arguments[1], options);
     }
     if (verb == "decode" && expect_arguments(1)) {
         if (!parser.isSet(identify_option))
-            return usage_error("decode needs --identify FILE");
+            return usage_error(QCoreApplication::translate("dprobe", "decode에는 --identify FILE이 필요합니다"));
         if (parser.isSet(thresholds_option) && !parser.isSet(smart_option))
-            return usage_error("--thresholds goes with --smart");
+            return usage_error(QCoreApplication::translate("dprobe", "--thresholds는 --smart와 함께 씁니다"));
         return dprobe::Run_Decode(context, parser.value(identify_option), parser.value(smart_option),
                                   parser.value(thresholds_option));
     }
+    if (verb == "metrics" && expect_arguments(1)) {
+        if (parser.isSet(json_option))
+            return usage_error(QCoreApplication::translate("dprobe", "metrics는 JSON이 아니라 Prometheus 텍스트 형식을 씁니다"));
+        if (parser.isSet(output_option) && parser.value(output_option).isEmpty())
+            return usage_error(QCoreApplication::translate("dprobe", "--output에는 파일 이름이 필요합니다"));
+        return dprobe::Run_Metrics(context, parser.value(output_option));
+    }
     if (verb.isEmpty())
-        return usage_error("no verb given");
-    return usage_error("wrong verb or arguments: " + arguments.join(' '));
+        return usage_error(QCoreApplication::translate("dprobe", "명령이 없습니다"));
+    return usage_error(QCoreApplication::translate("dprobe", "잘못된 명령 또는 인수: %1").arg(arguments.join(' ')));
 }

@@ -9,6 +9,7 @@
 #include "sector_alignment.h"
 #include "time_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ public:
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }
     void Show_Progress(const Scan_Progress& progress) override {
-        line_.Show(QString("%1%  sector %2  %3 MB/s  %4 / %5 left  %6")
+        line_.Show(QCoreApplication::translate("dprobe", "%1%  섹터 %2  %3 MB/s  %4 / 남은 시간 %5  %6")
                        .arg(progress.percent, 6, 'f', 2)
                        .arg(progress.current_sector)
                        .arg(QString::fromStdString(progress.speed_text))
@@ -63,11 +64,14 @@ public:
         if (Write_Utf16_File(path, text, error))
             report_path_ = QString::fromStdString(path);
         else
-            context_.err << "dprobe: the report was not written: " << QString::fromStdString(error) << "\n";
+            context_.err << "dprobe: "
+                         << QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error))
+                         << "\n";
     }
 
     void Show_Refining(std::size_t done, std::size_t count) override {
-        line_.Show(QString("reading the BAD blocks again sector by sector: %1 of %2").arg(done).arg(count), done == count);
+        line_.Show(QCoreApplication::translate("dprobe", "BAD 블록을 섹터 단위로 다시 읽는 중: %1 / %2").arg(done).arg(count),
+                   done == count);
     }
 
     const QString& Report_Path() const { return report_path_; }
@@ -108,13 +112,6 @@ QJsonArray Bad_Block_Details(const std::vector<Block_Finding>& blocks) {
     return list;
 }
 
-QString Cause_Text(const Block_Finding& block) {
-    QString text = Bad_Cause_Name(block.cause);
-    if (block.medium_sector)
-        text += QString(" at sector %1").arg(*block.medium_sector);
-    return text;
-}
-
 void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path) {
     const Scan_Outcome& outcome = engine.Outcome();
     if (context.json) {
@@ -144,29 +141,41 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
         return;
     }
-    context.out << (outcome.completed ? "Scan completed" : "Scan stopped") << ": sectors " << outcome.start_sector
-                << " to " << outcome.end_sector << ", " << outcome.blocks_processed << " blocks of "
-                << outcome.block_bytes / 512 << " sectors in "
-                << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
+    context.out << (outcome.completed ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
+                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5"))
+                       .arg(outcome.start_sector)
+                       .arg(outcome.end_sector)
+                       .arg(outcome.block_bytes / 512)
+                       .arg(outcome.blocks_processed)
+                       .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
+                << "\n";
     context.out << Counts_Text(outcome.counts) << "\n";
     if (!outcome.bad_blocks.empty()) {
-        context.out << "BAD blocks (first sector, cause):\n";
+        context.out << QCoreApplication::translate("dprobe", "BAD 블록 (첫 섹터, 원인):") << "\n";
         for (const Block_Finding& block : outcome.bad_blocks)
-            context.out << "  " << block.first_sector << "  " << Cause_Text(block) << "\n";
-        context.out << "Unreadable sectors" << (outcome.bad_sectors_complete ? "" : " (not all blocks read again)")
-                    << ":";
+            context.out << "  " << block.first_sector << "  " << QString::fromStdString(Bad_Block_Cause_Ui_Text(block)) << "\n";
+        context.out << (outcome.bad_sectors_complete
+                            ? QCoreApplication::translate("dprobe", "읽을 수 없는 섹터:")
+                            : QCoreApplication::translate("dprobe", "읽을 수 없는 섹터 (일부 블록은 다시 읽지 못했습니다):"));
         for (std::uint64_t sector : outcome.bad_sectors)
             context.out << " " << sector;
-        context.out << (outcome.bad_sectors.empty() ? " none found" : "") << "\n";
+        if (outcome.bad_sectors.empty())
+            context.out << " " << QCoreApplication::translate("dprobe", "없음");
+        context.out << "\n";
     }
     if (!outcome.slow_blocks.empty()) {
-        context.out << "Blocks of 500 ms and more (first sector of each block):";
+        context.out << QCoreApplication::translate("dprobe", "500 ms 이상 걸린 블록")
+                    << QCoreApplication::translate("dprobe", " (각 블록의 첫 섹터):");
         for (const Block_Finding& block : outcome.slow_blocks)
             context.out << " " << block.first_sector;
         context.out << "\n";
     }
     if (!report_path.isEmpty())
-        context.out << "Report: " << report_path << "\n";
+        context.out << QCoreApplication::translate("dprobe", "보고서: %1").arg(report_path) << "\n";
+}
+
+QString Export_Failed_Text(const QString& path, const QString& why) {
+    return QCoreApplication::translate("dprobe", "내보내기 파일을 쓰지 못했습니다: %1: %2").arg(path, why);
 }
 
 // "lba,sectors,milliseconds,class,cause": the BAD blocks, then the slow ones, into a file that
@@ -174,7 +183,7 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
 bool Export_Blocks(Cli_Context& context, const QString& path, const Scan_Outcome& outcome) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        context.err << "dprobe: the export was not written: " << path << ": " << file.errorString() << "\n";
+        context.err << "dprobe: " << Export_Failed_Text(path, file.errorString()) << "\n";
         return false;
     }
     QByteArray text = "lba,sectors,milliseconds,class,cause\n";
@@ -185,7 +194,7 @@ bool Export_Blocks(Cli_Context& context, const QString& path, const Scan_Outcome
         text += QString("%1,%2,%3,%4,\n").arg(block.first_sector).arg(block.sectors).arg(block.milliseconds)
                     .arg(CLASS_NAMES[Latency_Class(block.milliseconds)]).toUtf8();
     if (file.write(text) != text.size() || !file.flush()) {
-        context.err << "dprobe: the export was not written: " << path << ": " << file.errorString() << "\n";
+        context.err << "dprobe: " << Export_Failed_Text(path, file.errorString()) << "\n";
         file.remove();
         return false;
     }
@@ -204,8 +213,10 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     const quint64 start = options.start_sector.value_or(0);
     const quint64 end = options.end_sector.value_or(disk.Total_Sector);
     if (start >= end || end > disk.Total_Sector) {
-        context.err << "dprobe: the range must satisfy start < end <= " << disk.Total_Sector
-                    << " (the drive's sector count; the end sector is not read)\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
+                           .arg(disk.Total_Sector)
+                    << "\n";
         return EXIT_USAGE;
     }
     if (const Alignment_Problem problem = Check_Alignment(start, end, options.block_sectors * 512, disk.Bytes_Per_Sector);
@@ -214,15 +225,20 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
         return EXIT_USAGE;
     }
     if (!options.export_file.isEmpty() && QFileInfo(options.export_file).exists()) {
-        context.err << "dprobe: " << options.export_file << " exists already; the export makes a new file\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 내보내기는 새 파일만 만듭니다").arg(options.export_file)
+                    << "\n";
         return EXIT_USAGE;
     }
     if (!options.report_folder.isEmpty()) {
         // Found out now, not after hours of scanning: the folder must take a file.
         QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
         if (!QDir(options.report_folder).exists() || !probe.open()) {
-            context.err << "dprobe: the report cannot be written into " << options.report_folder << ": "
-                        << (QDir(options.report_folder).exists() ? probe.errorString() : QString("no such folder"))
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                               .arg(options.report_folder,
+                                    QDir(options.report_folder).exists() ? probe.errorString()
+                                                                         : QCoreApplication::translate("dprobe", "폴더가 없습니다"))
                         << "\n";
             return EXIT_USAGE;
         }
@@ -247,21 +263,28 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
 
     const Scan_Outcome& outcome = engine.Outcome();
     if (!outcome.open_error.empty()) {
-        context.err << "dprobe: cannot read " << QString::fromStdString(resolved.path) << ": "
-                    << QString::fromStdString(outcome.open_error) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
+                           .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error))
+                    << "\n";
         return EXIT_NO_DRIVE;
     }
     Print_Summary(context, engine, view.Report_Path());
     const bool exported = options.export_file.isEmpty() || Export_Blocks(context, options.export_file, outcome);
     const quint64 stopped_at = outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512;
     if (outcome.drive_lost) {
-        context.err << "dprobe: the drive went away or stopped answering during the scan; the scan stopped at sector "
-                    << stopped_at << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었거나 응답하지 않습니다. 섹터 %1에서 검사를 멈췄습니다")
+                           .arg(stopped_at)
+                    << "\n";
         return EXIT_FAILED;
     }
     if (!outcome.request_error.empty()) {
-        context.err << "dprobe: the scan stopped at sector " << stopped_at << ": the system refused the read as malformed ("
-                    << QString::fromStdString(outcome.request_error) << ")\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
+                           .arg(stopped_at)
+                           .arg(QString::fromStdString(outcome.request_error))
+                    << "\n";
         return EXIT_FAILED;
     }
     if (!outcome.completed)

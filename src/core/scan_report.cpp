@@ -1,6 +1,8 @@
 #include "scan_report.h"
 
+#include "dprobe_product.h"
 #include "report_file.h"
+#include "ui_text.h"
 
 namespace dprobe {
 
@@ -9,6 +11,30 @@ namespace {
 const char* const RULE = "=============================================================";
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
+
+const char* Bad_Cause_Source_Text(Bad_Cause cause) {
+    switch (cause) {
+    case Bad_Cause::Medium_Error: return DPROBE_TRANSLATE_NOOP("Bad_Cause", "매체 오류");
+    case Bad_Cause::Timeout: return DPROBE_TRANSLATE_NOOP("Bad_Cause", "응답 시간 초과");
+    case Bad_Cause::Interface_Error: return DPROBE_TRANSLATE_NOOP("Bad_Cause", "명령 중단/인터페이스 오류");
+    case Bad_Cause::Other: break;
+    }
+    return DPROBE_TRANSLATE_NOOP("Bad_Cause", "기타 오류");
+}
+
+std::string Source_Text(const char*, const char* source) { return source; }
+
+// The cause, with the sector the drive named for a medium error, in the words `text` gives.
+std::string Cause_Words(const Block_Finding& block, Text_Translator text) {
+    std::string words = text("Bad_Cause", Bad_Cause_Source_Text(block.cause));
+    if (block.medium_sector) {
+        std::string sector = text("Bad_Cause", DPROBE_TRANSLATE_NOOP("Bad_Cause", " (%1 섹터)"));
+        if (const auto slot = sector.find("%1"); slot != std::string::npos)
+            sector.replace(slot, 2, Number(*block.medium_sector));
+        words += sector;
+    }
+    return words;
+}
 
 // After the footer, so that the lines above keep their places: every BAD block with its
 // cause, and the sectors found unreadable when the blocks were read again.
@@ -37,13 +63,13 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     const char* sector_unit = kept ? " Sector" : "";
     std::string text;
     text += std::string(RULE) + "\r\n";
-    text += "            Vantor D-PROBE Ver 1.0 검사레포트  \r\n";
+    text += "            Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " 검사레포트  \r\n";
     text += std::string(RULE) + "\r\n";
     text += "◆ 모 델 명: " + disk.Model;
     text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
     text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
-            Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";
+            Capacity_Text(disk.Total_Sector) + " )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
     text += "◆ 검사시작: " + date_time_text(outcome.start_time);
@@ -71,22 +97,9 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     return text;
 }
 
-const char* Bad_Cause_Text(Bad_Cause cause) {
-    switch (cause) {
-    case Bad_Cause::Medium_Error: return "매체 오류";
-    case Bad_Cause::Timeout: return "응답 시간 초과";
-    case Bad_Cause::Interface_Error: return "명령 중단/인터페이스 오류";
-    case Bad_Cause::Other: return "기타 오류";
-    }
-    return "기타 오류";
-}
+std::string Bad_Block_Cause_Text(const Block_Finding& block) { return Cause_Words(block, &Source_Text); }
 
-std::string Bad_Block_Cause_Text(const Block_Finding& block) {
-    std::string text = Bad_Cause_Text(block.cause);
-    if (block.medium_sector)
-        text += " (" + Number(*block.medium_sector) + " 섹터)";
-    return text;
-}
+std::string Bad_Block_Cause_Ui_Text(const Block_Finding& block) { return Cause_Words(block, &Ui_Text); }
 
 std::string Scan_Report_File_Name(const Civil_Date_Time& now, const std::string& model) {
     return Report_File_Name(now, model, "_BAD_Report.txt");

@@ -20,10 +20,10 @@ using Date_Time_Text = std::function<std::string(double days)>;
 std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& disk, Report_Layout layout,
                               const Date_Time_Text& date_time_text);
 
-// Why a block could not be read, in the words of the report and the window.
-const char* Bad_Cause_Text(Bad_Cause cause);
-// The cause, with the sector the drive named for a medium error.
+// Why a block could not be read, with the sector the drive named for a medium error: in the
+// report's Korean, or translated for a screen.
 std::string Bad_Block_Cause_Text(const Block_Finding& block);
+std::string Bad_Block_Cause_Ui_Text(const Block_Finding& block);
 
 // "<product> YYYY-MM-DD_hh_mm_ss_<model>_BAD_Report.txt", the model made safe for a file name.
 std::string Scan_Report_File_Name(const Civil_Date_Time& now, const std::string& model);

@@ -1,6 +1,17 @@
 #include "sector_alignment.h"
 
+#include "ui_text.h"
+
 namespace dprobe {
+
+namespace {
+
+void Put_Number(std::string& text, const char* slot, std::uint64_t number) {
+    if (const auto at = text.find(slot); at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+}
+
+} // namespace
 
 Alignment_Problem Check_Alignment(std::uint64_t start_sector, std::uint64_t end_sector, std::uint64_t block_bytes,
                                   std::uint32_t logical_sector_bytes) {
@@ -17,20 +28,26 @@ Alignment_Problem Check_Alignment(std::uint64_t start_sector, std::uint64_t end_
 }
 
 std::string Alignment_Problem_Text(Alignment_Problem problem, std::uint32_t logical_sector_bytes) {
-    const std::string sector = std::to_string(logical_sector_bytes) + "-byte logical sectors";
-    const std::string per = std::to_string(logical_sector_bytes / 512);
+    const char* rule = nullptr;
     switch (problem) {
     case Alignment_Problem::None: return {};
     case Alignment_Problem::Block_Below_Sector:
-        return "the drive has " + sector + ": a block must be at least " + per + " sectors of 512 bytes";
+        rule = DPROBE_TRANSLATE_NOOP("Sector_Alignment", "블록은 512바이트 섹터 %2개 이상이어야 합니다");
+        break;
     case Alignment_Problem::Block_Not_Whole:
-        return "the drive has " + sector + ": a block must be a multiple of " + per + " sectors of 512 bytes";
+        rule = DPROBE_TRANSLATE_NOOP("Sector_Alignment", "블록은 512바이트 섹터 %2개의 배수여야 합니다");
+        break;
     case Alignment_Problem::Start_Not_Aligned:
-        return "the drive has " + sector + ": the start sector must be a multiple of " + per;
+        rule = DPROBE_TRANSLATE_NOOP("Sector_Alignment", "시작 섹터는 %2의 배수여야 합니다");
+        break;
     case Alignment_Problem::End_Not_Aligned:
-        return "the drive has " + sector + ": the range must end on a multiple of " + per + " sectors";
+        rule = DPROBE_TRANSLATE_NOOP("Sector_Alignment", "범위는 %2의 배수인 섹터에서 끝나야 합니다");
+        break;
     }
-    return {};
+    std::string text = Ui_Text("Sector_Alignment", "이 디스크의 논리 섹터는 %1바이트입니다: ") + Ui_Text("Sector_Alignment", rule);
+    Put_Number(text, "%1", logical_sector_bytes);
+    Put_Number(text, "%2", logical_sector_bytes / 512);
+    return text;
 }
 
 } // namespace dprobe

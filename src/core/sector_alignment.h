@@ -19,7 +19,7 @@ enum class Alignment_Problem {
 Alignment_Problem Check_Alignment(std::uint64_t start_sector, std::uint64_t end_sector, std::uint64_t block_bytes,
                                   std::uint32_t logical_sector_bytes);
 
-// What is wrong, in a sentence of the command line's.
+// What is wrong, in a sentence for the screen (translated).
 std::string Alignment_Problem_Text(Alignment_Problem problem, std::uint32_t logical_sector_bytes);
 
 } // namespace dprobe

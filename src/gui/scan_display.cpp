@@ -9,11 +9,12 @@
 #include "time_format.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
+const char* const DRIVE_LOST_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
 
 // The first sectors of the BAD blocks, for the drive check document; the first thousand listed.
 std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
@@ -89,7 +90,7 @@ void TForm1::Scan_Display::Paint_Group(int first_row, const std::vector<std::uin
 // beside it without waiting for anyone.
 void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
     if (outcome.drive_lost)
-        form_.dialogs_.Show_Message(&form_, DRIVE_LOST_MESSAGE);
+        form_.dialogs_.Show_Message(&form_, QCoreApplication::translate("TForm1", DRIVE_LOST_MESSAGE));
     if (!form_.scan_result_)
         form_.scan_result_ = new Scan_Result_Dialog(&form_);
     if (outcome.open_error.empty())

@@ -29,13 +29,12 @@ QString Sectors_In(const dprobe::Block_Finding& block, const std::vector<std::ui
 Scan_Result_Dialog::Scan_Result_Dialog(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), blocks_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("Scan_Result_Dialog"));
-    setWindowTitle(QStringLiteral("검사 결과"));
+    setWindowTitle(tr("검사 결과"));
     setModal(false);
     resize(640, 360);
     blocks_->setObjectName(QStringLiteral("Bad_Block_List"));
     blocks_->setRootIsDecorated(false);
-    blocks_->setHeaderLabels({QStringLiteral("시작섹터"), QStringLiteral("섹터수"), QStringLiteral("파티션"),
-                              QStringLiteral("원인"), QStringLiteral("읽을 수 없는 섹터")});
+    blocks_->setHeaderLabels({tr("시작섹터"), tr("섹터수"), tr("파티션"), tr("원인"), tr("읽을 수 없는 섹터")});
     blocks_->header()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -43,19 +42,19 @@ Scan_Result_Dialog::Scan_Result_Dialog(QWidget* parent)
 }
 
 QString Scan_Result_Dialog::End_Message(const dprobe::Scan_Outcome& outcome) {
-    QString text = outcome.completed ? QStringLiteral("검사가 완료되었습니다.") : QStringLiteral("검사가 중단되었습니다.");
+    QString text = outcome.completed ? tr("검사가 완료되었습니다.") : tr("검사가 중단되었습니다.");
     if (outcome.drive_lost)
-        text += QStringLiteral(" (디스크가 분리되었거나 응답하지 않습니다)");
+        text += tr(" (디스크가 분리되었거나 응답하지 않습니다)");
     else if (!outcome.request_error.empty())
-        text += QStringLiteral(" (디스크가 읽기 요청을 거부했습니다: ") + QString::fromStdString(outcome.request_error) + ")";
+        text += tr(" (디스크가 읽기 요청을 거부했습니다: %1)").arg(QString::fromStdString(outcome.request_error));
     std::uint64_t read = 0;
     for (int k = 0; k < dprobe::BAD_CLASS; ++k)
         read += outcome.counts[k];
-    text += QStringLiteral("\n읽은 블록: %1    B A D 블록: %2").arg(read).arg(outcome.bad_blocks.size());
+    text += tr("\n읽은 블록: %1    B A D 블록: %2").arg(read).arg(outcome.bad_blocks.size());
     if (!outcome.bad_blocks.empty()) {
-        text += QStringLiteral("\n읽을 수 없는 섹터: %1").arg(outcome.bad_sectors.size());
+        text += tr("\n읽을 수 없는 섹터: %1").arg(outcome.bad_sectors.size());
         if (!outcome.bad_sectors_complete)
-            text += QStringLiteral(" (일부 블록은 다시 읽지 못했습니다)");
+            text += tr(" (일부 블록은 다시 읽지 못했습니다)");
     }
     return text;
 }
@@ -69,7 +68,7 @@ void Scan_Result_Dialog::Show_Outcome(const dprobe::Scan_Outcome& outcome,
         row->setText(0, QString::number(block.first_sector));
         row->setText(1, QString::number(block.sectors));
         row->setText(2, Partition_Of(block.first_sector, partitions));
-        row->setText(3, QString::fromStdString(dprobe::Bad_Block_Cause_Text(block)));
+        row->setText(3, QString::fromStdString(dprobe::Bad_Block_Cause_Ui_Text(block)));
         row->setText(4, Sectors_In(block, outcome.bad_sectors));
     }
     blocks_->setVisible(!outcome.bad_blocks.empty());

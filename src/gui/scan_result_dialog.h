@@ -14,6 +14,8 @@ class QLabel;
 class QTreeWidget;
 
 class Scan_Result_Dialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit Scan_Result_Dialog(QWidget* parent);
 

@@ -356,7 +356,7 @@ TEST_F(Scan_Cli, DriveWith4KiBSectorsRefusesSmallerReadsAndScansCleanly) {
         SCOPED_TRACE(options.join(' ').toStdString());
         const auto result = Dprobe_Scan(loop.Path(), options);
         EXPECT_EQ(result.exit_code, EXIT_USAGE);
-        EXPECT_TRUE(result.errors.contains("4096-byte logical sectors")) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.contains("논리 섹터는 4096바이트")) << result.errors.toStdString();
     }
     for (const Range_Case& range : {WHOLE_DRIVE, Range_Case{{"--start", "8", "--block-sectors", "8"}, 8, DISK_SECTORS, 8}}) {
         SCOPED_TRACE(range.options.join(' ').toStdString());
@@ -379,7 +379,7 @@ TEST_F(Scan_Cli, AReadRefusedAsMalformedStopsTheScanWithoutBadBlocks) {
     if (loop.Path().isEmpty())
         GTEST_SKIP() << "no loop device: " << loop.Error().toStdString();
     QProcess scan;
-    scan.start(DPROBE_BINARY, {"scan", loop.Path(), "--block-sectors", "1", "--json"});
+    scan.start(DPROBE_BINARY, {"--lang", "ko", "scan", loop.Path(), "--block-sectors", "1", "--json"});
     ASSERT_TRUE(scan.waitForStarted());
     QThread::msleep(300);
     const auto resized = Run_Command("losetup", {"--sector-size", "4096", loop.Path()});
@@ -393,7 +393,7 @@ TEST_F(Scan_Cli, AReadRefusedAsMalformedStopsTheScanWithoutBadBlocks) {
     if (scan.exitCode() == EXIT_DONE)
         GTEST_SKIP() << "the scan was over before the sector size changed";
     EXPECT_EQ(scan.exitCode(), EXIT_FAILED) << errors.toStdString();
-    EXPECT_TRUE(errors.contains("malformed")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("잘못된 요청으로 거부")) << errors.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(scan.readAllStandardOutput()).object();
     EXPECT_FALSE(json["completed"].toBool());
     EXPECT_FALSE(json["request_error"].toString().isEmpty());

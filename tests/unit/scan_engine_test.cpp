@@ -297,9 +297,9 @@ TEST_F(Scan_Fixture, AnotherDiskBehindTheChosenPathIsNotRead) {
 TEST_F(Scan_Fixture, DrivesWith4KiBSectorsRefuseWhatDoesNotFitTheirSectors) {
     script.logical_sector_bytes = 4096;
     const struct { std::uint64_t start, end, block; const char* says; } refused[] = {
-        {0, 64, 512, "at least 8 sectors"},
-        {4, 68, 4096, "start sector must be a multiple of 8"},
-        {0, 68, 4096, "end on a multiple of 8"},
+        {0, 64, 512, "섹터 8개 이상"},
+        {4, 68, 4096, "시작 섹터는 8의 배수"},
+        {0, 68, 4096, "범위는 8의 배수인 섹터에서 끝나야"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.says);

@@ -612,7 +612,7 @@ def check_scan_unanswered(results: Results, c: Checker):
            scan["elapsed_seconds"] < bound)
 
     c.equal("silent drive: exit code", results.rc("scan_silent"), EXIT_DRIVE_LOST)
-    c.true("silent drive: the scan says so", "stopped answering" in results.text("scan_silent.err"),
+    c.true("silent drive: the scan says so", "응답하지 않습니다" in results.text("scan_silent.err"),
            results.text("scan_silent.err")[:300])
     scan = results.json("scan_silent")
     c.equal("silent drive: not completed", scan["completed"], False)
@@ -635,7 +635,7 @@ def check_scan_removal(results: Results, c: Checker):
     c.equal(f"deleting {device}'s SCSI device (exit code)", int(deleted), 0)
     c.equal(f"scan of {device} removed under it: exit code ({results.command('scan_removed')})",
             results.rc("scan_removed"), EXIT_DRIVE_LOST)
-    c.true("the scan says the drive went away", "went away" in results.text("scan_removed.err"),
+    c.true("the scan says the drive went away", "분리되었거나" in results.text("scan_removed.err"),
            results.text("scan_removed.err")[:300])
     scan = results.json("scan_removed")
     reached = scan["start_sector"] + scan["blocks_read"] * block
