@@ -186,6 +186,8 @@ void HDD_Erase_Engine::Read_Back(Drive_Device& device) {
     });
     if (outcome_.verification->completed)
         meter_.Complete();
+    else if (!outcome_.verification->failure.empty())
+        outcome_.failure = outcome_.verification->failure;
 }
 
 // Paints, in one synchronised call, every cell whose bytes are now all written (or read back).

@@ -49,7 +49,12 @@ Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes
             const std::uint64_t length = std::min(ERASE_BLOCK_SIZE, found.request_length - at);
             const std::uint64_t block = (offset + at) / ERASE_BLOCK_SIZE;
             std::uint8_t* data = buffer.get() + at;
-            if (!whole_request_read && !device.Read_At(offset + at, data, length)) {
+            const Device_Status read = whole_request_read ? Device_Status(Done{}) : device.Read_At(offset + at, data, length);
+            if (!read && read.error().kind == Failure_Kind::Bad_Request) {
+                result.failure = read.error().Describe();
+                return result;
+            }
+            if (!read) {
                 result.sectors_unreadable += length / SECTOR;
                 ++result.blocks_unreadable;
                 List(result.unreadable_blocks, block);

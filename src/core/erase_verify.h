@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace dprobe {
@@ -23,6 +24,7 @@ struct Erase_Verification {
     std::vector<std::uint64_t> nonzero_blocks;     // their numbers (offset / 64 KiB), the first VERIFY_LISTED_BLOCKS
     std::vector<std::uint64_t> unreadable_blocks;
     bool completed = false;  // every sector was checked (no stop)
+    std::string failure;     // why the read-back ended early: a read the system refused as malformed
 
     bool Clean() const { return completed && sectors_nonzero == 0 && sectors_unreadable == 0; }
 };
@@ -38,7 +40,8 @@ struct Verify_Step {
 
 // Reads bytes 0 .. total_bytes-1 of an open drive in requests of `request_bytes` (a whole
 // number of 64 KiB blocks); a request that fails is read again 64 KiB at a time, so only
-// the blocks that cannot be read count as unreadable. `step` follows every request.
+// the blocks that cannot be read count as unreadable. A read the system refuses as malformed
+// says nothing of the medium: it ends the read-back with its reason. `step` follows every request.
 Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
                                  const std::atomic<bool>& stop, const std::function<void(const Verify_Step&)>& step);
 

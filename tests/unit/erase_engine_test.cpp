@@ -32,6 +32,7 @@ struct Counting_Device : Drive_Device {
     };
     std::map<std::uint64_t, std::uint8_t> left_bytes;  // offset -> a byte the erase did not reach
     Failure_Kind write_failure = Failure_Kind::Medium_Error;
+    Failure_Kind read_failure = Failure_Kind::Medium_Error;
     std::function<void(std::uint64_t offset)> on_write = [](std::uint64_t) {};
     std::vector<std::pair<std::uint64_t, std::uint64_t>> nonzero_writes;  // offset, length
     std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;          // offset and length of every write up to 4 MiB
@@ -68,7 +69,7 @@ struct Counting_Device : Drive_Device {
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
         ++reads;
         if (read_fails(offset, length))
-            return Failure(Failure_Kind::Medium_Error, "scripted");
+            return Failure(read_failure, "scripted");
         std::memset(buffer, 0, length);
         for (auto [at, byte] : left_bytes)
             if (at >= offset && at < offset + length)
@@ -353,6 +354,25 @@ TEST_F(Erase_Fixture, TheReadBackCountsFaultsByBlockAndRepaintsTheMap) {
             black.insert(cell);
     EXPECT_EQ(black, (std::set<int>{91, 92, 93, 2621, 2622}));  // blocks 70 and 2000 in cells of 50,000 bytes
 
+}
+
+// A read the system refuses as malformed says nothing about what the drive holds: the
+// read-back ends with the reason instead of counting unreadable sectors.
+TEST_F(Erase_Fixture, AMalformedReadEndsTheReadBackWithItsReason) {
+    device.read_fails = [](std::uint64_t offset, std::uint64_t) { return offset >= 4 * 1024 * 1024; };
+    device.read_failure = Failure_Kind::Bad_Request;
+    engine.Verify = true;
+    Full_Erase(1000000);
+    ASSERT_TRUE(view.result && view.result->verification);
+    EXPECT_TRUE(view.result->completed);  // every zero was written
+    const Erase_Verification& verified = *view.result->verification;
+    EXPECT_FALSE(verified.completed);
+    EXPECT_EQ(verified.sectors_checked, 4u * 1024 * 1024 / 512);
+    EXPECT_EQ(verified.sectors_unreadable, 0u);
+    EXPECT_TRUE(verified.unreadable_blocks.empty());
+    EXPECT_NE(view.result->failure.find("scripted"), std::string::npos) << view.result->failure;
+    EXPECT_FALSE(view.result->Succeeded());
+    EXPECT_EQ(std::count(view.colours.begin(), view.colours.end(), COLOUR_FAILED_WRITE), 0);
 }
 
 TEST_F(Erase_Fixture, AStopDuringTheReadBackLeavesTheCheckIncomplete) {
