@@ -18,9 +18,10 @@ done
 
 # English: every text translated.
 english=$("$dprobe" --demo --lang en info 0; "$dprobe" --demo --lang en smart 0; "$dprobe" --demo --lang en list
+          "$dprobe" --demo --lang en scan 0 2>&1 || true  # BAD blocks with their causes and sectors
           "$dprobe" --lang en --help; "$dprobe" --lang en bogus 2>&1 || true)
 ! hangul <<<"$english" || fail "English output holds Korean: $(LC_ALL=C.UTF-8 grep -P '[\x{AC00}-\x{D7A3}]' <<<"$english" | head -n 3)"
-for text in "Disk model:" "Type:" "Geometry:" "Temperature:" "Verbs:" "wrong verb or arguments"; do
+for text in "Disk model:" "Type:" "Geometry:" "Temperature:" "Verbs:" "wrong verb or arguments" "medium error"; do
   grep -qF "$text" <<<"$english" || fail "English output lacks '$text'"
 done
 
