@@ -1,5 +1,6 @@
 #include "drive_enumeration.h"
 
+#include "display_text.h"
 #include "query_disk.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<Part
     case Drive_Kind::SSD: caption = volumes.empty() ? "Type : SSD\r모델명 : " : "Type : SSD\r\n모델명 : "; break;
     case Drive_Kind::HDD: caption = "Type : HDD\r\n모델명 : "; break;
     }
-    caption += disk.Model;
+    caption += Displayable_Text(disk.Model);
     caption += "\r\nLBA : " + Group_Sectors(disk.Total_Sector);
     caption += "  (" + std::to_string(Capacity_GB(disk.Total_Sector)) + " GB)";
     caption += "\r\nPartition : " + (volumes.empty() ? std::string("N/A") : volumes);
