@@ -1,4 +1,5 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
+#include "cli_output.h"
 #include "commands.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
@@ -11,35 +12,148 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-const char* const USAGE_VERBS =
-    "Verbs:\n"
-    "  list                       every drive: number, path, kind, model, serial, size, bus, partitions\n"
-    "  info DRIVE                 identity, geometry, bus and the IDENTIFY features\n"
-    "  smart DRIVE                SMART attributes, temperature and power-on time\n"
-    "  decode --identify FILE [--smart FILE [--thresholds FILE]]\n"
-    "                             decode captured 512-byte blocks, no drive needed\n"
-    "  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR\n"
-    "  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]\n"
-    "                             time every block of sectors S..E-1 (default: the whole drive);\n"
-    "                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops\n"
-    "  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]\n"
-    "                             quick: an empty partition table; full: then zeros everywhere.\n"
-    "                             TEXT is the drive's serial number as 'info' shows it (its model\n"
-    "                             when it has none); --verify reads a full erase back; --report\n"
-    "                             writes the erase report and a JSON certificate; Ctrl-C stops\n"
+// A verb: its arguments, the options it takes and what it does. Options not listed are refused.
+struct Verb {
+    QString name;
+    QStringList arguments;
+    QStringList options;
+    QString summary;
+};
+
+const QStringList DRIVE_OPTIONS{"json", "demo", "include-loop"};
+
+const std::vector<Verb> VERBS{
+    {"list", {}, DRIVE_OPTIONS, "every drive: number, path, kind, model, serial, size, bus, partitions"},
+    {"info", {"DRIVE"}, DRIVE_OPTIONS, "identity, geometry, bus and the IDENTIFY features"},
+    {"smart", {"DRIVE"}, DRIVE_OPTIONS, "SMART attributes, temperature and power-on time"},
+    {"decode", {}, {"json", "identify", "smart", "thresholds"},
+     "decode captured 512-byte blocks, no drive needed (--identify FILE [--smart FILE [--thresholds FILE]])"},
+    {"dump", {"DRIVE", "DIR"}, DRIVE_OPTIONS, "save identify.bin, smart_data.bin, smart_thresholds.bin in DIR"},
+    {"scan", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"start", "end", "block-sectors", "report"},
+     "time every block of sectors S..E-1 (default: the whole drive); Ctrl-C stops"},
+    {"erase", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"quick", "full", "confirm", "verify", "report"},
+     "quick: an empty partition table; full: then zeros everywhere; Ctrl-C stops.\n"
+     "TEXT is the erase confirmation 'dprobe info DRIVE' shows; --report DIR writes the erase\n"
+     "report and a JSON certificate"},
+};
+
+const char* const GENERAL_NOTES =
     "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
+    "'dprobe VERB --help' shows a verb's options.\n"
     "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
     "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
-    "6 the erase was refused, 130 the scan or erase was stopped.\n";
+    "6 the erase was refused, 130 the scan or erase was stopped (Ctrl-C, SIGTERM, SIGHUP).\n";
 
-bool Loop_Devices_Asked(const QCommandLineParser& parser, const QCommandLineOption& option) {
+const Verb* Find_Verb(const QString& name) {
+    const auto verb = std::find_if(VERBS.begin(), VERBS.end(), [&](const Verb& v) { return v.name == name; });
+    return verb == VERBS.end() ? nullptr : &*verb;
+}
+
+QString Synopsis(const Verb& verb) {
+    return QStringList{"dprobe", verb.name, verb.arguments.join(' '), "[OPTIONS]"}.join(' ').replace("  ", " ");
+}
+
+QString General_Help() {
+    QString text = "D-PROBE disk diagnosis on the command line.\n\nUsage: dprobe VERB [ARGUMENTS] [OPTIONS]\n\nVerbs:\n";
+    for (const Verb& verb : VERBS)
+        text += QString("  %1  %2\n").arg(verb.name, -7).arg(QString(verb.summary).replace("\n", "\n           "));
+    return text + "\n" + GENERAL_NOTES;
+}
+
+QString Verb_Help(const Verb& verb, const QList<QCommandLineOption>& options) {
+    QString text = "Usage: " + Synopsis(verb) + "\n" + verb.summary + "\n\nOptions:\n";
+    for (const QCommandLineOption& option : options) {
+        if (!verb.options.contains(option.names().first()))
+            continue;
+        const QString name = "--" + option.names().first() + (option.valueName().isEmpty() ? "" : " " + option.valueName());
+        text += QString("  %1  %2\n").arg(name, -22).arg(option.description());
+    }
+    return text + "  --help                  this text\n\n" + GENERAL_NOTES;
+}
+
+bool Loop_Devices_Asked(const QCommandLineParser& parser) {
     const char* environment = std::getenv("DPROBE_INCLUDE_LOOP");
-    return parser.isSet(option) || (environment && QByteArray(environment) == "1");
+    return parser.isSet("include-loop") || (environment && QByteArray(environment) == "1");
+}
+
+// A sector number or count; thousands may be separated by commas.
+std::optional<quint64> Whole_Number(const QString& text) {
+    bool number = false;
+    const quint64 value = QString(text).remove(',').toULongLong(&number);
+    return number ? std::optional<quint64>(value) : std::nullopt;
+}
+
+struct Command_Line {
+    QCommandLineParser& parser;
+    QStringList arguments;  // after the verb
+    dprobe::Cli_Context& context;
+    const Verb& verb;
+
+    int Usage_Error(const QString& message) const {
+        return context.Fail(dprobe::EXIT_USAGE, dprobe::Usage_Message(verb.name, message));
+    }
+};
+
+int Run_Scan(const Command_Line& line) {
+    dprobe::Scan_Command_Options options;
+    for (auto [name, target] : {std::pair{"start", &options.start_sector}, std::pair{"end", &options.end_sector}}) {
+        if (!line.parser.isSet(name))
+            continue;
+        *target = Whole_Number(line.parser.value(name));
+        if (!*target)
+            return line.Usage_Error(QString("--%1 is a sector number, not '%2'").arg(name, line.parser.value(name)));
+    }
+    const auto block = Whole_Number(line.parser.value("block-sectors"));
+    if (!block || *block == 0 || *block > 256 || (*block & (*block - 1)))
+        return line.Usage_Error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
+    options.block_sectors = *block;
+    options.report_folder = line.parser.value("report");
+    return dprobe::Run_Scan(line.context, line.arguments[0], options);
+}
+
+int Run_Erase(const Command_Line& line) {
+    const bool quick = line.parser.isSet("quick");
+    if (quick == line.parser.isSet("full"))
+        return line.Usage_Error("give either --quick or --full");
+    if (!line.parser.isSet("confirm"))
+        return line.Usage_Error("--confirm TEXT is required: the erase confirmation 'dprobe info DRIVE' shows");
+    if (line.parser.isSet("verify") && quick)
+        return line.Usage_Error("--verify reads back a full erase; a quick erase writes no zeros to check");
+    return dprobe::Run_Erase(line.context, line.arguments[0],
+                             {quick, line.parser.value("confirm"), line.parser.isSet("verify"),
+                              line.parser.value("report")});
+}
+
+int Run_Decode(const Command_Line& line) {
+    if (!line.parser.isSet("identify"))
+        return line.Usage_Error("--identify FILE is required");
+    if (line.parser.isSet("thresholds") && !line.parser.isSet("smart"))
+        return line.Usage_Error("--thresholds goes with --smart");
+    return dprobe::Run_Decode(line.context, line.parser.value("identify"), line.parser.value("smart"),
+                              line.parser.value("thresholds"));
+}
+
+int Run_Verb(const Command_Line& line) {
+    const QString& verb = line.verb.name;
+    if (verb == "list")
+        return dprobe::Run_List(line.context);
+    if (verb == "info")
+        return dprobe::Run_Info(line.context, line.arguments[0]);
+    if (verb == "smart")
+        return dprobe::Run_Smart(line.context, line.arguments[0]);
+    if (verb == "dump")
+        return dprobe::Run_Dump(line.context, line.arguments[0], line.arguments[1]);
+    if (verb == "scan")
+        return Run_Scan(line);
+    if (verb == "erase")
+        return Run_Erase(line);
+    return Run_Decode(line);
 }
 
 } // namespace
@@ -53,107 +167,74 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("D-PROBE disk diagnosis on the command line.\n\n" + QString(USAGE_VERBS));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption json_option("json", "Machine-readable output.");
-    const QCommandLineOption demo_option("demo", "Work on three simulated drives (no root needed).");
-    const QCommandLineOption loop_option("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
-    const QCommandLineOption identify_option("identify", "Captured IDENTIFY DEVICE block.", "FILE");
-    const QCommandLineOption smart_option("smart", "Captured SMART READ DATA block.", "FILE");
-    const QCommandLineOption thresholds_option("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE");
-    const QCommandLineOption start_option("start", "First sector to scan.", "SECTOR");
-    const QCommandLineOption end_option("end", "Sector after the last one to scan.", "SECTOR");
-    const QCommandLineOption block_option("block-sectors", "Sectors per read (1, 2, 4 ... 256).", "N", "128");
-    const QCommandLineOption report_option("report", "Write the scan or erase report into this folder.", "DIR");
-    const QCommandLineOption quick_option("quick", "Erase: an empty partition table only.");
-    const QCommandLineOption full_option("full", "Erase: an empty partition table, then zeros everywhere.");
-    const QCommandLineOption confirm_option("confirm", "Erase: the text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT");
-    const QCommandLineOption verify_option("verify", "Erase: read the drive back after a full erase.");
-    parser.addOptions({json_option, demo_option, loop_option, identify_option, smart_option, thresholds_option,
-                       start_option, end_option, block_option, report_option, quick_option, full_option,
-                       confirm_option, verify_option});
-    parser.addPositionalArgument("verb", "list, info, smart, decode, dump, scan or erase.", "VERB [ARGUMENTS]");
-
-    if (!parser.parse(QCoreApplication::arguments())) {
-        err << "dprobe: " << parser.errorText() << "\n" << USAGE_VERBS;
-        return dprobe::EXIT_USAGE;
-    }
-    if (parser.isSet("help"))
-        parser.showHelp(dprobe::EXIT_DONE);
-    if (parser.isSet("version"))
-        parser.showVersion();
-
-    const QStringList arguments = parser.positionalArguments();
-    const QString verb = arguments.value(0);
-    const auto usage_error = [&](const QString& message) {
-        err << "dprobe: " << message << "\n" << USAGE_VERBS;
-        return dprobe::EXIT_USAGE;
+    const QCommandLineOption help_option({"h", "help"}, "Show the help, or a verb's help after the verb.");
+    const QCommandLineOption version_option({"v", "version"}, "Show the version.");
+    const QList<QCommandLineOption> options{
+        QCommandLineOption("json", "Machine-readable output (failures too: {\"error\": {\"code\", \"message\"}})."),
+        QCommandLineOption("demo", "Work on three simulated drives (no root needed)."),
+        QCommandLineOption("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1)."),
+        QCommandLineOption("identify", "Captured IDENTIFY DEVICE block.", "FILE"),
+        QCommandLineOption("smart", "Captured SMART READ DATA block.", "FILE"),
+        QCommandLineOption("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE"),
+        QCommandLineOption("start", "First sector to scan.", "S"),
+        QCommandLineOption("end", "Sector after the last one to scan.", "E"),
+        QCommandLineOption("block-sectors", "Sectors per read: 1, 2, 4 ... 256 (default 128).", "N", "128"),
+        QCommandLineOption("report", "Write the scan or erase report into this folder.", "DIR"),
+        QCommandLineOption("quick", "An empty partition table only."),
+        QCommandLineOption("full", "An empty partition table, then zeros everywhere."),
+        QCommandLineOption("confirm", "The text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT"),
+        QCommandLineOption("verify", "Read the drive back after a full erase."),
     };
-    const auto expect_arguments = [&](qsizetype count) { return arguments.size() == count; };
+    parser.addOptions(options);
+    parser.addOption(help_option);
+    parser.addOption(version_option);
 
-    QTemporaryDir demo_folder;  // holds the demo drives while the command runs
-    if (parser.isSet(demo_option) && !demo_folder.isValid()) {
-        err << "dprobe: cannot create a folder for the demo drives: " << demo_folder.errorString() << "\n";
-        return dprobe::EXIT_FAILED;
+    const bool json = QCoreApplication::arguments().contains("--json");
+    const auto early_usage_error = [&](const QString& message) {
+        return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_USAGE,
+                                                             message + " (see 'dprobe --help')"));
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return early_usage_error(parser.errorText());
+
+    QStringList arguments = parser.positionalArguments();
+    const QString verb_name = arguments.value(0);
+    const Verb* verb = Find_Verb(verb_name);
+    if (parser.isSet(version_option) && verb_name.isEmpty()) {
+        out << "dprobe " << PROJECT_VERSION << "\n";
+        return dprobe::Finish_Output(out, err, dprobe::EXIT_DONE);
     }
-    dprobe::Platform platform = parser.isSet(demo_option)
-                                    ? dprobe::Make_Demo_Platform(demo_folder.path().toStdString())
-                                    : dprobe::Make_Linux_Platform(Loop_Devices_Asked(parser, loop_option));
+    if (parser.isSet(help_option)) {
+        if (!verb && !verb_name.isEmpty())
+            return early_usage_error("no verb '" + verb_name + "'");
+        out << (verb ? Verb_Help(*verb, options) : General_Help());
+        return dprobe::Finish_Output(out, err, dprobe::EXIT_DONE);
+    }
+    if (!verb)
+        return early_usage_error(verb_name.isEmpty() ? QString("no verb given") : "no verb '" + verb_name + "'");
+    arguments.removeFirst();
+
+    const auto verb_usage_error = [&](const QString& message) {
+        return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_USAGE,
+                                                                     dprobe::Usage_Message(verb->name, message)));
+    };
+    for (const QString& option : parser.optionNames())
+        if (!verb->options.contains(option) && option != "help")
+            return verb_usage_error("takes no " + QString(option.size() == 1 ? "-" : "--") + option + " option");
+    if (arguments.size() < verb->arguments.size())
+        return verb_usage_error(verb->arguments.mid(arguments.size()).join(" and ") + " missing");
+    if (arguments.size() > verb->arguments.size())
+        return verb_usage_error("unexpected argument '" + arguments[verb->arguments.size()] + "'");
+
+    std::optional<QTemporaryDir> demo_folder;  // holds the demo drives while the command runs
+    if (parser.isSet("demo") && !demo_folder.emplace().isValid())
+        return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_FAILED,
+                                                             "cannot create a folder for the demo drives: " +
+                                                                 demo_folder->errorString()));
+    dprobe::Platform platform = demo_folder ? dprobe::Make_Demo_Platform(demo_folder->path().toStdString())
+                                            : dprobe::Make_Linux_Platform(Loop_Devices_Asked(parser));
     dprobe::Image_Drive_System images;
     dprobe::Drive_Resolver drives(*platform.drives, images);
-    dprobe::Cli_Context context{drives, *platform.inventory, *platform.volumes, out, err, parser.isSet(json_option)};
-
-    if (verb == "list" && expect_arguments(1))
-        return dprobe::Run_List(context);
-    if (verb == "info" && expect_arguments(2))
-        return dprobe::Run_Info(context, arguments[1]);
-    if (verb == "smart" && expect_arguments(2))
-        return dprobe::Run_Smart(context, arguments[1]);
-    if (verb == "dump" && expect_arguments(3))
-        return dprobe::Run_Dump(context, arguments[1], arguments[2]);
-    if (verb == "scan" && expect_arguments(2)) {
-        dprobe::Scan_Command_Options options;
-        bool valid = true;
-        auto sector = [&](const QCommandLineOption& option) -> std::optional<quint64> {
-            if (!parser.isSet(option))
-                return std::nullopt;
-            bool number = false;
-            const quint64 value = parser.value(option).remove(',').toULongLong(&number);
-            valid &= number;
-            return value;
-        };
-        options.start_sector = sector(start_option);
-        options.end_sector = sector(end_option);
-        bool number = false;
-        options.block_sectors = parser.value(block_option).toULongLong(&number);
-        if (!valid || !number)
-            return usage_error("sectors and block sizes are whole numbers");
-        if (options.block_sectors == 0 || options.block_sectors > 256 || (options.block_sectors & (options.block_sectors - 1)))
-            return usage_error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
-        options.report_folder = parser.value(report_option);
-        return dprobe::Run_Scan(context, arguments[1], options);
-    }
-    if (verb == "erase" && expect_arguments(2)) {
-        if (parser.isSet(quick_option) == parser.isSet(full_option))
-            return usage_error("erase needs either --quick or --full");
-        if (!parser.isSet(confirm_option))
-            return usage_error("erase needs --confirm with the erase confirmation 'dprobe info DRIVE' shows");
-        if (parser.isSet(verify_option) && parser.isSet(quick_option))
-            return usage_error("--verify reads back a full erase; a quick erase writes no zeros to check");
-        const dprobe::Erase_Command_Options options{parser.isSet(quick_option), parser.value(confirm_option),
-                                                    parser.isSet(verify_option), parser.value(report_option)};
-        return dprobe::Run_Erase(context, arguments[1], options);
-    }
-    if (verb == "decode" && expect_arguments(1)) {
-        if (!parser.isSet(identify_option))
-            return usage_error("decode needs --identify FILE");
-        if (parser.isSet(thresholds_option) && !parser.isSet(smart_option))
-            return usage_error("--thresholds goes with --smart");
-        return dprobe::Run_Decode(context, parser.value(identify_option), parser.value(smart_option),
-                                  parser.value(thresholds_option));
-    }
-    if (verb.isEmpty())
-        return usage_error("no verb given");
-    return usage_error("wrong verb or arguments: " + arguments.join(' '));
+    dprobe::Cli_Context context{drives, *platform.inventory, *platform.volumes, out, err, json};
+    return dprobe::Finish_Output(out, err, Run_Verb(Command_Line{parser, arguments, context, *verb}));
 }

@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "display_text.h"
 #include "erase_guard.h"
 #include "feature_table.h"
 #include "identify_data.h"
@@ -10,7 +11,8 @@ namespace dprobe {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// Drive text reaches a terminal: without control characters.
+QString Q(const std::string& text) { return QString::fromStdString(Displayable_Text(text)); }
 
 QString Kind_Text(Drive_Kind kind) {
     switch (kind) {
@@ -24,7 +26,13 @@ QString Kind_Text(Drive_Kind kind) {
 QString Or_Na(const std::optional<std::string>& text) { return text ? Q(*text) : QString("N/A"); }
 
 QString Capacity_Text(std::uint64_t sectors) {
-    return QString("%1 GB (%2 sectors)").arg(Capacity_GB(sectors)).arg(Q(Group_Sectors(sectors)));
+    return QString("%1 GB (%2 sectors)").arg(Capacity_GB(sectors)).arg(sectors ? Q(Group_Sectors(sectors)) : QString("0"));
+}
+
+// Said before anything is shown: every value below comes from a block that may be damaged.
+void Print_Checksum_Warning(QTextStream& out, const Ata_Block& stored) {
+    if (Check_Identify_Checksum(stored) == Identify_Checksum::Wrong)
+        out << "[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.\n";
 }
 
 // The part of the information tab that IDENTIFY alone decides.
@@ -57,6 +65,7 @@ void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vec
 }
 
 void Print_Info(QTextStream& out, const DiskStrcture& disk) {
+    Print_Checksum_Warning(out, disk.Identify_Data);
     out << "디스크 모델:     " << Q(disk.Model) << "\n";
     out << "펌웨어 버전:     " << Q(disk.Firmware) << "\n";
     out << "시리얼 번호:     " << Q(disk.Serial_Number) << "\n";
@@ -73,6 +82,7 @@ void Print_Info(QTextStream& out, const DiskStrcture& disk) {
 void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored) {
     DiskStrcture decoded;
     decoded.Rotation_Rate = Identify_Rotation_Rate(stored);
+    Print_Checksum_Warning(out, stored);
     out << "디스크 모델:     " << Q(Identify_Model(stored)) << "\n";
     out << "펌웨어 버전:     " << Q(Identify_Firmware(stored)) << "\n";
     out << "시리얼 번호:     " << Q(Identify_Serial(stored)) << "\n";

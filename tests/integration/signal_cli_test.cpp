@@ -1,0 +1,156 @@
+// A scan or an erase ended by a service stop (SIGTERM) or a closed terminal (SIGHUP) stops
+// as by Ctrl-C: at the next block, with its summary, JSON and report, exit 130, and nothing
+// left in the temporary folder. A second signal ends a read that never returns at once.
+#include "command_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+using dprobe::test::Wait_Until_Caught;
+
+constexpr int EXIT_STOPPED = 130;
+
+bool Write_File(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Access mode (O_RDONLY 0, O_RDWR 2) of every descriptor `pid` holds on `path`.
+QList<int> Access_Modes(qint64 pid, const QString& path) {
+    QList<int> modes;
+    const QString fds = QString("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        if (QFile::symLinkTarget(fds + "/" + fd) != path)
+            continue;
+        QFile info(QString("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("flags:"))
+                modes << (line.mid(6).trimmed().toInt(nullptr, 8) & 3);
+    }
+    return modes;
+}
+
+// True once the erase has written (a read-write descriptor) and the read-back has begun
+// (a read-only one after it).
+bool Wait_For_Verification(qint64 pid, const QString& image) {
+    bool written = false;
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        const QList<int> modes = Access_Modes(pid, image);
+        written |= modes.contains(2);
+        if (written && !modes.contains(2) && modes.contains(0))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+QJsonObject Json(const QByteArray& output) { return QJsonDocument::fromJson(output).object(); }
+
+class Signal_Stop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir().mkpath(Temporary_Folder()));
+        ASSERT_TRUE(QDir().mkpath(File("reports")));
+        QFile image(Image());
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly) && image.resize(8 * 1024 * 1024));
+    }
+    QString File(const QString& name) const { return folder_.filePath(name); }
+    QString Image() const { return File("disk.img"); }
+    QString Temporary_Folder() const { return File("tmp"); }
+
+    // Starts dprobe with its own temporary folder and waits until it handles `signal`.
+    void Start(QProcess& process, const QStringList& arguments, int signal) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", Temporary_Folder());
+        process.setProcessEnvironment(environment);
+        process.start(DPROBE_BINARY, arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(Wait_Until_Caught(process.processId(), signal)) << "the stop on signal was never installed";
+        QThread::msleep(200);  // a few blocks into the work
+    }
+
+    // Sends `signal`; the process must stop within a few blocks. Returns what it printed.
+    QByteArray Stop(QProcess& process, int signal) {
+        EXPECT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QElapsedTimer stopping;
+        stopping.start();
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_LT(stopping.elapsed(), 3000) << "stops at the next block";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not killed by the signal";
+        EXPECT_EQ(process.exitCode(), EXIT_STOPPED) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(QDir(Temporary_Folder()).isEmpty()) << "nothing left in the temporary folder";
+        return process.readAllStandardOutput();
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(Signal_Stop, ServiceStopAndHangUpStopAScanWithItsSummaryAndReport) {
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));  // 20 ms a block: 20 s in all
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        QProcess scan;
+        Start(scan, {"scan", Image(), "--json", "--block-sectors", "16", "--report", File("reports")}, signal);
+        const QJsonObject summary = Json(Stop(scan, signal));
+        EXPECT_FALSE(summary["completed"].toBool(true));
+        EXPECT_GT(summary["blocks_read"].toInteger(), 0);
+        const QString report = summary["report"].toString();
+        EXPECT_TRUE(!report.isEmpty() && QFile::exists(report)) << "report: " << report.toStdString();
+    }
+}
+
+TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));
+    QProcess erase;
+    Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify", "--json"}, SIGTERM);
+    const QJsonObject summary = Json(Stop(erase, SIGTERM));
+    EXPECT_FALSE(summary["completed"].toBool(true));
+    EXPECT_GT(summary["blocks_written"].toInteger(), 0);
+}
+
+TEST_F(Signal_Stop, AStoppedVerificationIsAStopNotAFailedErase) {
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 10\n"));
+    QProcess erase;
+    Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify"}, SIGTERM);
+    ASSERT_TRUE(Wait_For_Verification(erase.processId(), QFileInfo(Image()).canonicalFilePath()));
+    const QByteArray output = Stop(erase, SIGTERM);
+    EXPECT_FALSE(output.contains("FAILED")) << output.toStdString();
+    EXPECT_TRUE(output.contains("verification did not check every sector")) << output.toStdString();
+}
+
+TEST_F(Signal_Stop, ASecondSignalEndsAReadThatDoesNotReturn) {
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 60000\n"));  // every read takes a minute
+    QProcess scan;
+    Start(scan, {"scan", Image(), "--json"}, SIGTERM);
+    ASSERT_EQ(::kill(static_cast<pid_t>(scan.processId()), SIGTERM), 0);
+    QThread::msleep(300);
+    const QJsonObject result = Json(Stop(scan, SIGHUP));
+    EXPECT_EQ(result["error"].toObject()["code"].toInt(), EXIT_STOPPED);
+    EXPECT_TRUE(scan.readAllStandardError().contains("second signal"));
+}
+
+TEST_F(Signal_Stop, TheDemoDrivesFolderGoesWithAStoppedScan) {
+    QProcess scan;
+    Start(scan, {"scan", "0", "--demo", "--json", "--block-sectors", "1"}, SIGTERM);
+    EXPECT_FALSE(QDir(Temporary_Folder()).isEmpty()) << "the demo drives are in the temporary folder";
+    const QJsonObject summary = Json(Stop(scan, SIGTERM));
+    EXPECT_FALSE(summary["completed"].toBool(true));
+}
+
+} // namespace
