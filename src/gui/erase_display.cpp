@@ -1,6 +1,7 @@
 #include "erase_display.h"
 
 #include "dialogs.h"
+#include "display_text.h"
 #include "erase_report.h"
 #include "locale_texts.h"
 #include "report_file.h"
@@ -15,7 +16,8 @@ namespace {
 
 const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// Drive text is shown without control characters.
+QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
 
 // The read-back's finding, after the times; nothing when there was none.
 QString Verification_Text(const dprobe::Erase_Outcome& outcome) {
@@ -130,7 +132,7 @@ void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (form_.Write_And_Open_New_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text))
+    if (form_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text))
         Write_Report_Pdf(QDir(folder).filePath(QString::fromStdString(
                              dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"))),
                          QStringLiteral("데이터 삭제 증명서"), text);
