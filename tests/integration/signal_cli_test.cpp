@@ -61,6 +61,12 @@ bool Wait_For_Verification(qint64 pid, const QString& image) {
 
 QJsonObject Json(const QByteArray& output) { return QJsonDocument::fromJson(output).object(); }
 
+// Only to the process itself: a pid of 0 would signal the whole process group.
+void Send(const QProcess& process, int signal) {
+    ASSERT_GT(process.processId(), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+}
+
 class Signal_Stop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,20 +80,24 @@ protected:
     QString Image() const { return File("disk.img"); }
     QString Temporary_Folder() const { return File("tmp"); }
 
-    // Starts dprobe with its own temporary folder and waits until it handles `signal`.
-    void Start(QProcess& process, const QStringList& arguments, int signal) {
+    // Starts dprobe with its own temporary folder; true once it handles `signal`.
+    bool Start(QProcess& process, const QStringList& arguments, int signal) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", Temporary_Folder());
         process.setProcessEnvironment(environment);
         process.start(DPROBE_BINARY, arguments);
-        ASSERT_TRUE(process.waitForStarted());
-        ASSERT_TRUE(Wait_Until_Caught(process.processId(), signal)) << "the stop on signal was never installed";
+        if (!process.waitForStarted() || !Wait_Until_Caught(process.processId(), signal)) {
+            ADD_FAILURE() << "dprobe does not handle signal " << signal;
+            process.kill();
+            return false;
+        }
         QThread::msleep(200);  // a few blocks into the work
+        return true;
     }
 
     // Sends `signal`; the process must stop within a few blocks. Returns what it printed.
     QByteArray Stop(QProcess& process, int signal) {
-        EXPECT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        Send(process, signal);
         QElapsedTimer stopping;
         stopping.start();
         EXPECT_TRUE(process.waitForFinished(10000));
@@ -106,7 +116,7 @@ TEST_F(Signal_Stop, ServiceStopAndHangUpStopAScanWithItsSummaryAndReport) {
     for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         QProcess scan;
-        Start(scan, {"scan", Image(), "--json", "--block-sectors", "16", "--report", File("reports")}, signal);
+        ASSERT_TRUE(Start(scan, {"scan", Image(), "--json", "--block-sectors", "16", "--report", File("reports")}, signal));
         const QJsonObject summary = Json(Stop(scan, signal));
         EXPECT_FALSE(summary["completed"].toBool(true));
         EXPECT_GT(summary["blocks_read"].toInteger(), 0);
@@ -118,7 +128,7 @@ TEST_F(Signal_Stop, ServiceStopAndHangUpStopAScanWithItsSummaryAndReport) {
 TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));
     QProcess erase;
-    Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify", "--json"}, SIGTERM);
+    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify", "--json"}, SIGTERM));
     const QJsonObject summary = Json(Stop(erase, SIGTERM));
     EXPECT_FALSE(summary["completed"].toBool(true));
     EXPECT_GT(summary["blocks_written"].toInteger(), 0);
@@ -127,7 +137,7 @@ TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
 TEST_F(Signal_Stop, AStoppedVerificationIsAStopNotAFailedErase) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 10\n"));
     QProcess erase;
-    Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify"}, SIGTERM);
+    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify"}, SIGTERM));
     ASSERT_TRUE(Wait_For_Verification(erase.processId(), QFileInfo(Image()).canonicalFilePath()));
     const QByteArray output = Stop(erase, SIGTERM);
     EXPECT_FALSE(output.contains("FAILED")) << output.toStdString();
@@ -137,8 +147,8 @@ TEST_F(Signal_Stop, AStoppedVerificationIsAStopNotAFailedErase) {
 TEST_F(Signal_Stop, ASecondSignalEndsAReadThatDoesNotReturn) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 60000\n"));  // every read takes a minute
     QProcess scan;
-    Start(scan, {"scan", Image(), "--json"}, SIGTERM);
-    ASSERT_EQ(::kill(static_cast<pid_t>(scan.processId()), SIGTERM), 0);
+    ASSERT_TRUE(Start(scan, {"scan", Image(), "--json"}, SIGTERM));
+    Send(scan, SIGTERM);
     QThread::msleep(300);
     const QJsonObject result = Json(Stop(scan, SIGHUP));
     EXPECT_EQ(result["error"].toObject()["code"].toInt(), EXIT_STOPPED);
@@ -147,7 +157,7 @@ TEST_F(Signal_Stop, ASecondSignalEndsAReadThatDoesNotReturn) {
 
 TEST_F(Signal_Stop, TheDemoDrivesFolderGoesWithAStoppedScan) {
     QProcess scan;
-    Start(scan, {"scan", "0", "--demo", "--json", "--block-sectors", "1"}, SIGTERM);
+    ASSERT_TRUE(Start(scan, {"scan", "0", "--demo", "--json", "--block-sectors", "1"}, SIGTERM));
     EXPECT_FALSE(QDir(Temporary_Folder()).isEmpty()) << "the demo drives are in the temporary folder";
     const QJsonObject summary = Json(Stop(scan, SIGTERM));
     EXPECT_FALSE(summary["completed"].toBool(true));
