@@ -79,6 +79,11 @@ protected:
     QString File(const QString& name) const { return folder_.filePath(name); }
     QString Image() const { return File("disk.img"); }
     QString Temporary_Folder() const { return File("tmp"); }
+    // The text an erase of the image must be confirmed with, as 'dprobe info' offers it.
+    QString Confirmation() const {
+        const auto info = dprobe::test::Run_Command(DPROBE_BINARY, {"info", Image(), "--json"});
+        return Json(info.output)["erase_confirmation"].toString();
+    }
 
     // Starts dprobe with its own temporary folder; true once it handles `signal`.
     bool Start(QProcess& process, const QStringList& arguments, int signal) {
@@ -128,7 +133,7 @@ TEST_F(Signal_Stop, ServiceStopAndHangUpStopAScanWithItsSummaryAndReport) {
 TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));
     QProcess erase;
-    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify", "--json"}, SIGTERM));
+    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", Confirmation(), "--verify", "--json"}, SIGTERM));
     const QJsonObject summary = Json(Stop(erase, SIGTERM));
     EXPECT_FALSE(summary["completed"].toBool(true));
     EXPECT_GT(summary["blocks_written"].toInteger(), 0);
@@ -137,7 +142,7 @@ TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
 TEST_F(Signal_Stop, AStoppedVerificationIsAStopNotAFailedErase) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 10\n"));
     QProcess erase;
-    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", "Removable Drive", "--verify"}, SIGTERM));
+    ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", Confirmation(), "--verify"}, SIGTERM));
     ASSERT_TRUE(Wait_For_Verification(erase.processId(), QFileInfo(Image()).canonicalFilePath()));
     const QByteArray output = Stop(erase, SIGTERM);
     EXPECT_FALSE(output.contains("FAILED")) << output.toStdString();
