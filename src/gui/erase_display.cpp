@@ -1,7 +1,6 @@
 #include "erase_display.h"
 
 #include "dialogs.h"
-#include "display_text.h"
 #include "erase_report.h"
 #include "locale_texts.h"
 #include "report_file.h"
@@ -16,8 +15,7 @@ namespace {
 
 const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
 
-// Drive text is shown without control characters.
-QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The read-back's finding, after the times; nothing when there was none.
 QString Verification_Text(const dprobe::Erase_Outcome& outcome) {

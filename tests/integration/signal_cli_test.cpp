@@ -16,6 +16,8 @@
 #include <QThread>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,31 +30,28 @@ bool Write_File(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Access mode (O_RDONLY 0, O_RDWR 2) of every descriptor `pid` holds on `path`.
-QList<int> Access_Modes(qint64 pid, const QString& path) {
-    QList<int> modes;
-    const QString fds = QString("/proc/%1/fd").arg(pid);
-    for (const QString& fd : QDir(fds).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
-        if (QFile::symLinkTarget(fds + "/" + fd) != path)
-            continue;
-        QFile info(QString("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
-        if (!info.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : info.readAll().split('\n'))
-            if (line.startsWith("flags:"))
-                modes << (line.mid(6).trimmed().toInt(nullptr, 8) & 3);
-    }
-    return modes;
+// The bytes `pid` has read and written so far (/proc/PID/io: rchar, wchar).
+std::pair<qint64, qint64> Bytes_Moved(qint64 pid) {
+    QFile io(QString("/proc/%1/io").arg(pid));
+    qint64 read = 0, written = 0;
+    if (io.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar:"))
+                read = line.mid(6).trimmed().toLongLong();
+            else if (line.startsWith("wchar:"))
+                written = line.mid(6).trimmed().toLongLong();
+        }
+    return {read, written};
 }
 
-// True once the erase has written (a read-write descriptor) and the read-back has begun
-// (a read-only one after it).
-bool Wait_For_Verification(qint64 pid, const QString& image) {
-    bool written = false;
+// True once the erase has written all `bytes` and the read-back has read some of them again.
+bool Wait_For_Verification(qint64 pid, qint64 bytes) {
+    std::optional<qint64> read_when_written;
     for (int attempt = 0; attempt < 3000; ++attempt) {
-        const QList<int> modes = Access_Modes(pid, image);
-        written |= modes.contains(2);
-        if (written && !modes.contains(2) && modes.contains(0))
+        const auto [read, written] = Bytes_Moved(pid);
+        if (!read_when_written && written >= bytes)
+            read_when_written = read;
+        if (read_when_written && read >= *read_when_written + 256 * 1024)
             return true;
         QThread::msleep(10);
     }
@@ -140,13 +139,13 @@ TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
 }
 
 TEST_F(Signal_Stop, AStoppedVerificationIsAStopNotAFailedErase) {
-    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 10\n"));
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 100\n"));  // 100 ms a transfer
     QProcess erase;
     ASSERT_TRUE(Start(erase, {"erase", Image(), "--full", "--confirm", Confirmation(), "--verify"}, SIGTERM));
-    ASSERT_TRUE(Wait_For_Verification(erase.processId(), QFileInfo(Image()).canonicalFilePath()));
+    ASSERT_TRUE(Wait_For_Verification(erase.processId(), QFileInfo(Image()).size()));
     const QByteArray output = Stop(erase, SIGTERM);
     EXPECT_FALSE(output.contains("FAILED")) << output.toStdString();
-    EXPECT_TRUE(output.contains("verification did not check every sector")) << output.toStdString();
+    EXPECT_TRUE(output.contains("read-back stopped")) << output.toStdString();
 }
 
 TEST_F(Signal_Stop, ASecondSignalEndsAReadThatDoesNotReturn) {
