@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cerrno>
@@ -28,7 +29,7 @@ int Print_Failure(QTextStream& out, QTextStream& err, bool json, int exit_code, 
 }
 
 QString Usage_Message(const QString& verb, const QString& message) {
-    return verb + ": " + message + " (see 'dprobe " + verb + " --help')";
+    return QCoreApplication::translate("dprobe", "%1: %2 ('dprobe %1 --help' 참고)").arg(verb, message);
 }
 
 QJsonValue Json_Unsigned(std::uint64_t value) {
@@ -42,7 +43,8 @@ int Finish_Output(QTextStream& out, QTextStream& err, int exit_code) {
     const bool written = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (written)
         return exit_code;
-    err << "dprobe: the output could not be written" << (errno ? QString(": ") + std::strerror(errno) : QString())
+    err << "dprobe: " << QCoreApplication::translate("dprobe", "출력을 쓸 수 없습니다")
+        << (errno ? QString(": ") + std::strerror(errno) : QString())
         << "\n";
     err.flush();
     return EXIT_FAILED;

@@ -10,6 +10,7 @@
 #include "small_file.h"
 #include "text_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,7 +22,7 @@ namespace dprobe {
 
 namespace {
 
-const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
+const char* const RESTART_AS_ADMINISTRATOR = QT_TRANSLATE_NOOP("dprobe", "관리자 모드로 재시작해 주세요.");
 
 bool Refused_For_Rights(const Device_Error& error) {
     return error.kind == Failure_Kind::Permission;
@@ -30,21 +31,22 @@ bool Refused_For_Rights(const Device_Error& error) {
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
 QString Refusal_Explanation() {
     if (::geteuid() != 0)
-        return QString(RESTART_AS_ADMINISTRATOR) + " (run as root: no drive opens without it)";
-    return "the system refuses access to the drives even to root";
+        return QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR) +
+               QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)");
+    return QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다");
 }
 
 // Resolves DRIVE and makes sure it opens; says why (Fail) when it does not.
 std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
     auto resolved = context.drives.Resolve(drive.toStdString());
     if (!resolved) {
-        context.Fail(EXIT_NO_DRIVE, "no drive number " + drive + " (see 'dprobe list')");
+        context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive));
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
     if (!device) {
-        QString message = "cannot open " + QString::fromStdString(resolved->path) + ": " +
-                          QString::fromStdString(device.error().Describe());
+        QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                              .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));
         if (Refused_For_Rights(device.error()))
             message += "; " + Refusal_Explanation();
         context.Fail(EXIT_NO_DRIVE, message);
@@ -59,8 +61,10 @@ Device_Result<Ata_Block> Read_Block_File(const QString& path) {
     if (!bytes)
         return bytes.error();
     if (bytes.value().size() != ATA_BLOCK_SIZE)
-        return Failure(Failure_Kind::Other, path.toStdString() + " holds " + std::to_string(bytes.value().size()) +
-                                                " bytes, not a 512-byte block");
+        return Failure(Failure_Kind::Other, QCoreApplication::translate("dprobe", "%1은(는) 512바이트 블록이 아니라 %2바이트입니다")
+                                                .arg(path)
+                                                .arg(bytes.value().size())
+                                                .toStdString());
     Ata_Block block{};
     std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
     return block;
@@ -92,7 +96,7 @@ int Run_List(Cli_Context& context) {
     if (context.json)
         Print_Json(context.out, list);
     else if (found.Disk_Table.empty())
-        context.out << "No drive found.\n";
+        context.out << QCoreApplication::translate("dprobe", "디스크를 찾지 못했습니다.") << "\n";
     return EXIT_DONE;
 }
 
@@ -124,8 +128,8 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
         return EXIT_NO_DRIVE;
     D_PROBE probe(context.drives);
     if (!probe.Read_SMART(resolved->path))
-        return context.Fail(EXIT_NO_SMART, "SMART not available on " + QString::fromStdString(resolved->path) + ": " +
-                                               QString::fromStdString(probe.Failure));
+        return context.Fail(EXIT_NO_SMART, QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
+                                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure)));
     const SMART_Catalogue catalogue;
     if (context.json)
         Print_Json(context.out, Smart_Json(probe.SMART_List, catalogue));
@@ -183,9 +187,10 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
     for (const QString& name : names)
         if (QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink())
-            return context.Fail(EXIT_FAILED, dir.filePath(name) + " already exists; choose an empty folder");
+            return context.Fail(EXIT_FAILED,
+                                QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name)));
     if (!QDir().mkpath(folder))
-        return context.Fail(EXIT_FAILED, "cannot create the folder " + folder);
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder));
 
     const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
     D_PROBE probe(context.drives);
@@ -205,12 +210,12 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     if (disk.Identify_Data != Ata_Block{})
         write(names[0], Exchange_Word_Bytes(disk.Identify_Data));
     else
-        problems << "the drive answered no IDENTIFY DEVICE";
+        problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
     if (probe.Smart_Data && probe.Smart_Thresholds) {
         write(names[1], *probe.Smart_Data);
         write(names[2], *probe.Smart_Thresholds);
     } else {
-        problems << "SMART not available: " + QString::fromStdString(probe.Failure);
+        problems << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure));
     }
 
     if (context.json) {
@@ -223,9 +228,9 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
         context.err << "dprobe: " << problem << "\n";
     if (!context.json) {
         for (const QJsonValue& path : written)
-            context.out << "Saved " << path.toString() << "\n";
+            context.out << QCoreApplication::translate("dprobe", "%1에 저장했습니다").arg(path.toString()) << "\n";
         if (written.isEmpty())
-            context.out << "Nothing was saved.\n";
+            context.out << QCoreApplication::translate("dprobe", "아무것도 저장하지 못했습니다.") << "\n";
     }
     return problems.isEmpty() ? EXIT_DONE : EXIT_FAILED;
 }

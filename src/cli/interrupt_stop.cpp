@@ -3,6 +3,7 @@
 #include "cli_output.h"
 #include "exit_codes.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <unistd.h>
 
@@ -10,14 +11,14 @@ namespace dprobe {
 
 namespace {
 
-const char ABORT_MESSAGE[] =
-    "stopped at once by a second signal: the drive did not finish its last read or write, "
-    "so no summary or report was written";
+const char* const ABORT_MESSAGE = QT_TRANSLATE_NOOP(
+    "dprobe", "두 번째 신호로 즉시 멈췄습니다: 디스크가 마지막 읽기나 쓰기를 끝내지 못해 요약과 보고서를 쓰지 않았습니다");
 
 std::atomic<bool>* stop_on_signal = nullptr;
 std::atomic<int> signals_received{0};  // lock-free: safe in a handler
 bool abort_as_json = false;
 // Made before any signal: a handler may only write bytes that already exist.
+QByteArray abort_text;
 QByteArray abort_json;
 
 void Write_All(int fd, const char* bytes, std::size_t size) {
@@ -36,10 +37,7 @@ extern "C" void Stop_On_Signal(int) {
             stop_on_signal->store(true);
         return;
     }
-    static const char prefix[] = "\ndprobe: ";
-    Write_All(STDERR_FILENO, prefix, sizeof prefix - 1);
-    Write_All(STDERR_FILENO, ABORT_MESSAGE, sizeof ABORT_MESSAGE - 1);
-    Write_All(STDERR_FILENO, "\n", 1);
+    Write_All(STDERR_FILENO, abort_text.constData(), static_cast<std::size_t>(abort_text.size()));
     if (abort_as_json)
         Write_All(STDOUT_FILENO, abort_json.constData(), static_cast<std::size_t>(abort_json.size()));
     ::_exit(EXIT_STOPPED);
@@ -48,7 +46,9 @@ extern "C" void Stop_On_Signal(int) {
 } // namespace
 
 Interrupt_Stop::Interrupt_Stop(std::atomic<bool>& stop_flag, bool json) {
-    abort_json = QJsonDocument(QJsonObject{{"error", Error_Json(EXIT_STOPPED, ABORT_MESSAGE)}}).toJson();
+    const QString message = QCoreApplication::translate("dprobe", ABORT_MESSAGE);
+    abort_text = ("\ndprobe: " + message + "\n").toUtf8();
+    abort_json = QJsonDocument(QJsonObject{{"error", Error_Json(EXIT_STOPPED, message)}}).toJson();
     abort_as_json = json;
     signals_received.store(0);
     stop_on_signal = &stop_flag;

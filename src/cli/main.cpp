@@ -1,11 +1,14 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
 #include "cli_output.h"
 #include "commands.h"
+#include "dprobe_product.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
 #include "exit_codes.h"
+#include "metrics_command.h"
 #include "scan_command.h"
 #include "image_drive.h"
+#include "language.h"
 #include "platform.h"
 
 #include <QCommandLineParser>
@@ -18,37 +21,48 @@
 
 namespace {
 
+QString Translated(const char* text) { return QCoreApplication::translate("dprobe", text); }
+
 // A verb: its arguments, the options it takes and what it does. Options not listed are refused.
 struct Verb {
     QString name;
     QStringList arguments;
     QStringList options;
-    QString summary;
+    const char* summary;  // translated when shown
 };
 
+// Taken by every verb: the language of the texts.
+const QStringList COMMON_OPTIONS{"help", "lang"};
 const QStringList DRIVE_OPTIONS{"json", "demo", "include-loop"};
 
 const std::vector<Verb> VERBS{
-    {"list", {}, DRIVE_OPTIONS, "every drive: number, path, kind, model, serial, size, bus, partitions"},
-    {"info", {"DRIVE"}, DRIVE_OPTIONS, "identity, geometry, bus and the IDENTIFY features"},
-    {"smart", {"DRIVE"}, DRIVE_OPTIONS, "SMART attributes, temperature and power-on time"},
+    {"list", {}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션")},
+    {"info", {"DRIVE"}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능")},
+    {"smart", {"DRIVE"}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "SMART 속성, 온도, 사용시간")},
     {"decode", {}, {"json", "identify", "smart", "thresholds"},
-     "decode captured 512-byte blocks, no drive needed (--identify FILE [--smart FILE [--thresholds FILE]])"},
-    {"dump", {"DRIVE", "DIR"}, DRIVE_OPTIONS, "save identify.bin, smart_data.bin, smart_thresholds.bin in DIR"},
+     QT_TRANSLATE_NOOP("dprobe", "저장된 512바이트 블록을 해석합니다 (디스크 필요 없음):\n"
+                                 "--identify FILE [--smart FILE [--thresholds FILE]]")},
+    {"dump", {"DRIVE", "DIR"}, DRIVE_OPTIONS,
+     QT_TRANSLATE_NOOP("dprobe", "identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장")},
     {"scan", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"start", "end", "block-sectors", "report"},
-     "time every block of sectors S..E-1 (default: the whole drive); Ctrl-C stops"},
+     QT_TRANSLATE_NOOP("dprobe", "섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
+                                 "Ctrl-C로 멈춥니다")},
     {"erase", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"quick", "full", "confirm", "verify", "report"},
-     "quick: an empty partition table; full: then zeros everywhere; Ctrl-C stops.\n"
-     "TEXT is the erase confirmation 'dprobe info DRIVE' shows; --report DIR writes the erase\n"
-     "report and a JSON certificate"},
+     QT_TRANSLATE_NOOP("dprobe", "quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;\n"
+                                 "Ctrl-C로 멈춥니다. TEXT는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
+                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다")},
+    {"metrics", {}, {"demo", "include-loop", "output"},
+     QT_TRANSLATE_NOOP("dprobe", "모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);\n"
+                                 "--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)")},
 };
 
-const char* const GENERAL_NOTES =
-    "DRIVE is a number from 'list', a device path (/dev/sda) or an image file.\n"
-    "'dprobe VERB --help' shows a verb's options.\n"
-    "Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,\n"
-    "3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,\n"
-    "6 the erase was refused, 130 the scan or erase was stopped (Ctrl-C, SIGTERM, SIGHUP).\n";
+const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
+    "dprobe",
+    "DRIVE는 'list'의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.\n"
+    "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
+    "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리), 2 사용법 오류,\n"
+    "3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
+    "6 삭제 거부, 130 검사나 삭제를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
 
 const Verb* Find_Verb(const QString& name) {
     const auto verb = std::find_if(VERBS.begin(), VERBS.end(), [&](const Verb& v) { return v.name == name; });
@@ -59,22 +73,29 @@ QString Synopsis(const Verb& verb) {
     return QStringList{"dprobe", verb.name, verb.arguments.join(' '), "[OPTIONS]"}.join(' ').replace("  ", " ");
 }
 
+QString Summary(const Verb& verb, const QString& continuation_indent) {
+    return Translated(verb.summary).replace("\n", "\n" + continuation_indent);
+}
+
 QString General_Help() {
-    QString text = "D-PROBE disk diagnosis on the command line.\n\nUsage: dprobe VERB [ARGUMENTS] [OPTIONS]\n\nVerbs:\n";
+    QString text = QCoreApplication::translate("dprobe", "D-PROBE 명령줄 디스크 진단.") + "\n\n" + QCoreApplication::translate("dprobe", "사용법:") +
+                   " dprobe VERB [ARGUMENTS] [OPTIONS]\n\n" + QCoreApplication::translate("dprobe", "명령:") + "\n";
     for (const Verb& verb : VERBS)
-        text += QString("  %1  %2\n").arg(verb.name, -7).arg(QString(verb.summary).replace("\n", "\n           "));
-    return text + "\n" + GENERAL_NOTES;
+        text += QString("  %1  %2\n").arg(verb.name, -8).arg(Summary(verb, QString(12, ' ')));
+    return text + "\n" + Translated(GENERAL_NOTES);
 }
 
 QString Verb_Help(const Verb& verb, const QList<QCommandLineOption>& options) {
-    QString text = "Usage: " + Synopsis(verb) + "\n" + verb.summary + "\n\nOptions:\n";
+    QString text = QCoreApplication::translate("dprobe", "사용법:") + " " + Synopsis(verb) + "\n" + Summary(verb, "") + "\n\n" +
+                   QCoreApplication::translate("dprobe", "옵션:") + "\n";
     for (const QCommandLineOption& option : options) {
-        if (!verb.options.contains(option.names().first()))
+        const QString& name = option.names().last();
+        if (!verb.options.contains(name) && !COMMON_OPTIONS.contains(name))
             continue;
-        const QString name = "--" + option.names().first() + (option.valueName().isEmpty() ? "" : " " + option.valueName());
-        text += QString("  %1  %2\n").arg(name, -22).arg(option.description());
+        const QString shown = "--" + name + (option.valueName().isEmpty() ? "" : " " + option.valueName());
+        text += QString("  %1  %2\n").arg(shown, -22).arg(option.description());
     }
-    return text + "  --help                  this text\n\n" + GENERAL_NOTES;
+    return text + "\n" + Translated(GENERAL_NOTES);
 }
 
 bool Loop_Devices_Asked(const QCommandLineParser& parser) {
@@ -107,11 +128,11 @@ int Run_Scan(const Command_Line& line) {
             continue;
         *target = Whole_Number(line.parser.value(name));
         if (!*target)
-            return line.Usage_Error(QString("--%1 is a sector number, not '%2'").arg(name, line.parser.value(name)));
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은 섹터 번호입니다 ('%2'는 아닙니다)").arg(name, line.parser.value(name)));
     }
     const auto block = Whole_Number(line.parser.value("block-sectors"));
     if (!block || *block == 0 || *block > 256 || (*block & (*block - 1)))
-        return line.Usage_Error("--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256");
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--block-sectors는 1, 2, 4, 8, 16, 32, 64, 128 또는 256입니다"));
     options.block_sectors = *block;
     options.report_folder = line.parser.value("report");
     return dprobe::Run_Scan(line.context, line.arguments[0], options);
@@ -120,11 +141,12 @@ int Run_Scan(const Command_Line& line) {
 int Run_Erase(const Command_Line& line) {
     const bool quick = line.parser.isSet("quick");
     if (quick == line.parser.isSet("full"))
-        return line.Usage_Error("give either --quick or --full");
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "erase에는 --quick 또는 --full 중 하나가 필요합니다"));
     if (!line.parser.isSet("confirm"))
-        return line.Usage_Error("--confirm TEXT is required: the erase confirmation 'dprobe info DRIVE' shows");
+        return line.Usage_Error(
+            QCoreApplication::translate("dprobe", "erase에는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다"));
     if (line.parser.isSet("verify") && quick)
-        return line.Usage_Error("--verify reads back a full erase; a quick erase writes no zeros to check");
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다"));
     return dprobe::Run_Erase(line.context, line.arguments[0],
                              {quick, line.parser.value("confirm"), line.parser.isSet("verify"),
                               line.parser.value("report")});
@@ -132,11 +154,17 @@ int Run_Erase(const Command_Line& line) {
 
 int Run_Decode(const Command_Line& line) {
     if (!line.parser.isSet("identify"))
-        return line.Usage_Error("--identify FILE is required");
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "decode에는 --identify FILE이 필요합니다"));
     if (line.parser.isSet("thresholds") && !line.parser.isSet("smart"))
-        return line.Usage_Error("--thresholds goes with --smart");
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--thresholds는 --smart와 함께 씁니다"));
     return dprobe::Run_Decode(line.context, line.parser.value("identify"), line.parser.value("smart"),
                               line.parser.value("thresholds"));
+}
+
+int Run_Metrics(const Command_Line& line) {
+    if (line.parser.isSet("output") && line.parser.value("output").isEmpty())
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--output에는 파일 이름이 필요합니다"));
+    return dprobe::Run_Metrics(line.context, line.parser.value("output"));
 }
 
 int Run_Verb(const Command_Line& line) {
@@ -153,6 +181,8 @@ int Run_Verb(const Command_Line& line) {
         return Run_Scan(line);
     if (verb == "erase")
         return Run_Erase(line);
+    if (verb == "metrics")
+        return Run_Metrics(line);
     return Run_Decode(line);
 }
 
@@ -161,38 +191,47 @@ int Run_Verb(const Command_Line& line) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("dprobe");
-    QCoreApplication::setApplicationVersion(PROJECT_VERSION);
+    QCoreApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const bool json = QCoreApplication::arguments().contains("--json");
+
+    // The language comes first: the help and every message below are in it.
+    const std::optional<dprobe::Language> language = dprobe::Chosen_Language(QCoreApplication::arguments());
+    if (!language)
+        return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_USAGE,
+                                                                     "--lang is ko or en"));
+    dprobe::Install_Translations(application, *language);
 
     QCommandLineParser parser;
-    const QCommandLineOption help_option({"h", "help"}, "Show the help, or a verb's help after the verb.");
-    const QCommandLineOption version_option({"v", "version"}, "Show the version.");
+    const QCommandLineOption help_option({"h", "help"}, QCoreApplication::translate("dprobe", "도움말을 보여 줍니다 (명령 뒤에서는 그 명령의 도움말)."));
+    const QCommandLineOption version_option({"v", "version"}, QCoreApplication::translate("dprobe", "버전을 보여 줍니다."));
     const QList<QCommandLineOption> options{
-        QCommandLineOption("json", "Machine-readable output (failures too: {\"error\": {\"code\", \"message\"}})."),
-        QCommandLineOption("demo", "Work on three simulated drives (no root needed)."),
-        QCommandLineOption("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1)."),
-        QCommandLineOption("identify", "Captured IDENTIFY DEVICE block.", "FILE"),
-        QCommandLineOption("smart", "Captured SMART READ DATA block.", "FILE"),
-        QCommandLineOption("thresholds", "Captured SMART READ THRESHOLDS block.", "FILE"),
-        QCommandLineOption("start", "First sector to scan.", "S"),
-        QCommandLineOption("end", "Sector after the last one to scan.", "E"),
-        QCommandLineOption("block-sectors", "Sectors per read: 1, 2, 4 ... 256 (default 128).", "N", "128"),
-        QCommandLineOption("report", "Write the scan or erase report into this folder.", "DIR"),
-        QCommandLineOption("quick", "An empty partition table only."),
-        QCommandLineOption("full", "An empty partition table, then zeros everywhere."),
-        QCommandLineOption("confirm", "The text 'dprobe info DRIVE' shows as the erase confirmation.", "TEXT"),
-        QCommandLineOption("verify", "Read the drive back after a full erase."),
+        QCommandLineOption("json", QCoreApplication::translate("dprobe", "기계가 읽는 출력 (JSON).")),
+        QCommandLineOption("demo", QCoreApplication::translate("dprobe", "모의 디스크 세 개로 작업합니다 (root 필요 없음).")),
+        QCommandLineOption("include-loop", QCoreApplication::translate("dprobe", "루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음).")),
+        QCommandLineOption("identify", QCoreApplication::translate("dprobe", "저장된 IDENTIFY DEVICE 블록."), "FILE"),
+        QCommandLineOption("smart", QCoreApplication::translate("dprobe", "저장된 SMART READ DATA 블록."), "FILE"),
+        QCommandLineOption("thresholds", QCoreApplication::translate("dprobe", "저장된 SMART READ THRESHOLDS 블록."), "FILE"),
+        QCommandLineOption("start", QCoreApplication::translate("dprobe", "검사할 첫 섹터."), "S"),
+        QCommandLineOption("end", QCoreApplication::translate("dprobe", "검사할 마지막 섹터의 다음 섹터."), "E"),
+        QCommandLineOption("block-sectors", QCoreApplication::translate("dprobe", "한 번에 읽는 섹터 수 (1, 2, 4 ... 256)."), "N", "128"),
+        QCommandLineOption("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서를 이 폴더에 씁니다."), "DIR"),
+        QCommandLineOption("quick", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블만.")),
+        QCommandLineOption("full", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블, 그다음 전체를 0으로.")),
+        QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구."), "TEXT"),
+        QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.")),
+        QCommandLineOption("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE"),
+        QCommandLineOption("lang", QCoreApplication::translate("dprobe", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en"),
+        help_option,
     };
     parser.addOptions(options);
-    parser.addOption(help_option);
     parser.addOption(version_option);
 
-    const bool json = QCoreApplication::arguments().contains("--json");
     const auto early_usage_error = [&](const QString& message) {
         return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_USAGE,
-                                                             message + " (see 'dprobe --help')"));
+                                                                     QCoreApplication::translate("dprobe", "%1 ('dprobe --help' 참고)").arg(message)));
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return early_usage_error(parser.errorText());
@@ -201,17 +240,18 @@ int main(int argc, char** argv) {
     const QString verb_name = arguments.value(0);
     const Verb* verb = Find_Verb(verb_name);
     if (parser.isSet(version_option) && verb_name.isEmpty()) {
-        out << "dprobe " << PROJECT_VERSION << "\n";
+        out << "dprobe " << dprobe::DPROBE_VERSION << "\n";
         return dprobe::Finish_Output(out, err, dprobe::EXIT_DONE);
     }
+    const QString unknown_verb = QCoreApplication::translate("dprobe", "잘못된 명령 또는 인수: %1").arg(verb_name);
     if (parser.isSet(help_option)) {
         if (!verb && !verb_name.isEmpty())
-            return early_usage_error("no verb '" + verb_name + "'");
+            return early_usage_error(unknown_verb);
         out << (verb ? Verb_Help(*verb, options) : General_Help());
         return dprobe::Finish_Output(out, err, dprobe::EXIT_DONE);
     }
     if (!verb)
-        return early_usage_error(verb_name.isEmpty() ? QString("no verb given") : "no verb '" + verb_name + "'");
+        return early_usage_error(verb_name.isEmpty() ? QCoreApplication::translate("dprobe", "명령이 없습니다") : unknown_verb);
     arguments.removeFirst();
 
     const auto verb_usage_error = [&](const QString& message) {
@@ -219,18 +259,19 @@ int main(int argc, char** argv) {
                                                                      dprobe::Usage_Message(verb->name, message)));
     };
     for (const QString& option : parser.optionNames())
-        if (!verb->options.contains(option) && option != "help")
-            return verb_usage_error("takes no " + QString(option.size() == 1 ? "-" : "--") + option + " option");
+        if (!verb->options.contains(option) && !COMMON_OPTIONS.contains(option) && option != "h")
+            return verb_usage_error(QCoreApplication::translate("dprobe", "%1 옵션은 받지 않습니다").arg((option.size() == 1 ? "-" : "--") + option));
     if (arguments.size() < verb->arguments.size())
-        return verb_usage_error(verb->arguments.mid(arguments.size()).join(" and ") + " missing");
+        return verb_usage_error(QCoreApplication::translate("dprobe", "%1이(가) 빠졌습니다").arg(verb->arguments.mid(arguments.size()).join(", ")));
     if (arguments.size() > verb->arguments.size())
-        return verb_usage_error("unexpected argument '" + arguments[verb->arguments.size()] + "'");
+        return verb_usage_error(QCoreApplication::translate("dprobe", "필요 없는 인수: '%1'").arg(arguments[verb->arguments.size()]));
 
     std::optional<QTemporaryDir> demo_folder;  // holds the demo drives while the command runs
     if (parser.isSet("demo") && !demo_folder.emplace().isValid())
-        return dprobe::Finish_Output(out, err, dprobe::Print_Failure(out, err, json, dprobe::EXIT_FAILED,
-                                                             "cannot create a folder for the demo drives: " +
-                                                                 demo_folder->errorString()));
+        return dprobe::Finish_Output(
+            out, err,
+            dprobe::Print_Failure(out, err, json, dprobe::EXIT_FAILED,
+                                  QCoreApplication::translate("dprobe", "모의 디스크용 폴더를 만들 수 없습니다: %1").arg(demo_folder->errorString())));
     dprobe::Platform platform = demo_folder ? dprobe::Make_Demo_Platform(demo_folder->path().toStdString())
                                             : dprobe::Make_Linux_Platform(Loop_Devices_Asked(parser));
     dprobe::Image_Drive_System images;

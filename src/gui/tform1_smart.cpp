@@ -7,6 +7,8 @@
 #include "smart_report.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -27,11 +29,11 @@ void TForm1::Load_SMART_Catalogue() {
 }
 
 void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na) {
-    ui->RzLabel39->setText(QStringLiteral("모  델  명:  ") + Text(disk.Model));
+    ui->RzLabel39->setText(tr("모  델  명:  ") + Text(disk.Model));
     ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty()
-                               ? QStringLiteral("시  리  얼:  N/A")
-                               : QStringLiteral("시  리  얼:  ") + Text(disk.Serial_Number));
-    ui->RzLabel41->setText(QStringLiteral("전체크기:  ") + QString::number(dprobe::Capacity_GB(disk.Total_Sector)) + " GB");
+                               ? tr("시  리  얼:  N/A")
+                               : tr("시  리  얼:  ") + Text(disk.Serial_Number));
+    ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 
 bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
@@ -40,7 +42,7 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
 
     ui->RzLabel8->hide();
     ui->RzListView2->show();
-    const QString passed = loader == Smart_Loader::First_Disk ? QStringLiteral("OK") : QStringLiteral("Ok");
+    const QString passed = loader == Smart_Loader::First_Disk ? tr("OK") : tr("Ok");
     const std::vector<dprobe::SMART_Info_D>& rows = Disk_Probe.SMART_List;
     for (const dprobe::SMART_Info_D& row : rows) {
         auto* item = new QTreeWidgetItem(ui->RzListView2);
@@ -50,24 +52,24 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
         item->setText(4, QString::number(row.Worst));
         item->setText(5, QString::number(row.Threshold));
         item->setText(6, QString::number(row.Raw_Data));
-        item->setText(7, dprobe::Attribute_Failed(row) ? QStringLiteral("Failed") : passed);
+        item->setText(7, dprobe::Attribute_Failed(row) ? tr("Failed") : passed);
     }
 
     // Without a row of its own, a label keeps the text it had.
     if (Has_Attribute(rows, TEMPERATURE_ID)) {
         const std::optional<std::uint64_t> celsius = dprobe::Temperature_Celsius(rows);
-        ui->RzLabel42->setText(celsius ? QStringLiteral("온        도:  ") + QString::number(*celsius) + QStringLiteral(" °")
-                                       : QStringLiteral("온        도:  N/A "));
+        ui->RzLabel42->setText(celsius ? tr("온        도:  %1 °C").arg(*celsius)
+                                       : tr("온        도:  N/A "));
     }
     if (Has_Attribute(rows, POWER_ON_HOURS_ID))
         if (const std::optional<std::uint64_t> hours = dprobe::Power_On_Hours(rows))
-            ui->RzLabel43->setText(QStringLiteral("사용시간:  ") + QString::number(*hours));
+            ui->RzLabel43->setText(tr("사용시간:  %1시간").arg(QString::fromStdString(dprobe::Group_Sectors(*hours))));
     return true;
 }
 
 void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
     ui->RzMemo1->clear();
-    ui->RzMemo1->appendPlainText(QStringLiteral(" *  SMART 설명 *"));
+    ui->RzMemo1->appendPlainText(tr(" *  SMART 설명 *"));
     ui->RzMemo1->appendPlainText(QString());
     ui->RzMemo1->appendPlainText(QString());
     if (!selected || !item)
@@ -75,8 +77,9 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
     const int id = item->text(1).toInt();
     const std::string& description = SMART_Catalogue.Desc_Of(id);
     ui->RzMemo1->appendPlainText(description.empty()
-                                     ? QStringLiteral("Vendor-specific 부분으로 제조사마다 다릅니다.")
-                                     : Text(description).replace("\r\n", "\n"));
+                                     ? tr("Vendor-specific 부분으로 제조사마다 다릅니다.")
+                                     : QCoreApplication::translate("SMART_Catalogue", description.c_str())
+                                           .replace("\r\n", "\n"));
 }
 
 // The report of the selected drive and the rows read last: kept in the folder the operator

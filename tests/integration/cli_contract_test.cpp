@@ -20,7 +20,10 @@ using dprobe::test::Command_Result;
 using dprobe::test::Identify_Builder;
 using dprobe::test::Run_Command;
 
-Command_Result Dprobe(const QStringList& arguments) { return Run_Command(DPROBE_BINARY, arguments); }
+// In English: the messages below are matched by their words.
+Command_Result Dprobe(const QStringList& arguments) {
+    return Run_Command(DPROBE_BINARY, QStringList{"--lang", "en"} + arguments);
+}
 
 bool Write_File(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -119,7 +122,7 @@ TEST_F(Cli_Contract, OutputThatCannotBeWrittenIsAFailure) {
     for (const QStringList& options : {QStringList{}, QStringList{"--json"}}) {
         QProcess process;
         process.setStandardOutputFile("/dev/full");
-        process.start(DPROBE_BINARY, QStringList{"decode", "--identify", File("identify.bin")} + options);
+        process.start(DPROBE_BINARY, QStringList{"--lang", "en", "decode", "--identify", File("identify.bin")} + options);
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 1) << options.join(' ').toStdString();
         EXPECT_TRUE(process.readAllStandardError().contains("output could not be written"));
@@ -180,7 +183,7 @@ TEST_F(Cli_Contract, CountsAreNeverNegativeAndAnEmptyDriveSaysZero) {
     ASSERT_TRUE(Write_File(File("empty.img"), {}));
     const auto info = Dprobe({"info", File("empty.img")});
     EXPECT_EQ(info.exit_code, 0) << info.errors.toStdString();
-    EXPECT_TRUE(info.output.contains("0 GB (0 sectors)")) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains("0 MB (0 sectors)")) << info.output.toStdString();
 }
 
 TEST_F(Cli_Contract, DumpSaysWhatItWroteAndNothingMore) {

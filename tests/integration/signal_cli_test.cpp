@@ -89,7 +89,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", Temporary_Folder());
         process.setProcessEnvironment(environment);
-        process.start(DPROBE_BINARY, arguments);
+        process.start(DPROBE_BINARY, QStringList{"--lang", "en"} + arguments);  // its messages are matched
         if (!process.waitForStarted() || !Wait_Until_Caught(process.processId(), signal)) {
             ADD_FAILURE() << "dprobe does not handle signal " << signal;
             process.kill();
