@@ -150,6 +150,9 @@ private:
     // when the name is taken) and opens it in the desktop's viewer; says why and returns false
     // when it cannot be written.
     bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
+    // A PDF document beside a report, written the same way and not opened.
+    void Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf);
+    bool Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes, bool open_it);
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;

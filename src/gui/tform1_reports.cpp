@@ -20,13 +20,23 @@ QString TForm1::Temporary_Report_Folder() {
 }
 
 // A report that was not written is said so: the operator must not believe it is on the disk.
-bool TForm1::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text) {
-    const auto written = dprobe::Write_New_File(folder.toStdString(), file_name, dprobe::Utf16_File_Bytes(text));
+bool TForm1::Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes,
+                               bool open_it) {
+    const auto written = dprobe::Write_New_File(folder.toStdString(), file_name, bytes);
     if (!written) {
-        dialogs_.Show_Message(this, QStringLiteral("보고서를 저장하지 못했습니다.\n%1")
+        dialogs_.Show_Message(this, tr("보고서를 저장하지 못했습니다.\n%1")
                                         .arg(QString::fromStdString(written.error().Describe())));
         return false;
     }
-    dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value())));
+    if (open_it)
+        dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value())));
     return true;
+}
+
+bool TForm1::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text) {
+    return Write_Report_File(folder, file_name, dprobe::Utf16_File_Bytes(text), true);
+}
+
+void TForm1::Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf) {
+    Write_Report_File(folder, file_name, pdf.toStdString(), false);
 }

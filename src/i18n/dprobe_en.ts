@@ -1332,6 +1332,12 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <source>검증 진행률 : </source>
         <translation>Verified : </translation>
     </message>
+    <message>
+        <source>보고서를 저장하지 못했습니다.
+%1</source>
+        <translation>The report was not saved.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
