@@ -89,7 +89,7 @@ QString Verb_Help(const Verb& verb, const QList<QCommandLineOption>& options) {
     QString text = QCoreApplication::translate("dprobe", "사용법:") + " " + Synopsis(verb) + "\n" + Summary(verb, "") + "\n\n" +
                    QCoreApplication::translate("dprobe", "옵션:") + "\n";
     for (const QCommandLineOption& option : options) {
-        const QString& name = option.names().last();
+        const QString name = option.names().last();
         if (!verb.options.contains(name) && !COMMON_OPTIONS.contains(name))
             continue;
         const QString shown = "--" + name + (option.valueName().isEmpty() ? "" : " " + option.valueName());
