@@ -5,16 +5,17 @@
 #include "drive_json.h"
 #include "exit_codes.h"
 #include "identify_data.h"
+#include "new_file.h"
 #include "query_disk.h"
+#include "small_file.h"
 #include "text_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QSaveFile>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace dprobe {
@@ -28,71 +29,49 @@ bool Refused_For_Rights(const Device_Error& error) {
 }
 
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
-void Explain_Refusal(Cli_Context& context) {
+QString Refusal_Explanation() {
     if (::geteuid() != 0)
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR)
-                    << QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)") << "\n";
-    else
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다") << "\n";
+        return QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR) +
+               QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)");
+    return QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다");
 }
 
-void Print_Json(Cli_Context& context, const QJsonValue& value) {
-    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    context.out << document.toJson(QJsonDocument::Indented);
-}
-
-void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
-    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
-                                     .arg(QString::fromStdString(path), QString::fromStdString(error.Describe()))
-                << "\n";
-    if (Refused_For_Rights(error))
-        Explain_Refusal(context);
-}
-
-// Resolves DRIVE and makes sure it opens, saying why when it does not.
+// Resolves DRIVE and makes sure it opens; says why (Fail) when it does not.
 std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
     auto resolved = context.drives.Resolve(drive.toStdString());
     if (!resolved) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive)
-                    << "\n";
+        context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive));
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
     if (!device) {
-        Explain_Open_Failure(context, resolved->path, device.error());
+        QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                              .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));
+        if (Refused_For_Rights(device.error()))
+            message += "; " + Refusal_Explanation();
+        context.Fail(EXIT_NO_DRIVE, message);
         return std::nullopt;
     }
     return resolved;
 }
 
-std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2").arg(path, file.errorString())
-                    << "\n";
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != static_cast<qsizetype>(ATA_BLOCK_SIZE)) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1은(는) 512바이트 블록이 아니라 %2바이트입니다").arg(path).arg(bytes.size())
-                    << "\n";
-        return std::nullopt;
-    }
+// A captured 512-byte block; a file of any other size or kind is refused before it is read.
+Device_Result<Ata_Block> Read_Block_File(const QString& path) {
+    const auto bytes = Read_Small_File(path.toStdString(), ATA_BLOCK_SIZE);
+    if (!bytes)
+        return bytes.error();
+    if (bytes.value().size() != ATA_BLOCK_SIZE)
+        return Failure(Failure_Kind::Other, QCoreApplication::translate("dprobe", "%1은(는) 512바이트 블록이 아니라 %2바이트입니다")
+                                                .arg(path)
+                                                .arg(bytes.value().size())
+                                                .toStdString());
     Ata_Block block{};
-    std::copy(bytes.begin(), bytes.end(), block.begin());
+    std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
     return block;
 }
 
-bool Write_Block_File(Cli_Context& context, const QString& path, const Ata_Block& block) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(block.data()), block.size()) == qint64(block.size()) &&
-        file.commit())
-        return true;
-    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 쓸 수 없습니다: %2").arg(path, file.errorString())
-                << "\n";
-    return false;
+std::string_view Block_Bytes(const Ata_Block& block) {
+    return {reinterpret_cast<const char*>(block.data()), block.size()};
 }
 
 } // namespace
@@ -102,10 +81,8 @@ int Run_List(Cli_Context& context) {
     if (found.Disk_Table.empty()) {
         for (const Drive_Entry& entry : context.drives.Enumerate()) {
             auto device = context.drives.Open(entry.path, Open_Mode{});
-            if (!device && Refused_For_Rights(device.error())) {
-                Explain_Refusal(context);
-                return EXIT_NO_DRIVE;
-            }
+            if (!device && Refused_For_Rights(device.error()))
+                return context.Fail(EXIT_NO_DRIVE, Refusal_Explanation());
         }
     }
     QJsonArray list;
@@ -117,7 +94,7 @@ int Run_List(Cli_Context& context) {
             Print_List_Entry(context.out, disk, partitions);
     }
     if (context.json)
-        Print_Json(context, list);
+        Print_Json(context.out, list);
     else if (found.Disk_Table.empty())
         context.out << QCoreApplication::translate("dprobe", "디스크를 찾지 못했습니다.") << "\n";
     return EXIT_DONE;
@@ -139,7 +116,7 @@ int Run_Info(Cli_Context& context, const QString& drive) {
     if (!queried)
         return EXIT_NO_DRIVE;
     if (context.json)
-        Print_Json(context, Identify_Json(queried->disk));
+        Print_Json(context.out, Identify_Json(queried->disk));
     else
         Print_Info(context.out, queried->disk);
     return EXIT_DONE;
@@ -150,16 +127,12 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
     if (!resolved)
         return EXIT_NO_DRIVE;
     D_PROBE probe(context.drives);
-    if (!probe.Read_SMART(resolved->path)) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
-                           .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure))
-                    << "\n";
-        return EXIT_NO_SMART;
-    }
+    if (!probe.Read_SMART(resolved->path))
+        return context.Fail(EXIT_NO_SMART, QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
+                                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure)));
     const SMART_Catalogue catalogue;
     if (context.json)
-        Print_Json(context, Smart_Json(probe.SMART_List, catalogue));
+        Print_Json(context.out, Smart_Json(probe.SMART_List, catalogue));
     else
         Print_Smart(context.out, probe.SMART_List, catalogue);
     return EXIT_DONE;
@@ -167,25 +140,32 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
 
 int Run_Decode(Cli_Context& context, const QString& identify_file, const QString& smart_file,
                const QString& thresholds_file) {
-    const auto identify = Read_Block_File(context, identify_file);
+    const auto failed = [&](const Device_Error& error) {
+        return context.Fail(EXIT_FAILED, QString::fromStdString(error.Describe()));
+    };
+    const auto identify = Read_Block_File(identify_file);
     if (!identify)
-        return EXIT_FAILED;
-    const Ata_Block stored = Exchange_Word_Bytes(*identify);
+        return failed(identify.error());
+    const Ata_Block stored = Exchange_Word_Bytes(identify.value());
 
     std::optional<std::vector<SMART_Info_D>> rows;
     if (!smart_file.isEmpty()) {
-        const auto data = Read_Block_File(context, smart_file);
+        const auto data = Read_Block_File(smart_file);
         if (!data)
-            return EXIT_FAILED;
+            return failed(data.error());
         std::optional<Ata_Block> thresholds;
-        if (!thresholds_file.isEmpty() && !(thresholds = Read_Block_File(context, thresholds_file)))
-            return EXIT_FAILED;
-        rows = Parse_SMART_Rows(*data, thresholds ? &*thresholds : nullptr);
+        if (!thresholds_file.isEmpty()) {
+            const auto read = Read_Block_File(thresholds_file);
+            if (!read)
+                return failed(read.error());
+            thresholds = read.value();
+        }
+        rows = Parse_SMART_Rows(data.value(), thresholds ? &*thresholds : nullptr);
     }
 
     const SMART_Catalogue catalogue;
     if (context.json) {
-        Print_Json(context, QJsonObject{
+        Print_Json(context.out, QJsonObject{
             {"identify", Decoded_Identify_Json(stored)},
             {"smart", rows ? QJsonValue(Smart_Json(*rows, catalogue)) : QJsonValue(QJsonValue::Null)},
         });
@@ -205,46 +185,54 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
         return EXIT_NO_DRIVE;
     const QDir dir(folder);
     const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
-    for (const QString& name : names) {
-        if (dir.exists(name)) {
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name))
-                        << "\n";
-            return EXIT_FAILED;
-        }
-    }
-    if (!QDir().mkpath(folder)) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder) << "\n";
-        return EXIT_FAILED;
-    }
+    for (const QString& name : names)
+        if (QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink())
+            return context.Fail(EXIT_FAILED,
+                                QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name)));
+    if (!QDir().mkpath(folder))
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder));
 
     const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
     D_PROBE probe(context.drives);
     probe.Read_SMART(resolved->path);
 
-    bool complete = true;
-    const Ata_Block no_answer{};
-    if (disk.Identify_Data != no_answer) {
-        complete &= Write_Block_File(context, dir.filePath(names[0]), Exchange_Word_Bytes(disk.Identify_Data));
-    } else {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다") << "\n";
-        complete = false;
-    }
+    // The three names are what 'decode' and the image drives read: a name that is taken is a
+    // failure, never a file under another name.
+    QJsonArray written;
+    QStringList problems;
+    const auto write = [&](const QString& name, const Ata_Block& block) {
+        const auto path = Write_New_File(folder.toStdString(), name.toStdString(), Block_Bytes(block), If_Name_Taken::Fail);
+        if (path)
+            written.append(QString::fromStdString(path.value()));
+        else
+            problems << QString::fromStdString(path.error().Describe());
+    };
+    if (disk.Identify_Data != Ata_Block{})
+        write(names[0], Exchange_Word_Bytes(disk.Identify_Data));
+    else
+        problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
     if (probe.Smart_Data && probe.Smart_Thresholds) {
-        complete &= Write_Block_File(context, dir.filePath(names[1]), *probe.Smart_Data);
-        complete &= Write_Block_File(context, dir.filePath(names[2]), *probe.Smart_Thresholds);
+        write(names[1], *probe.Smart_Data);
+        write(names[2], *probe.Smart_Thresholds);
     } else {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure))
-                    << "\n";
-        complete = false;
+        problems << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure));
     }
-    if (!context.json)
-        context.out << (complete ? QCoreApplication::translate("dprobe", "%1에 저장했습니다")
-                                 : QCoreApplication::translate("dprobe", "디스크가 응답한 것을 %1에 저장했습니다"))
-                              .arg(folder)
-                    << "\n";
-    return complete ? EXIT_DONE : EXIT_FAILED;
+
+    if (context.json) {
+        QJsonObject result{{"folder", folder}, {"files", written}};
+        if (!problems.isEmpty())
+            result["error"] = Error_Json(EXIT_FAILED, problems.join("; "));
+        Print_Json(context.out, result);
+    }
+    for (const QString& problem : problems)
+        context.err << "dprobe: " << problem << "\n";
+    if (!context.json) {
+        for (const QJsonValue& path : written)
+            context.out << QCoreApplication::translate("dprobe", "%1에 저장했습니다").arg(path.toString()) << "\n";
+        if (written.isEmpty())
+            context.out << QCoreApplication::translate("dprobe", "아무것도 저장하지 못했습니다.") << "\n";
+    }
+    return problems.isEmpty() ? EXIT_DONE : EXIT_FAILED;
 }
 
 } // namespace dprobe

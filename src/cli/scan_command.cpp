@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "interrupt_stop.h"
+#include "new_file.h"
 #include "progress_line.h"
 #include "report_file.h"
 #include "scan_engine.h"
@@ -11,12 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
+#include <utility>
 
 namespace dprobe {
 
@@ -58,15 +59,13 @@ public:
         if (report_folder_.isEmpty())
             return;
         const std::string name = Scan_Report_File_Name(Decode_Date_Time(Local_Wall_Clock().Now()), disk_.Model);
-        const std::string path = QDir(report_folder_).filePath(QString::fromStdString(name)).toStdString();
         const std::string text = Build_Scan_Report(outcome, disk_, Report_Layout::Kept, Iso_Date_Time_Text);
-        std::string error;
-        if (Write_Utf16_File(path, text, error))
-            report_path_ = QString::fromStdString(path);
+        const auto written = Write_New_File(report_folder_.toStdString(), name, Utf16_File_Bytes(text));
+        if (written)
+            report_path_ = QString::fromStdString(written.value());
         else
-            context_.err << "dprobe: "
-                         << QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error))
-                         << "\n";
+            report_error_ = QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1")
+                                .arg(QString::fromStdString(written.error().Describe()));
     }
 
     void Show_Refining(std::size_t done, std::size_t count) override {
@@ -75,60 +74,63 @@ public:
     }
 
     const QString& Report_Path() const { return report_path_; }
+    const QString& Report_Error() const { return report_error_; }
 
 private:
     Cli_Context& context_;
     const DiskStrcture& disk_;
     QString report_folder_;
     QString report_path_;
+    QString report_error_;
     Progress_Line line_;
 };
 
 QJsonArray Sector_List(const std::vector<std::uint64_t>& sectors) {
     QJsonArray list;
     for (std::uint64_t sector : sectors)
-        list.append(static_cast<qint64>(sector));
+        list.append(Json_Unsigned(sector));
     return list;
 }
 
 QJsonArray First_Sectors(const std::vector<Block_Finding>& blocks) {
     QJsonArray list;
     for (const Block_Finding& block : blocks)
-        list.append(static_cast<qint64>(block.first_sector));
+        list.append(Json_Unsigned(block.first_sector));
     return list;
 }
 
 QJsonArray Bad_Block_Details(const std::vector<Block_Finding>& blocks) {
     QJsonArray list;
     for (const Block_Finding& block : blocks) {
-        QJsonObject entry{{"sector", static_cast<qint64>(block.first_sector)},
-                          {"sectors", static_cast<qint64>(block.sectors)},
-                          {"milliseconds", static_cast<qint64>(block.milliseconds)},
+        QJsonObject entry{{"sector", Json_Unsigned(block.first_sector)},
+                          {"sectors", Json_Unsigned(block.sectors)},
+                          {"milliseconds", Json_Unsigned(block.milliseconds)},
                           {"cause", Bad_Cause_Name(block.cause)}};
-        entry["medium_sector"] = block.medium_sector ? QJsonValue(static_cast<qint64>(*block.medium_sector))
-                                                     : QJsonValue(QJsonValue::Null);
+        entry["medium_sector"] = block.medium_sector ? Json_Unsigned(*block.medium_sector) : QJsonValue(QJsonValue::Null);
         list.append(entry);
     }
     return list;
 }
 
-void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path) {
+// The summary; `error` (exit code and message) when the scan ran but the job failed.
+void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path,
+                   const std::optional<std::pair<int, QString>>& error) {
     const Scan_Outcome& outcome = engine.Outcome();
     if (context.json) {
         QJsonArray counts;
         for (std::uint64_t count : outcome.counts)
-            counts.append(static_cast<qint64>(count));
-        const QJsonObject json{
+            counts.append(Json_Unsigned(count));
+        QJsonObject json{
             {"path", QString::fromStdString(outcome.device_path)},
-            {"start_sector", static_cast<qint64>(outcome.start_sector)},
-            {"end_sector", static_cast<qint64>(outcome.end_sector)},
-            {"block_sectors", static_cast<qint64>(outcome.block_bytes / 512)},
-            {"logical_sector_bytes", static_cast<qint64>(outcome.logical_sector_bytes)},
+            {"start_sector", Json_Unsigned(outcome.start_sector)},
+            {"end_sector", Json_Unsigned(outcome.end_sector)},
+            {"block_sectors", Json_Unsigned(outcome.block_bytes / 512)},
+            {"logical_sector_bytes", Json_Unsigned(outcome.logical_sector_bytes)},
             {"completed", outcome.completed},
             {"drive_lost", outcome.drive_lost},
             {"request_error", outcome.request_error.empty() ? QJsonValue(QJsonValue::Null)
                                                             : QJsonValue(QString::fromStdString(outcome.request_error))},
-            {"blocks_read", static_cast<qint64>(outcome.blocks_processed)},
+            {"blocks_read", Json_Unsigned(outcome.blocks_processed)},
             {"class_counts", counts},
             {"bad_blocks", First_Sectors(outcome.bad_blocks)},
             {"bad_block_causes", Bad_Block_Details(outcome.bad_blocks)},
@@ -138,7 +140,9 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
             {"elapsed_seconds", (outcome.end_time - outcome.start_time) * 86400.0},
             {"report", report_path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report_path)},
         };
-        context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+        if (error)
+            json["error"] = Error_Json(error->first, error->second);
+        Print_Json(context.out, json);
         return;
     }
     context.out << (outcome.completed ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
@@ -178,14 +182,9 @@ QString Export_Failed_Text(const QString& path, const QString& why) {
     return QCoreApplication::translate("dprobe", "내보내기 파일을 쓰지 못했습니다: %1: %2").arg(path, why);
 }
 
-// "lba,sectors,milliseconds,class,cause": the BAD blocks, then the slow ones, into a file that
-// must not exist yet (a link in its place is not followed).
-bool Export_Blocks(Cli_Context& context, const QString& path, const Scan_Outcome& outcome) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        context.err << "dprobe: " << Export_Failed_Text(path, file.errorString()) << "\n";
-        return false;
-    }
+// "lba,sectors,milliseconds,class,cause": the BAD blocks, then the slow ones, into a new file
+// (never over one that is there, never through a link). Empty when written, otherwise why not.
+QString Export_Blocks(const QString& path, const Scan_Outcome& outcome) {
     QByteArray text = "lba,sectors,milliseconds,class,cause\n";
     for (const Block_Finding& block : outcome.bad_blocks)
         text += QString("%1,%2,%3,BAD,%4\n").arg(block.first_sector).arg(block.sectors).arg(block.milliseconds)
@@ -193,12 +192,11 @@ bool Export_Blocks(Cli_Context& context, const QString& path, const Scan_Outcome
     for (const Block_Finding& block : outcome.slow_blocks)
         text += QString("%1,%2,%3,%4,\n").arg(block.first_sector).arg(block.sectors).arg(block.milliseconds)
                     .arg(CLASS_NAMES[Latency_Class(block.milliseconds)]).toUtf8();
-    if (file.write(text) != text.size() || !file.flush()) {
-        context.err << "dprobe: " << Export_Failed_Text(path, file.errorString()) << "\n";
-        file.remove();
-        return false;
-    }
-    return true;
+    const QFileInfo file(path);
+    const auto written = Write_New_File(file.dir().path().toStdString(), file.fileName().toStdString(),
+                                        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                        If_Name_Taken::Fail);
+    return written ? QString() : Export_Failed_Text(path, QString::fromStdString(written.error().Describe()));
 }
 
 } // namespace
@@ -212,36 +210,37 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
 
     const quint64 start = options.start_sector.value_or(0);
     const quint64 end = options.end_sector.value_or(disk.Total_Sector);
-    if (start >= end || end > disk.Total_Sector) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
-                           .arg(disk.Total_Sector)
-                    << "\n";
-        return EXIT_USAGE;
-    }
+    if (start >= end || end > disk.Total_Sector)
+        return context.Fail(
+            EXIT_USAGE,
+            Usage_Message("scan", QCoreApplication::translate(
+                                      "dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
+                                      .arg(disk.Total_Sector)));
     if (const Alignment_Problem problem = Check_Alignment(start, end, options.block_sectors * 512, disk.Bytes_Per_Sector);
-        problem != Alignment_Problem::None) {
-        context.err << "dprobe: " << QString::fromStdString(Alignment_Problem_Text(problem, disk.Bytes_Per_Sector)) << "\n";
-        return EXIT_USAGE;
-    }
-    if (!options.export_file.isEmpty() && QFileInfo(options.export_file).exists()) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 내보내기는 새 파일만 만듭니다").arg(options.export_file)
-                    << "\n";
-        return EXIT_USAGE;
+        problem != Alignment_Problem::None)
+        return context.Fail(EXIT_USAGE,
+                            Usage_Message("scan", QString::fromStdString(Alignment_Problem_Text(problem, disk.Bytes_Per_Sector))));
+    if (!options.export_file.isEmpty()) {
+        // Found out now too: the export makes a new file in a folder that is there.
+        const QFileInfo file(options.export_file);
+        if (file.exists() || file.isSymLink())
+            return context.Fail(EXIT_USAGE, Usage_Message("scan", QCoreApplication::translate(
+                                                                      "dprobe", "%1이(가) 이미 있습니다. 내보내기는 새 파일만 만듭니다")
+                                                                      .arg(options.export_file)));
+        if (!file.dir().exists())
+            return context.Fail(EXIT_USAGE, Usage_Message("scan", Export_Failed_Text(options.export_file,
+                                                                                     QCoreApplication::translate("dprobe", "폴더가 없습니다"))));
     }
     if (!options.report_folder.isEmpty()) {
         // Found out now, not after hours of scanning: the folder must take a file.
         QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
-        if (!QDir(options.report_folder).exists() || !probe.open()) {
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                               .arg(options.report_folder,
-                                    QDir(options.report_folder).exists() ? probe.errorString()
-                                                                         : QCoreApplication::translate("dprobe", "폴더가 없습니다"))
-                        << "\n";
-            return EXIT_USAGE;
-        }
+        if (!QDir(options.report_folder).exists() || !probe.open())
+            return context.Fail(EXIT_USAGE,
+                                Usage_Message("scan", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                                                          .arg(options.report_folder,
+                                                               QDir(options.report_folder).exists()
+                                                                   ? probe.errorString()
+                                                                   : QCoreApplication::translate("dprobe", "폴더가 없습니다"))));
     }
 
     Steady_Millisecond_Clock milliseconds;
@@ -257,40 +256,36 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     engine.Read_Timeout_Ms = options.read_timeout_ms;
 
     {
-        const Interrupt_Stop ctrl_c(engine.Stop_Request);
+        const Interrupt_Stop stop_on_signal(engine.Stop_Request, context.json);
         engine.Execute();
     }
 
     const Scan_Outcome& outcome = engine.Outcome();
-    if (!outcome.open_error.empty()) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
-                           .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error))
-                    << "\n";
-        return EXIT_NO_DRIVE;
-    }
-    Print_Summary(context, engine, view.Report_Path());
-    const bool exported = options.export_file.isEmpty() || Export_Blocks(context, options.export_file, outcome);
-    const quint64 stopped_at = outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512;
-    if (outcome.drive_lost) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었거나 응답하지 않습니다. 섹터 %1에서 검사를 멈췄습니다")
-                           .arg(stopped_at)
-                    << "\n";
-        return EXIT_FAILED;
-    }
-    if (!outcome.request_error.empty()) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
-                           .arg(stopped_at)
-                           .arg(QString::fromStdString(outcome.request_error))
-                    << "\n";
-        return EXIT_FAILED;
+    if (!outcome.open_error.empty())
+        return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
+                                               .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error)));
+    const QString export_error = options.export_file.isEmpty() ? QString() : Export_Blocks(options.export_file, outcome);
+    std::optional<std::pair<int, QString>> error;
+    if (outcome.drive_lost)
+        error = {EXIT_FAILED,
+                 QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었거나 응답하지 않습니다. 섹터 %1에서 검사를 멈췄습니다")
+                     .arg(outcome.Stop_Sector())};
+    else if (!outcome.request_error.empty())
+        error = {EXIT_FAILED,
+                 QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
+                     .arg(outcome.Stop_Sector())
+                     .arg(QString::fromStdString(outcome.request_error))};
+    else if (!view.Report_Error().isEmpty())  // a file asked for is missing: the job is not done
+        error = {EXIT_FAILED, view.Report_Error()};
+    else if (!export_error.isEmpty())
+        error = {EXIT_FAILED, export_error};
+    Print_Summary(context, engine, view.Report_Path(), error);
+    if (error) {
+        context.err << "dprobe: " << error->second << "\n";
+        return error->first;
     }
     if (!outcome.completed)
         return EXIT_STOPPED;
-    if ((!options.report_folder.isEmpty() && view.Report_Path().isEmpty()) || !exported)
-        return EXIT_FAILED;  // a file asked for is missing: the job is not done
     return outcome.counts[BAD_CLASS] ? EXIT_BAD_BLOCKS : EXIT_DONE;
 }
 

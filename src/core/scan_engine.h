@@ -95,6 +95,9 @@ struct Scan_Outcome {
     // was stopped or the drive stopped answering first.
     std::vector<std::uint64_t> bad_sectors;
     bool bad_sectors_complete = true;
+
+    // The sector after the whole blocks read: where a stopped scan stopped (the end when complete).
+    std::uint64_t Stop_Sector() const;
 };
 
 class Scan_View {

@@ -1438,6 +1438,12 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Verified : </translation>
     </message>
     <message>
+        <source>보고서를 저장하지 못했습니다.
+%1</source>
+        <translation>The report was not saved.
+%1</translation>
+    </message>
+    <message>
         <source>이 디스크의 섹터 크기는 %1 바이트입니다.<byte value="xd"/>
 블록 크기는 %2 Sector 이상, 시작 LBA는 %2의 배수,<byte value="xd"/>
 끝 LBA는 %2의 배수 - 1 이어야 합니다.</source>
@@ -1505,10 +1511,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>%1 holds %2 bytes, not a 512-byte block</translation>
     </message>
     <message>
-        <source>%1을(를) 쓸 수 없습니다: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
         <source>디스크를 찾지 못했습니다.</source>
         <translation>No drive found.</translation>
     </message>
@@ -1535,10 +1537,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>%1에 저장했습니다</source>
         <translation>Saved in %1</translation>
-    </message>
-    <message>
-        <source>디스크가 응답한 것을 %1에 저장했습니다</source>
-        <translation>Saved what the drive answered in %1</translation>
     </message>
     <message>
         <source>삭제를 거부했습니다: %1</source>
@@ -1677,16 +1675,8 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>Language: ko (Korean) or en (English); the locale by default.</translation>
     </message>
     <message>
-        <source>list, info, smart, decode, dump, scan, erase 또는 metrics.</source>
-        <translation>list, info, smart, decode, dump, scan, erase or metrics.</translation>
-    </message>
-    <message>
         <source>모의 디스크용 폴더를 만들 수 없습니다: %1</source>
         <translation>cannot create a folder for the demo drives: %1</translation>
-    </message>
-    <message>
-        <source>섹터와 블록 크기는 정수입니다</source>
-        <translation>sectors and block sizes are whole numbers</translation>
     </message>
     <message>
         <source>--block-sectors는 1, 2, 4, 8, 16, 32, 64, 128 또는 256입니다</source>
@@ -1707,10 +1697,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>--thresholds는 --smart와 함께 씁니다</source>
         <translation>--thresholds goes with --smart</translation>
-    </message>
-    <message>
-        <source>metrics는 JSON이 아니라 Prometheus 텍스트 형식을 씁니다</source>
-        <translation>metrics writes the Prometheus text format, not JSON</translation>
     </message>
     <message>
         <source>--output에는 파일 이름이 필요합니다</source>
@@ -1947,55 +1933,131 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>Write the scan or erase report into this folder.</translation>
     </message>
     <message>
-        <source>명령:
-  list                       모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션
-  info DRIVE                 디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능
-  smart DRIVE                SMART 속성, 온도, 사용시간
-  decode --identify FILE [--smart FILE [--thresholds FILE]]
-                             저장된 512바이트 블록을 해석합니다 (디스크 필요 없음)
-  dump DRIVE DIR             identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--timeout SECONDS] [--report DIR]
-       [--export FILE.csv]
-                             섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
-                             N은 1, 2, 4 ... 256 (기본 128); Ctrl-C로 멈춥니다
-  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
-                             quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다.
-                             TEXT는 &apos;info&apos;가 보여 주는 삭제 확인 문구;
-                             --verify는 전체 삭제를 다시 읽어 확인합니다; --report는 삭제
-                             보고서와 JSON 증명서를 씁니다; Ctrl-C로 멈춥니다
-  metrics [--output FILE]    모든 디스크의 상태를 Prometheus 텍스트 형식으로; FILE은 한 번에
-                             바꿔 씁니다 (node exporter의 textfile 폴더용)
-DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+        <source>%1: %2 (&apos;dprobe %1 --help&apos; 참고)</source>
+        <translation>%1: %2 (see &apos;dprobe %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>출력을 쓸 수 없습니다</source>
+        <translation>the output could not be written</translation>
+    </message>
+    <message>
+        <source>아무것도 저장하지 못했습니다.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>두 번째 신호로 즉시 멈췄습니다: 디스크가 마지막 읽기나 쓰기를 끝내지 못해 요약과 보고서를 쓰지 않았습니다</source>
+        <translation>stopped at once by a second signal: the drive did not finish its last read or write, so no summary or report was written</translation>
+    </message>
+    <message>
+        <source>모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션</source>
+        <translation>every drive: number, path, kind, model, serial, size, bus, partitions</translation>
+    </message>
+    <message>
+        <source>디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능</source>
+        <translation>identity, geometry, bus and the IDENTIFY features</translation>
+    </message>
+    <message>
+        <source>SMART 속성, 온도, 사용시간</source>
+        <translation>SMART attributes, temperature and power-on time</translation>
+    </message>
+    <message>
+        <source>저장된 512바이트 블록을 해석합니다 (디스크 필요 없음):
+--identify FILE [--smart FILE [--thresholds FILE]]</source>
+        <translation>decode captured 512-byte blocks, no drive needed:
+--identify FILE [--smart FILE [--thresholds FILE]]</translation>
+    </message>
+    <message>
+        <source>identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장</source>
+        <translation>save identify.bin, smart_data.bin, smart_thresholds.bin in DIR</translation>
+    </message>
+    <message>
+        <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
+Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
+--report DIR은 삭제 보고서와 JSON 증명서를 씁니다</source>
+        <translation>quick: an empty partition table; full: then zeros everywhere;
+Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows;
+--report DIR writes the erase report and a JSON certificate</translation>
+    </message>
+    <message>
+        <source>모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);
+--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)</source>
+        <translation>every drive&apos;s health in the Prometheus text format (not JSON);
+--output FILE is replaced atomically (for the node exporter&apos;s textfile folder)</translation>
+    </message>
+    <message>
+        <source>사용법:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>명령:</source>
+        <translation>Verbs:</translation>
+    </message>
+    <message>
+        <source>옵션:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>--%1은 섹터 번호입니다 (&apos;%2&apos;는 아닙니다)</source>
+        <translation>--%1 is a sector number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>도움말을 보여 줍니다 (명령 뒤에서는 그 명령의 도움말).</source>
+        <translation>Show the help, or a verb&apos;s help after the verb.</translation>
+    </message>
+    <message>
+        <source>버전을 보여 줍니다.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>%1 (&apos;dprobe --help&apos; 참고)</source>
+        <translation>%1 (see &apos;dprobe --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 옵션은 받지 않습니다</source>
+        <translation>takes no %1 option</translation>
+    </message>
+    <message>
+        <source>%1이(가) 빠졌습니다</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <source>필요 없는 인수: &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
+        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
+    </message>
+    <message>
+        <source>섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
+BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다</source>
+        <translation>time every block of sectors S..E-1 (default: the whole drive);
+the BAD blocks are read again sector by sector; Ctrl-C stops</translation>
+    </message>
+    <message>
+        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
 2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
 3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 130 검사나 삭제를 멈춤.
+6 삭제 거부, 130 검사나 삭제를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
-        <translation>Verbs:
-  list                       every drive: number, path, kind, model, serial, size, bus, partitions
-  info DRIVE                 identity, geometry, bus and the IDENTIFY features
-  smart DRIVE                SMART attributes, temperature and power-on time
-  decode --identify FILE [--smart FILE [--thresholds FILE]]
-                             decode captured 512-byte blocks, no drive needed
-  dump DRIVE DIR             save identify.bin, smart_data.bin, smart_thresholds.bin in DIR
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--timeout SECONDS] [--report DIR]
-       [--export FILE.csv]
-                             time every block of sectors S..E-1 (default: the whole drive);
-                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops
-  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
-                             quick: an empty partition table; full: then zeros everywhere.
-                             TEXT is the erase confirmation &apos;info&apos; shows;
-                             --verify reads a full erase back; --report writes the erase
-                             report and a JSON certificate; Ctrl-C stops
-  metrics [--output FILE]    every drive&apos;s health in the Prometheus text format; FILE is
-                             replaced atomically (for the node exporter&apos;s textfile folder)
-DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
 Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
 answering, a read refused as malformed), 2 usage (scan: also a range or block size that
 does not fit the drive&apos;s logical sectors),
 3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 130 the scan or erase was stopped.
+6 the erase was refused, 130 the scan or erase was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
+    </message>
+    <message>
+        <source>--timeout은 1에서 600까지의 정수(초)입니다</source>
+        <translation>--timeout is a whole number of seconds from 1 to 600</translation>
+    </message>
+    <message>
+        <source>--export에는 파일 이름이 필요합니다</source>
+        <translation>--export needs a file name</translation>
     </message>
     <message>
         <source>SCSI 명령을 받는 디스크에서 한 번의 읽기에 허용하는 초 (1 ~ 600).</source>
@@ -2004,10 +2066,6 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>BAD 블록과 느린 블록을 이 새 CSV 파일에 씁니다.</source>
         <translation>Write the BAD and slow blocks into this new CSV file.</translation>
-    </message>
-    <message>
-        <source>--timeout은 1에서 600까지의 정수(초)입니다</source>
-        <translation>--timeout is a whole number of seconds from 1 to 600</translation>
     </message>
     <message>
         <source>BAD 블록을 섹터 단위로 다시 읽는 중: %1 / %2</source>

@@ -452,14 +452,18 @@ TEST_F(Scan_Cli, ExportListsTheBadAndSlowBlocksIntoANewFileOnly) {
     EXPECT_TRUE(lines[5].startsWith("2048,128,")) << lines[5].toStdString();
     EXPECT_TRUE(lines[5].endsWith(",>=500ms,")) << lines[5].toStdString();
 
-    // An existing file, or a link in its place, is left as it is.
+    // An existing file, or a link in its place (even one to nothing), is left as it is; so is
+    // a folder that is not there. Refused before the scan, in JSON too.
     ASSERT_TRUE(Write_Text(File("kept.txt"), "kept"));
     ASSERT_TRUE(QFile::link(File("kept.txt"), File("link.csv")));
-    for (const QString& taken : {csv, File("kept.txt"), File("link.csv")}) {
+    ASSERT_TRUE(QFile::link(File("nothing"), File("dangling.csv")));
+    for (const QString& taken : {csv, File("kept.txt"), File("link.csv"), File("dangling.csv"), File("no-folder/blocks.csv")}) {
         SCOPED_TRACE(taken.toStdString());
         const auto again = Dprobe_Scan(image, {"--export", taken});
         EXPECT_EQ(again.exit_code, EXIT_USAGE) << again.errors.toStdString();
+        EXPECT_EQ(Parse_Json(again)["error"].toObject()["code"].toInt(), EXIT_USAGE);
     }
+    EXPECT_FALSE(QFileInfo::exists(File("nothing")));
     QFile kept(File("kept.txt"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "kept");
@@ -472,7 +476,7 @@ TEST_F(Scan_Cli, ReportFolderThatCannotTakeTheReportIsAClearError) {
         SCOPED_TRACE(folder.toStdString());
         const auto result = Run_Command(DPROBE_BINARY, {"scan", image, "--json", "--report", folder});
         EXPECT_EQ(result.exit_code, EXIT_USAGE);
-        EXPECT_TRUE(result.output.isEmpty()) << "refused before scanning";
+        EXPECT_EQ(Parse_Json(result)["error"].toObject()["code"].toInt(), EXIT_USAGE) << "refused before scanning";
         EXPECT_TRUE(result.errors.contains(folder.toUtf8())) << result.errors.toStdString();
     }
 
@@ -489,9 +493,9 @@ TEST_F(Scan_Cli, ReportFolderThatCannotTakeTheReportIsAClearError) {
         << "exit " << result.exit_code << ": a scan whose report was asked for and not written did not succeed";
     EXPECT_TRUE(result.errors.contains(read_only.toUtf8()) && result.errors.contains("Read-only file system"))
         << result.errors.toStdString();
-    if (!result.output.isEmpty()) {
-        EXPECT_TRUE(Parse_Json(result)["report"].isNull());
-    }
+    const QJsonObject json = Parse_Json(result);
+    EXPECT_TRUE(json.contains("error")) << result.output.toStdString();
+    EXPECT_TRUE(json["report"].isNull() || json["report"].isUndefined());
 }
 
 TEST_F(Scan_Cli, InterruptStopsTheScanWithinABlockAndStillWritesTheReport) {
@@ -507,7 +511,8 @@ TEST_F(Scan_Cli, InterruptStopsTheScanWithinABlockAndStillWritesTheReport) {
     QProcess scan_process;
     scan_process.start(DPROBE_BINARY, {"scan", device, "--json", "--report", File("reports")});
     ASSERT_TRUE(scan_process.waitForStarted());
-    QThread::msleep(700);
+    ASSERT_TRUE(dprobe::test::Wait_Until_Caught(scan_process.processId(), SIGINT));
+    QThread::msleep(300);  // a few blocks into the scan
     ASSERT_EQ(::kill(static_cast<pid_t>(scan_process.processId()), SIGINT), 0);
     QElapsedTimer stopping;
     stopping.start();

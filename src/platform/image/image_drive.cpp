@@ -5,6 +5,7 @@
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
+#include "small_file.h"
 
 #include <cerrno>
 #include <chrono>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -35,16 +35,35 @@ Device_Error Errno_Error(const std::string& what, int error_number = errno) {
     return Errno_Failure(error_number, what);
 }
 
+// A fault model is a short text; this leaves room for thousands of ranges.
+constexpr std::size_t MAX_FAULT_MODEL_BYTES = 1 << 20;
+
 // A sidecar block: absent is fine (the drive then refuses that command), any other size is not.
 Device_Result<std::optional<Ata_Block>> Load_Block(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const auto bytes = Read_Small_File(path, ATA_BLOCK_SIZE);
+    if (!bytes && bytes.error().kind == Failure_Kind::Not_Found)
         return std::optional<Ata_Block>{};
+    if (!bytes)
+        return Failure(Failure_Kind::Bad_Request, bytes.error().Describe());
+    if (bytes.value().size() != ATA_BLOCK_SIZE)
+        return Failure(Failure_Kind::Bad_Request, path + " is not a 512-byte block");
     Ata_Block block{};
-    file.read(reinterpret_cast<char*>(block.data()), block.size());
-    if (file.gcount() != static_cast<std::streamsize>(block.size()) || file.peek() != EOF)
-        return Errno_Failure(EINVAL, path + " is not a 512-byte block");
+    std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
     return std::optional<Ata_Block>{block};
+}
+
+// The faults beside the image; none when there is no such file.
+Device_Result<Image_Fault_Model> Load_Faults(const std::string& path) {
+    Image_Fault_Model faults;
+    const auto text = Read_Small_File(path, MAX_FAULT_MODEL_BYTES);
+    if (!text && text.error().kind == Failure_Kind::Not_Found)
+        return faults;
+    if (!text)
+        return Failure(Failure_Kind::Bad_Request, text.error().Describe());
+    std::string error;
+    if (!Parse_Fault_Model(text.value(), faults, error))
+        return Failure(Failure_Kind::Bad_Request, path + ", " + error);
+    return faults;
 }
 
 class File_Descriptor {
@@ -212,14 +231,9 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
         if (!*block)
             return block->error();
 
-    Image_Fault_Model faults;
-    if (std::ifstream file(Faults_Sidecar(path)); file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        if (!Parse_Fault_Model(text.str(), faults, error))
-            return Errno_Failure(EINVAL, Faults_Sidecar(path) + ", " + error);
-    }
+    auto faults = Load_Faults(Faults_Sidecar(path));
+    if (!faults)
+        return faults.error();
 
     std::optional<int> bus_type;
     if (const auto inventory = Read_Image_Inventory(path); inventory.count("bus")) {
@@ -238,7 +252,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults)));
+        fd, path, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults.value())));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {
