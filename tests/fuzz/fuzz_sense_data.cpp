@@ -1,6 +1,7 @@
-// What an SG_IO call hands back after an ATA PASS-THROUGH: status bytes and sense data of any
-// length, walked by descriptor lengths taken from the data itself.
+// What an SG_IO call hands back after an ATA PASS-THROUGH or a READ (16): status bytes and
+// sense data of any length, walked by descriptor lengths taken from the data itself.
 #include "sat_passthrough.h"
+#include "scsi_read.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)dprobe::Is_Opcode_Refused(result.error());
         (void)result.error().Describe();
     }
+    if (const dprobe::Device_Status read = dprobe::Decode_Read_Result(completion); !read)
+        (void)read.error().Describe();
     return 0;
 }

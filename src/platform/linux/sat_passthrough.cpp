@@ -1,5 +1,7 @@
 #include "sat_passthrough.h"
 
+#include "scsi_sense.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -37,25 +39,9 @@ constexpr std::uint16_t HOST_STATUS_OK = 0x00;
 constexpr std::uint16_t DRIVER_STATUS_MASK = 0x0F; // the upper bits are old "suggestions"
 constexpr std::uint16_t DRIVER_SENSE = 0x08;
 
-// Sense data response codes (SPC-4, "Sense data response codes" table).
-constexpr std::uint8_t SENSE_FIXED_CURRENT = 0x70;
-constexpr std::uint8_t SENSE_FIXED_DEFERRED = 0x71;
-constexpr std::uint8_t SENSE_DESCRIPTOR_CURRENT = 0x72;
-constexpr std::uint8_t SENSE_DESCRIPTOR_DEFERRED = 0x73;
-
-// Sense keys (SPC-4, "Sense key descriptions" table).
-constexpr std::uint8_t SENSE_KEY_NO_SENSE = 0x0;
-constexpr std::uint8_t SENSE_KEY_RECOVERED_ERROR = 0x1;
-constexpr std::uint8_t SENSE_KEY_NOT_READY = 0x2;
-constexpr std::uint8_t SENSE_KEY_MEDIUM_ERROR = 0x3;
-constexpr std::uint8_t SENSE_KEY_ILLEGAL_REQUEST = 0x5;
-constexpr std::uint8_t SENSE_KEY_ABORTED_COMMAND = 0xB;
-
-// Additional sense codes (SPC-4, Annex D): 00h/1Dh ATA PASS-THROUGH INFORMATION AVAILABLE,
-// 20h/00h INVALID COMMAND OPERATION CODE.
+// Additional sense code 00h/1Dh ATA PASS-THROUGH INFORMATION AVAILABLE (SPC-4, Annex D).
 constexpr std::uint8_t ASC_ATA_INFORMATION = 0x00;
 constexpr std::uint8_t ASCQ_ATA_INFORMATION = 0x1D;
-constexpr std::uint8_t ASC_INVALID_OPCODE = 0x20;
 
 // ATA Status Return sense data descriptor (SAT-6 12.2.2.7): code 09h, ERROR at byte 3,
 // STATUS at byte 13, 14 bytes in all.
@@ -68,12 +54,7 @@ constexpr std::size_t ATA_DESCRIPTOR_LENGTH = 14;
 // INFORMATION field carries ERROR at byte 3 and STATUS at byte 4.
 constexpr std::size_t FIXED_ATA_ERROR = 3;
 constexpr std::size_t FIXED_ATA_STATUS = 4;
-// Fixed format layout (SPC-4): sense key in byte 2, ASC/ASCQ in bytes 12/13.
-constexpr std::size_t FIXED_SENSE_KEY = 2;
-constexpr std::size_t FIXED_ASC = 12;
-constexpr std::size_t FIXED_ASCQ = 13;
-// Descriptor format layout (SPC-4): key/ASC/ASCQ in bytes 1-3, descriptors from byte 8,
-// their total length in byte 7.
+// Descriptor format (SPC-4): descriptors from byte 8, their total length in byte 7.
 constexpr std::size_t DESCRIPTOR_HEADER_LENGTH = 8;
 
 // ATA status register bits (ACS-3, "Normal outputs"): BSY makes the others meaningless,
@@ -82,11 +63,7 @@ constexpr std::uint8_t ATA_STATUS_ERR = 1 << 0;
 constexpr std::uint8_t ATA_STATUS_DF = 1 << 5;
 constexpr std::uint8_t ATA_STATUS_BSY = 1 << 7;
 
-struct Sense_Fields {
-    bool deferred = false;
-    std::uint8_t key = 0;
-    std::uint8_t asc = 0;
-    std::uint8_t ascq = 0;
+struct Sense_Fields : Sense_Data {
     std::optional<std::uint8_t> ata_status;
     std::uint8_t ata_error = 0;
 };
@@ -105,43 +82,22 @@ void Read_Ata_Status_Descriptor(std::span<const std::uint8_t> sense, Sense_Field
     }
 }
 
-// Empty when the bytes are no sense data this code knows.
+// The sense with the ATA registers it returns; empty when the bytes are no sense data this
+// code knows.
 std::optional<Sense_Fields> Parse_Sense(std::span<const std::uint8_t> sense) {
-    if (sense.empty())
+    const std::optional<Sense_Data> data = Parse_Sense_Data(sense);
+    if (!data)
         return std::nullopt;
-    Sense_Fields fields;
-    const std::uint8_t response_code = sense[0] & 0x7F; // bit 7 is the VALID bit
-    switch (response_code) {
-    case SENSE_DESCRIPTOR_CURRENT:
-    case SENSE_DESCRIPTOR_DEFERRED:
-        if (sense.size() < 4)
-            return std::nullopt;
-        fields.deferred = response_code == SENSE_DESCRIPTOR_DEFERRED;
-        fields.key = sense[1] & 0x0F;
-        fields.asc = sense[2];
-        fields.ascq = sense[3];
+    Sense_Fields fields{*data, std::nullopt, 0};
+    if (fields.descriptor_format) {
         if (sense.size() >= DESCRIPTOR_HEADER_LENGTH)
             Read_Ata_Status_Descriptor(sense, fields);
-        return fields;
-    case SENSE_FIXED_CURRENT:
-    case SENSE_FIXED_DEFERRED:
-        if (sense.size() <= FIXED_SENSE_KEY)
-            return std::nullopt;
-        fields.deferred = response_code == SENSE_FIXED_DEFERRED;
-        fields.key = sense[FIXED_SENSE_KEY] & 0x0F;
-        if (sense.size() > FIXED_ASCQ) {
-            fields.asc = sense[FIXED_ASC];
-            fields.ascq = sense[FIXED_ASCQ];
-        }
+    } else if (fields.asc == ASC_ATA_INFORMATION && fields.ascq == ASCQ_ATA_INFORMATION) {
         // Only this ASC/ASCQ says the INFORMATION field holds ATA registers.
-        if (fields.asc == ASC_ATA_INFORMATION && fields.ascq == ASCQ_ATA_INFORMATION) {
-            fields.ata_error = sense[FIXED_ATA_ERROR];
-            fields.ata_status = sense[FIXED_ATA_STATUS];
-        }
-        return fields;
-    default:
-        return std::nullopt;
+        fields.ata_error = sense[FIXED_ATA_ERROR];
+        fields.ata_status = sense[FIXED_ATA_STATUS];
     }
+    return fields;
 }
 
 std::string Hex(unsigned value) {

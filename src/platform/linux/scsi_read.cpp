@@ -1,7 +1,8 @@
 #include "scsi_read.h"
 
+#include "scsi_sense.h"
+
 #include <cerrno>
-#include <optional>
 #include <sstream>
 
 namespace dprobe {
@@ -25,68 +26,8 @@ constexpr std::uint16_t DRIVER_STATUS_MASK = 0x0F;
 constexpr std::uint16_t DRIVER_SENSE = 0x08;
 constexpr std::uint16_t DRIVER_TIMEOUT = 0x06;
 
-// Sense (SPC-4): response codes, keys, the ASCs read here.
-constexpr std::uint8_t SENSE_FIXED_CURRENT = 0x70;
-constexpr std::uint8_t SENSE_FIXED_DEFERRED = 0x71;
-constexpr std::uint8_t SENSE_DESCRIPTOR_CURRENT = 0x72;
-constexpr std::uint8_t SENSE_DESCRIPTOR_DEFERRED = 0x73;
-constexpr std::uint8_t KEY_NO_SENSE = 0x0;
-constexpr std::uint8_t KEY_RECOVERED_ERROR = 0x1;
-constexpr std::uint8_t KEY_NOT_READY = 0x2;
-constexpr std::uint8_t KEY_MEDIUM_ERROR = 0x3;
-constexpr std::uint8_t KEY_ILLEGAL_REQUEST = 0x5;
-constexpr std::uint8_t KEY_ABORTED_COMMAND = 0xB;
-constexpr std::uint8_t ASC_INVALID_OPCODE = 0x20;
+// ASC 3Ah MEDIUM NOT PRESENT (SPC-4, Annex D).
 constexpr std::uint8_t ASC_MEDIUM_NOT_PRESENT = 0x3A;
-// Descriptor sense: descriptors from byte 8, the Information descriptor is type 00h with
-// its VALID bit in byte 2 and the value in bytes 4-11. Fixed sense: VALID is bit 7 of
-// byte 0, the value in bytes 3-6.
-constexpr std::uint8_t DESCRIPTOR_INFORMATION = 0x00;
-
-struct Read_Sense {
-    std::uint8_t key = 0;
-    std::uint8_t asc = 0;
-    std::uint8_t ascq = 0;
-    std::optional<std::uint64_t> information;
-};
-
-std::optional<Read_Sense> Parse(std::span<const std::uint8_t> sense) {
-    if (sense.empty())
-        return std::nullopt;
-    Read_Sense fields;
-    const std::uint8_t code = sense[0] & 0x7F;
-    if (code == SENSE_DESCRIPTOR_CURRENT || code == SENSE_DESCRIPTOR_DEFERRED) {
-        if (sense.size() < 4)
-            return std::nullopt;
-        fields.key = sense[1] & 0x0F;
-        fields.asc = sense[2];
-        fields.ascq = sense[3];
-        const std::size_t end = sense.size() < 8 ? 0 : std::min<std::size_t>(sense.size(), 8 + sense[7]);
-        for (std::size_t offset = 8; offset + 2 <= end; offset += std::size_t{sense[offset + 1]} + 2) {
-            if (sense[offset] == DESCRIPTOR_INFORMATION && offset + 12 <= end && (sense[offset + 2] & 0x80)) {
-                std::uint64_t value = 0;
-                for (std::size_t i = 4; i < 12; ++i)
-                    value = value << 8 | sense[offset + i];
-                fields.information = value;
-            }
-        }
-        return fields;
-    }
-    if (code == SENSE_FIXED_CURRENT || code == SENSE_FIXED_DEFERRED) {
-        if (sense.size() < 3)
-            return std::nullopt;
-        fields.key = sense[2] & 0x0F;
-        if (sense.size() >= 14) {
-            fields.asc = sense[12];
-            fields.ascq = sense[13];
-        }
-        if ((sense[0] & 0x80) && sense.size() >= 7)
-            fields.information = std::uint64_t{sense[3]} << 24 | std::uint64_t{sense[4]} << 16 |
-                                 std::uint64_t{sense[5]} << 8 | sense[6];
-        return fields;
-    }
-    return std::nullopt;
-}
 
 std::string Hex(unsigned value) {
     std::ostringstream text;
@@ -94,7 +35,7 @@ std::string Hex(unsigned value) {
     return text.str();
 }
 
-Device_Error Sense_Failure(Failure_Kind kind, const Read_Sense& sense, std::string what) {
+Device_Error Sense_Failure(Failure_Kind kind, const Sense_Data& sense, std::string what) {
     Device_Error error = Failure(kind, std::move(what));
     error.sense_key = sense.key;
     error.asc = sense.asc;
@@ -136,24 +77,24 @@ Device_Status Decode_Read_Result(const Scsi_Completion& completion) {
                                  completion.masked_status == (STATUS_CHECK_CONDITION >> 1);
     if (!check_condition && completion.status != STATUS_GOOD)
         return Failure(Failure_Kind::Refused, "READ (16): SCSI status " + Hex(completion.status), EIO);
-    const std::optional<Read_Sense> sense = Parse(completion.sense);
-    if (!check_condition && (!sense || sense->key == KEY_NO_SENSE || sense->key == KEY_RECOVERED_ERROR))
+    const std::optional<Sense_Data> sense = Parse_Sense_Data(completion.sense);
+    if (!check_condition && (!sense || sense->key == SENSE_KEY_NO_SENSE || sense->key == SENSE_KEY_RECOVERED_ERROR))
         return Done{};
     if (!sense)
         return Failure(Failure_Kind::Other, "READ (16): CHECK CONDITION without readable sense data", EIO);
 
     switch (sense->key) {
-    case KEY_NO_SENSE:
-    case KEY_RECOVERED_ERROR:
+    case SENSE_KEY_NO_SENSE:
+    case SENSE_KEY_RECOVERED_ERROR:
         return Done{};
-    case KEY_MEDIUM_ERROR:
+    case SENSE_KEY_MEDIUM_ERROR:
         return Sense_Failure(Failure_Kind::Medium_Error, *sense, "READ (16): medium error");
-    case KEY_ABORTED_COMMAND:
+    case SENSE_KEY_ABORTED_COMMAND:
         return Sense_Failure(Failure_Kind::Refused, *sense, "READ (16): command aborted");
-    case KEY_ILLEGAL_REQUEST:
+    case SENSE_KEY_ILLEGAL_REQUEST:
         return Sense_Failure(sense->asc == ASC_INVALID_OPCODE ? Failure_Kind::Not_Supported : Failure_Kind::Bad_Request,
                              *sense, "READ (16): refused as an illegal request");
-    case KEY_NOT_READY:
+    case SENSE_KEY_NOT_READY:
         if (sense->asc == ASC_MEDIUM_NOT_PRESENT)
             return Sense_Failure(Failure_Kind::Gone, *sense, "READ (16): no medium");
         return Sense_Failure(Failure_Kind::Other, *sense, "READ (16): the drive is not ready");
