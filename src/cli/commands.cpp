@@ -3,7 +3,10 @@
 #include "d_probe.h"
 #include "drive_enumeration.h"
 #include "drive_json.h"
+#include "drive_capture_files.h"
 #include "exit_codes.h"
+#include "health_json.h"
+#include "health_text.h"
 #include "identify_data.h"
 #include "query_disk.h"
 #include "text_output.h"
@@ -14,6 +17,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <optional>
+#include <span>
 #include <unistd.h>
 
 namespace dprobe {
@@ -61,30 +65,51 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
     return resolved;
 }
 
-std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
+// The whole file when it holds at most MOST bytes and SIZE_FITS accepts its size.
+template <typename Size_Fits>
+std::optional<std::vector<std::uint8_t>> Read_Capture_File(Cli_Context& context, const QString& path, qint64 most,
+                                                          Size_Fits size_fits, const char* expected) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         context.err << "dprobe: cannot read " << path << ": " << file.errorString() << "\n";
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != static_cast<qsizetype>(ATA_BLOCK_SIZE)) {
-        context.err << "dprobe: " << path << " holds " << bytes.size() << " bytes, not a 512-byte block\n";
+    const QByteArray bytes = file.read(most + 1);
+    if (bytes.size() > most || !size_fits(bytes.size())) {
+        context.err << "dprobe: " << path << " holds " << (bytes.size() > most ? "more" : QString::number(bytes.size()))
+                    << " bytes, not " << expected << "\n";
         return std::nullopt;
     }
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
+    const auto bytes = Read_Capture_File(context, path, ATA_BLOCK_SIZE, [](qint64 n) { return n == qint64(ATA_BLOCK_SIZE); },
+                                         "a 512-byte block");
+    if (!bytes)
+        return std::nullopt;
     Ata_Block block{};
-    std::copy(bytes.begin(), bytes.end(), block.begin());
+    std::copy(bytes->begin(), bytes->end(), block.begin());
     return block;
 }
 
-bool Write_Block_File(Cli_Context& context, const QString& path, const Ata_Block& block) {
+bool Write_Capture_File(Cli_Context& context, const QString& path, std::span<const std::uint8_t> bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(block.data()), block.size()) == qint64(block.size()) &&
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()) &&
         file.commit())
         return true;
     context.err << "dprobe: cannot write " << path << ": " << file.errorString() << "\n";
     return false;
+}
+
+// An optional capture: absent when NAME is empty, an error (empty outer) when it does not read.
+template <typename Reader>
+bool Read_Optional(const QString& name, Reader read, auto& into) {
+    if (name.isEmpty())
+        return true;
+    into = read(name);
+    return into.has_value();
 }
 
 } // namespace
@@ -149,42 +174,67 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
     }
     const SMART_Catalogue catalogue;
     if (context.json)
-        Print_Json(context, Smart_Json(probe.SMART_List, catalogue));
+        Print_Json(context, Drive_Health_Json(probe.Health, catalogue));
     else
-        Print_Smart(context.out, probe.SMART_List, catalogue);
-    return EXIT_DONE;
+        Print_Drive_Health(context.out, probe.Health, catalogue);
+    return probe.Health.verdict.level == Health_Level::Bad ? EXIT_UNHEALTHY : EXIT_DONE;
 }
 
-int Run_Decode(Cli_Context& context, const QString& identify_file, const QString& smart_file,
-               const QString& thresholds_file) {
-    const auto identify = Read_Block_File(context, identify_file);
+int Run_Decode(Cli_Context& context, const Decode_Files& files) {
+    const auto block = [&](const QString& path) { return Read_Block_File(context, path); };
+    const auto page = [&](qint64 most, auto fits, const char* expected) {
+        return [&context, most, fits, expected](const QString& path) {
+            return Read_Capture_File(context, path, most, fits, expected);
+        };
+    };
+    const SMART_Catalogue catalogue;
+
+    if (!files.nvme_health.isEmpty()) {
+        Nvme_Health_Capture capture;
+        std::optional<std::vector<std::uint8_t>> health;
+        if (!Read_Optional(files.nvme_health, page(NVME_HEALTH_LOG_SIZE, [](qint64 n) { return n == 512; }, "a 512-byte log page"), health) ||
+            !Read_Optional(files.nvme_error_log, page(256 * NVME_ERROR_ENTRY_SIZE, [](qint64 n) { return n > 0 && n % 64 == 0; },
+                                                      "whole 64-byte error entries"), capture.error_log) ||
+            !Read_Optional(files.nvme_self_test_log, page(564, [](qint64 n) { return n == 564; }, "a 564-byte self-test log"),
+                           capture.self_test_log))
+            return EXIT_FAILED;
+        capture.health_log = std::move(*health);
+        const Drive_Health decoded = *Decode_Health(capture);
+        if (context.json)
+            Print_Json(context, QJsonObject{{"identify", QJsonValue::Null}, {"smart", Drive_Health_Json(decoded, catalogue)}});
+        else
+            Print_Drive_Health(context.out, decoded, catalogue);
+        return EXIT_DONE;
+    }
+
+    const auto identify = Read_Block_File(context, files.identify);
     if (!identify)
         return EXIT_FAILED;
     const Ata_Block stored = Exchange_Word_Bytes(*identify);
 
-    std::optional<std::vector<SMART_Info_D>> rows;
-    if (!smart_file.isEmpty()) {
-        const auto data = Read_Block_File(context, smart_file);
-        if (!data)
+    std::optional<Drive_Health> health;
+    if (!files.smart.isEmpty()) {
+        Ata_Health_Capture capture;
+        std::optional<Ata_Block> data;
+        if (!Read_Optional(files.smart, block, data) || !Read_Optional(files.thresholds, block, capture.smart_thresholds) ||
+            !Read_Optional(files.self_test_log, block, capture.self_test_log) ||
+            !Read_Optional(files.error_log, block, capture.error_log))
             return EXIT_FAILED;
-        std::optional<Ata_Block> thresholds;
-        if (!thresholds_file.isEmpty() && !(thresholds = Read_Block_File(context, thresholds_file)))
-            return EXIT_FAILED;
-        rows = Parse_SMART_Rows(*data, thresholds ? &*thresholds : nullptr);
+        capture.smart_data = *data;
+        health = Decode_Health(capture);
     }
 
-    const SMART_Catalogue catalogue;
     if (context.json) {
         Print_Json(context, QJsonObject{
             {"identify", Decoded_Identify_Json(stored)},
-            {"smart", rows ? QJsonValue(Smart_Json(*rows, catalogue)) : QJsonValue(QJsonValue::Null)},
+            {"smart", health ? QJsonValue(Drive_Health_Json(*health, catalogue)) : QJsonValue(QJsonValue::Null)},
         });
         return EXIT_DONE;
     }
     Print_Decoded_Identify(context.out, stored);
-    if (rows) {
+    if (health) {
         context.out << "\n";
-        Print_Smart(context.out, *rows, catalogue);
+        Print_Drive_Health(context.out, *health, catalogue);
     }
     return EXIT_DONE;
 }
@@ -193,9 +243,12 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const auto resolved = Open_Drive(context, drive);
     if (!resolved)
         return EXIT_NO_DRIVE;
+    using Files = Drive_Capture_Files;
     const QDir dir(folder);
-    const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
-    for (const QString& name : names) {
+    for (const char* name : {Files::IDENTIFY, Files::SMART_DATA, Files::SMART_THRESHOLDS, Files::SMART_STATUS,
+                             Files::SELF_TEST_LOG, Files::ERROR_LOG, Files::NVME_IDENTIFY_CONTROLLER,
+                             Files::NVME_IDENTIFY_NAMESPACE, Files::NVME_HEALTH, Files::NVME_ERROR_LOG,
+                             Files::NVME_SELF_TEST_LOG}) {
         if (dir.exists(name)) {
             context.err << "dprobe: " << dir.filePath(name) << " already exists; choose an empty folder\n";
             return EXIT_FAILED;
@@ -209,21 +262,48 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
     D_PROBE probe(context.drives);
     probe.Read_SMART(resolved->path);
+    const Drive_Health& health = probe.Health;
 
     bool complete = true;
-    const Ata_Block no_answer{};
-    if (disk.Identify_Data != no_answer) {
-        complete &= Write_Block_File(context, dir.filePath(names[0]), Exchange_Word_Bytes(disk.Identify_Data));
+    const auto save = [&](const char* name, std::span<const std::uint8_t> bytes) {
+        complete &= Write_Capture_File(context, dir.filePath(name), bytes);
+    };
+    if (health.nvme) {
+        const Nvme_Health_Capture& nvme = *health.nvme;
+        save(Files::NVME_HEALTH, nvme.health_log);
+        if (nvme.identify_controller)
+            save(Files::NVME_IDENTIFY_CONTROLLER, *nvme.identify_controller);
+        if (nvme.identify_namespace)
+            save(Files::NVME_IDENTIFY_NAMESPACE, *nvme.identify_namespace);
+        if (nvme.error_log)
+            save(Files::NVME_ERROR_LOG, *nvme.error_log);
+        if (nvme.self_test_log)
+            save(Files::NVME_SELF_TEST_LOG, *nvme.self_test_log);
     } else {
-        context.err << "dprobe: the drive answered no IDENTIFY DEVICE\n";
-        complete = false;
-    }
-    if (probe.Smart_Data && probe.Smart_Thresholds) {
-        complete &= Write_Block_File(context, dir.filePath(names[1]), *probe.Smart_Data);
-        complete &= Write_Block_File(context, dir.filePath(names[2]), *probe.Smart_Thresholds);
-    } else {
-        context.err << "dprobe: SMART not available: " << QString::fromStdString(probe.Failure) << "\n";
-        complete = false;
+        const Ata_Block no_answer{};
+        if (disk.Identify_Data != no_answer) {
+            const Ata_Block identify = Exchange_Word_Bytes(disk.Identify_Data);
+            save(Files::IDENTIFY, identify);
+        } else {
+            context.err << "dprobe: the drive answered no IDENTIFY DEVICE\n";
+            complete = false;
+        }
+        if (health.ata && health.ata->smart_thresholds) {
+            const Ata_Health_Capture& ata = *health.ata;
+            save(Files::SMART_DATA, ata.smart_data);
+            save(Files::SMART_THRESHOLDS, *ata.smart_thresholds);
+            if (ata.smart_status != Smart_Status::Unknown) {
+                const std::string status = Smart_Status_Key(ata.smart_status);
+                save(Files::SMART_STATUS, std::span(reinterpret_cast<const std::uint8_t*>(status.data()), status.size()));
+            }
+            if (ata.self_test_log)
+                save(Files::SELF_TEST_LOG, *ata.self_test_log);
+            if (ata.error_log)
+                save(Files::ERROR_LOG, *ata.error_log);
+        } else {
+            context.err << "dprobe: SMART not available: " << QString::fromStdString(probe.Failure) << "\n";
+            complete = false;
+        }
     }
     if (!context.json)
         context.out << (complete ? "Saved" : "Saved what the drive answered") << " in " << folder << "\n";

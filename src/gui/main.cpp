@@ -29,7 +29,7 @@ int Run_Window(QApplication& application) {
     QCommandLineParser options;
     options.setApplicationDescription("D-PROBE disk diagnosis window");
     options.addHelpOption();
-    const QCommandLineOption demo("demo", "Run on three simulated drives (no root needed, nothing real touched).");
+    const QCommandLineOption demo("demo", "Run on four simulated drives (no root needed, nothing real touched).");
     const QCommandLineOption include_loop("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
     options.addOptions({demo, include_loop});
     options.process(application);

@@ -1,0 +1,131 @@
+#include "selftest_command.h"
+
+#include "drive_health.h"
+#include "exit_codes.h"
+#include "health_json.h"
+#include "health_text.h"
+#include "interrupt_stop.h"
+#include "progress_line.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace dprobe {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Progress moves in 10 % steps: ten looks over the drive's recommended polling time see
+// each of them, within bounds that keep a short test responsive and a long one quiet.
+std::chrono::milliseconds Poll_Interval(const Smart_Self_Test_Capabilities& capabilities, Self_Test_Subcommand test) {
+    const std::chrono::milliseconds tenth = std::chrono::minutes(Polling_Minutes(capabilities, test)) / 10;
+    return std::clamp<std::chrono::milliseconds>(tenth, 1s, 60s);
+}
+
+// Sleeps up to INTERVAL; false when Ctrl-C came first.
+bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval) {
+    const auto until = std::chrono::steady_clock::now() + interval;
+    while (std::chrono::steady_clock::now() < until) {
+        if (stop)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return !stop;
+}
+
+QString Test_Name(Self_Test_Subcommand test) {
+    switch (test) {
+    case SELF_TEST_SHORT: return "short";
+    case SELF_TEST_EXTENDED: return "extended";
+    case SELF_TEST_CONVEYANCE: return "conveyance";
+    case SELF_TEST_ABORT: return "abort";
+    }
+    return "short";
+}
+
+} // namespace
+
+int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Command_Options& options) {
+    const auto queried = Query_Drive(context, drive);
+    if (!queried)
+        return EXIT_NO_DRIVE;
+    auto opened = context.drives.Open(queried->where.path, Open_Mode{});
+    if (!opened) {
+        context.err << "dprobe: cannot open " << QString::fromStdString(queried->where.path) << ": "
+                    << QString::fromStdString(opened.error().Describe()) << "\n";
+        return EXIT_NO_DRIVE;
+    }
+    Drive_Device& device = *opened.value();
+    auto health = Read_Drive_Health(device);
+    if (!health) {
+        context.err << "dprobe: SMART not available: " << QString::fromStdString(health.error().Describe()) << "\n";
+        return EXIT_NO_SMART;
+    }
+    if (!health.value().ata) {
+        context.err << "dprobe: self-tests run on ATA drives only\n";
+        return EXIT_FAILED;
+    }
+    const Smart_Self_Test_Capabilities capabilities = health.value().self_test_capabilities;
+    if (const auto started = Start_Ata_Self_Test(device, health.value(), options.test); !started) {
+        context.err << "dprobe: " << (options.test == SELF_TEST_ABORT ? "cannot abort" : "cannot start") << " the "
+                    << Test_Name(options.test) << " self-test: " << QString::fromStdString(started.error().Describe())
+                    << "\n";
+        return started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE;
+    }
+    if (!context.json)
+        context.out << (options.test == SELF_TEST_ABORT ? "자가 검사를 중지했습니다.\n" : "자가 검사를 시작했습니다.\n");
+    if (!options.wait || options.test == SELF_TEST_ABORT) {
+        if (context.json)
+            context.out << QJsonDocument(QJsonObject{{"test", Test_Name(options.test)}, {"started", true}}).toJson();
+        return EXIT_DONE;
+    }
+
+    std::atomic<bool> stop{false};
+    const Interrupt_Stop ctrl_c(stop);
+    Progress_Line line(context.err);
+    bool aborted = false;
+    for (;;) {
+        if (!Wait_Unless_Stopped(stop, Poll_Interval(capabilities, options.test))) {
+            // The operator stopped waiting: stop the drive's test too, as promised.
+            Start_Ata_Self_Test(device, health.value(), SELF_TEST_ABORT);
+            aborted = true;
+            break;
+        }
+        auto data = device.Ata_Pio_In(SMART_READ_DATA);
+        if (!data) {
+            line.Finish();
+            context.err << "dprobe: the drive stopped answering: " << QString::fromStdString(data.error().Describe()) << "\n";
+            return EXIT_FAILED;
+        }
+        const Self_Test_Execution execution = Decode_Self_Test_Execution(data.value());
+        if (!execution.Running())
+            break;
+        line.Show(QString("자가 검사 진행 중: 남은 양 %1%").arg(execution.remaining_percent));
+    }
+    line.Finish();
+
+    auto after = Read_Drive_Health(device);
+    if (!after) {
+        context.err << "dprobe: cannot read the self-test log: " << QString::fromStdString(after.error().Describe()) << "\n";
+        return EXIT_FAILED;
+    }
+    const auto& entries = after.value().self_tests;
+    const Self_Test_Entry* newest = entries && !entries->empty() ? &entries->front() : nullptr;
+    if (context.json) {
+        QJsonObject json{{"test", Test_Name(options.test)}, {"started", true}, {"aborted", aborted}};
+        json["self_tests"] = Drive_Health_Json(after.value(), SMART_Catalogue{})["self_tests"];
+        context.out << QJsonDocument(json).toJson();
+    } else if (entries) {
+        Print_Self_Tests(context.out, *entries);
+    }
+    if (aborted)
+        return EXIT_STOPPED;
+    return newest && !newest->passed && !newest->in_progress && newest->status_code != 1 ? EXIT_UNHEALTHY : EXIT_DONE;
+}
+
+} // namespace dprobe

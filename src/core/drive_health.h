@@ -1,0 +1,62 @@
+// A drive's health as it answered it: the captured bytes (what `dprobe dump` saves) and
+// what they say (attribute rows or the NVMe health log, self-test and error logs, verdict).
+#pragma once
+
+#include "drive_device.h"
+#include "error_logs.h"
+#include "health_verdict.h"
+#include "nvme_health.h"
+#include "nvme_identify.h"
+#include "self_test_log.h"
+#include "smart_attributes.h"
+
+#include <optional>
+#include <vector>
+
+namespace dprobe {
+
+struct Ata_Health_Capture {
+    Ata_Block smart_data{};
+    std::optional<Ata_Block> smart_thresholds;
+    Smart_Status smart_status = Smart_Status::Unknown;
+    std::optional<Ata_Block> self_test_log;  // SMART log 06h
+    std::optional<Ata_Block> error_log;      // SMART log 01h
+};
+
+struct Nvme_Health_Capture {
+    std::vector<std::uint8_t> health_log;    // log page 02h, 512 bytes
+    std::optional<Nvme_Identify_Data> identify_controller, identify_namespace;
+    std::optional<std::vector<std::uint8_t>> error_log, self_test_log;
+};
+
+struct Drive_Health {
+    std::optional<Ata_Health_Capture> ata;
+    std::optional<Nvme_Health_Capture> nvme;
+
+    // ATA
+    std::vector<SMART_Info_D> rows;
+    Smart_Self_Test_Capabilities self_test_capabilities;
+    Self_Test_Execution self_test_execution;
+    std::optional<Ata_Error_Log> ata_errors;
+    // NVMe
+    std::optional<Nvme_Health_Log> nvme_log;
+    std::optional<Nvme_Controller_Identity> nvme_identity;
+    std::optional<Nvme_Namespace_Capacity> nvme_capacity;
+    std::optional<std::vector<Nvme_Error_Entry>> nvme_errors;
+    // Both; empty when the drive keeps no such log or it could not be read.
+    std::optional<std::vector<Self_Test_Entry>> self_tests;
+    Health_Verdict verdict;
+};
+
+Drive_Health Decode_Health(const Ata_Health_Capture& capture);
+// Empty when the health log page is shorter than 512 bytes.
+std::optional<Drive_Health> Decode_Health(const Nvme_Health_Capture& capture);
+
+// NVMe when the device answers Identify Controller, ATA SMART otherwise. A failure says
+// why there is no health at all; logs and RETURN STATUS a drive refuses are left out.
+Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device);
+
+// Starts (or aborts) an ATA self-test, refused unless the SMART data says the drive has it.
+Device_Status Start_Ata_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test);
+
+} // namespace dprobe
