@@ -98,7 +98,30 @@ std::optional<Drive_Health> Decode_Health(const Nvme_Health_Capture& capture) {
     return health;
 }
 
+namespace {
+
+Device_Result<Drive_Health> Read_Ata_Health(Drive_Device& device) {
+    auto capture = Read_Ata(device);
+    if (!capture)
+        return capture.error();
+    Drive_Health health = Decode_Health(capture.value());
+    if (health.rows.empty())
+        return Failure(Failure_Kind::Not_Supported, "the drive reports no SMART attributes");
+    return health;
+}
+
+// NVMe commands go to drives on the NVMe bus, or of a bus nobody names: other nodes refuse
+// them in their own ways (a SCSI generic node says "not permitted").
+bool May_Be_Nvme(Drive_Device& device) {
+    const auto bus = device.Bus_Type();
+    return !bus || bus.value() == BUS_NVME;
+}
+
+} // namespace
+
 Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
+    if (!May_Be_Nvme(device))
+        return Read_Ata_Health(device);
     auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller);
     if (controller) {
         auto capture = Read_Nvme(device, controller.value());
@@ -110,13 +133,7 @@ Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
     }
     if (controller.error().kind != Failure_Kind::Not_Supported)
         return controller.error();
-    auto capture = Read_Ata(device);
-    if (!capture)
-        return capture.error();
-    Drive_Health health = Decode_Health(capture.value());
-    if (health.rows.empty())
-        return Failure(Failure_Kind::Not_Supported, "the drive reports no SMART attributes");
-    return health;
+    return Read_Ata_Health(device);
 }
 
 Device_Status Start_Ata_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test) {

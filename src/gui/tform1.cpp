@@ -129,6 +129,7 @@ void TForm1::Connect_Handlers() {
                     RzListView2SelectItem(previous, false);
             });
     connect(ui->RzBitBtn4, &QPushButton::clicked, this, &TForm1::RzBitBtn4Click);
+    connect(ui->SmartVerdictButton, &QPushButton::clicked, this, &TForm1::SmartVerdictButtonClick);
     Connect_Scan_Tab();
     Connect_Erase_Tab();
 }

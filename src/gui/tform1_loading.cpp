@@ -139,6 +139,7 @@ void TForm1::Reset_Lists() {
     ui->RzLabel8->hide();
     ui->RzListView1->clear();
     ui->RzListView2->clear();
+    Hide_Verdict();
     ui->RzComboBox1->clear();
     ui->RzComboBox2->setCurrentIndex(DEFAULT_BLOCK_SIZE_ITEM);
     ui->RzNumericEdit1->SetIntValue(0);

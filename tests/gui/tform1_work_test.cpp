@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +185,7 @@ private slots:
     void erased_drive_shows_as_it_now_is();
     void closing_during_an_erase_asks_first();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
+    void smart_tab_shows_the_verdict_and_nvme_health();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
 
@@ -665,6 +667,41 @@ void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder()
     QVERIFY(shown.path() != QStringLiteral("/"));
     QVERIFY(!shown.path().startsWith(chosen.path()));
     QCOMPARE(File_Bytes(shown.filePath()).left(2), QByteArray("\xFF\xFE"));
+}
+
+// The demo HDD counts bad sectors (주의, yellow rows); the demo NVMe drive shows its health
+// log as rows with explanations, its temperature and hours in the status group.
+void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
+    Image_Window window;
+    window.form = std::make_unique<TForm1>(Make_Demo_Platform(window.folder.path().toStdString()), window.dialogs, [] {});
+    window.form->FormActivate();
+    auto* verdict = window.Find<QPushButton>("SmartVerdictButton");
+    auto* rows = window.Find<QTreeWidget>("RzListView2");
+    auto* memo = window.Find<QPlainTextEdit>("RzMemo1");
+    QVERIFY(!verdict->isHidden());
+    QCOMPARE(verdict->text(), QStringLiteral("주의"));
+    QVERIFY(verdict->styleSheet().contains("#ffd23f"));
+    verdict->click();
+    QVERIFY2(memo->toPlainText().contains(QStringLiteral("[주의] 5 Reallocated Sectors Count: 16개 섹터")),
+             qPrintable(memo->toPlainText()));
+    for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = rows->topLevelItem(i);
+        const bool counts_bad_sectors = QStringList({"5", "197", "198"}).contains(row->text(1));
+        QCOMPARE(row->foreground(2).color() == QColor(0xFF, 0xD2, 0x3F), counts_bad_sectors);
+    }
+
+    QTest::mouseClick(window.form->Disk_Button[3], Qt::LeftButton);
+    QCOMPARE(verdict->text(), QStringLiteral("정상"));
+    QVERIFY(!rows->isHidden());
+    QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("치명적 경고"));
+    QCOMPARE(rows->topLevelItem(4)->text(2), QStringLiteral("수명 사용률"));
+    QCOMPARE(rows->topLevelItem(4)->text(6), QStringLiteral("7 %"));
+    QCOMPARE(rows->topLevelItem(4)->text(7), QStringLiteral("Ok"));
+    QCOMPARE(window.Find<QLabel>("RzLabel42")->text(), QStringLiteral("온        도:  40 °"));
+    QCOMPARE(window.Find<QLabel>("RzLabel43")->text(), QStringLiteral("사용시간:  6021"));
+    rows->setCurrentItem(rows->topLevelItem(4));
+    QVERIFY2(memo->toPlainText().contains(QStringLiteral("수명 사용률 \n\n제조사가 정한 쓰기 수명")),
+             qPrintable(memo->toPlainText()));
 }
 
 int Run_TForm1_Work_Test(int argc, char* argv[]) {

@@ -11,6 +11,7 @@ namespace {
 
 class Scripted_Device : public Drive_Device {
 public:
+    std::optional<int> bus;  // none: the device names no bus
     // ATA
     bool accepts_ata = true;
     std::map<std::uint8_t, Ata_Block> smart_blocks;  // by feature: D0h data, D1h thresholds
@@ -23,6 +24,11 @@ public:
     std::map<std::uint8_t, std::vector<std::uint8_t>> log_pages;
     std::vector<Nvme_Log_Request> log_requests;
 
+    Device_Result<int> Bus_Type() override {
+        if (bus)
+            return *bus;
+        return Failure(Failure_Kind::Not_Supported, "no bus");
+    }
     Device_Result<bool> Accepts_Ata_Commands() override { return accepts_ata; }
     Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
         sent.push_back(command);
@@ -134,6 +140,17 @@ TEST(Read_Drive_Health, Nvme_Health_With_The_Error_Log_The_Controller_Keeps) {
     EXPECT_EQ(device.log_requests[0], (Nvme_Log_Request{NVME_LOG_SMART_HEALTH, NVME_NSID_ALL, 512, 0}));
     EXPECT_EQ(device.log_requests[1], (Nvme_Log_Request{NVME_LOG_ERROR_INFORMATION, NVME_NSID_ALL, 16 * 64, 0}));
     EXPECT_TRUE(read.value().nvme_errors && read.value().nvme_errors->empty());
+}
+
+// A SCSI generic node refuses the NVMe ioctl as "not permitted": on a SATA drive that must
+// not hide its SMART.
+TEST(Read_Drive_Health, Nvme_Is_Not_Asked_Of_Drives_On_Other_Buses) {
+    Scripted_Device device;
+    device.bus = BUS_SATA;
+    device.nvme_refusal = Failure_Kind::Permission;
+    device.smart_blocks[0xD0] = Smart_Data_With_One_Attribute(0x00);
+    device.smart_blocks[0xD1] = Ata_Block{};
+    EXPECT_TRUE(Read_Drive_Health(device));
 }
 
 TEST(Read_Drive_Health, Refusals_Say_Why_There_Is_No_Health) {
