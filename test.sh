@@ -13,5 +13,8 @@ cmake --build build-fuzz -j "$(nproc)" >&2
 # A short fuzzing run of the IDENTIFY/SMART decoders; a crash stops the tests here.
 build-fuzz/tests/fuzz/fuzz_decoders -runs=200000 -max_len=1536 -seed=1 >&2 2>build-fuzz/fuzz.log ||
   { cat build-fuzz/fuzz.log >&2; exit 1; }
+# The same for the sense, NVMe log, self-test and error log parsers.
+build-fuzz/tests/fuzz/fuzz_health_logs -runs=100000 -max_len=4700 -seed=1 >&2 2>build-fuzz/fuzz_health.log ||
+  { cat build-fuzz/fuzz_health.log >&2; exit 1; }
 cd build
 ctest --output-on-failure "$@"
