@@ -6,6 +6,7 @@
 #include "health_verdict.h"
 #include "nvme_health_fields.h"
 #include "smart_attributes.h"
+#include "smart_explanations.h"
 #include "smart_raw_value.h"
 #include "smart_report.h"
 #include "ui_Unit1.h"
@@ -159,7 +160,7 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
         return;
     const QString own = item->data(0, EXPLANATION_ROLE).toString();
     const int id = item->text(1).toInt();
-    const std::string& description = SMART_Catalogue.Desc_Of(id);
+    const std::string description = dprobe::Explain_Attribute(id, Selected_Drive().Rotation_Rate == 1, SMART_Catalogue);
     ui->RzMemo1->appendPlainText(!own.isEmpty() ? QString(own).replace("\r\n", "\n")
                                  : description.empty()
                                      ? QStringLiteral("Vendor-specific 부분으로 제조사마다 다릅니다.")

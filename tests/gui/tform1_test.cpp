@@ -335,8 +335,8 @@ void TForm1_Test::selected_attribute_shows_its_explanation() {
                           "디스크와 호스트 사이의 데이터 전송 시 오류의 개수. ",
                           "이 속성의 값이 높으면, 입력 전원 또는 데이터 케이블에 문제가 있을 수 있습니다.", ""}));
     QVERIFY2(lines.value(8).startsWith("원시값 해석: "), qPrintable(lines.value(8)));
-    rows->setCurrentItem(rows->topLevelItem(8));  // ID 253: beyond the catalogue
-    QCOMPARE(memo->toPlainText().split('\n').mid(0, 5), QStringList({" *  SMART 설명 *", "", "", "N/A", ""}));
+    rows->setCurrentItem(rows->topLevelItem(8));  // ID 253: beyond the catalogue, explained all the same
+    QCOMPARE(memo->toPlainText().split('\n').mid(0, 4), QStringList({" *  SMART 설명 *", "", "", "제조사 전용 속성 "}));
 }
 
 void TForm1_Test::no_drive_shows_the_administrator_message_once() {
