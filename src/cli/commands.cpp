@@ -193,9 +193,9 @@ int Run_Decode(Cli_Context& context, const Decode_Files& files) {
         Nvme_Health_Capture capture;
         std::optional<std::vector<std::uint8_t>> health;
         if (!Read_Optional(files.nvme_health, page(NVME_HEALTH_LOG_SIZE, [](qint64 n) { return n == 512; }, "a 512-byte log page"), health) ||
-            !Read_Optional(files.nvme_error_log, page(256 * NVME_ERROR_ENTRY_SIZE, [](qint64 n) { return n > 0 && n % 64 == 0; },
+            !Read_Optional(files.nvme_error_log, page(256 * NVME_ERROR_ENTRY_SIZE, [](qint64 n) { return n > 0 && n % qint64(NVME_ERROR_ENTRY_SIZE) == 0; },
                                                       "whole 64-byte error entries"), capture.error_log) ||
-            !Read_Optional(files.nvme_self_test_log, page(564, [](qint64 n) { return n == 564; }, "a 564-byte self-test log"),
+            !Read_Optional(files.nvme_self_test_log, page(NVME_SELF_TEST_LOG_SIZE, [](qint64 n) { return n == NVME_SELF_TEST_LOG_SIZE; }, "a 564-byte self-test log"),
                            capture.self_test_log))
             return EXIT_FAILED;
         capture.health_log = std::move(*health);

@@ -22,8 +22,8 @@ using namespace std::chrono_literals;
 
 // Progress moves in 10 % steps: ten looks over the drive's recommended polling time see
 // each of them, within bounds that keep a short test responsive and a long one quiet.
-std::chrono::milliseconds Poll_Interval(const Smart_Self_Test_Capabilities& capabilities, Self_Test_Subcommand test) {
-    const std::chrono::milliseconds tenth = std::chrono::minutes(Polling_Minutes(capabilities, test)) / 10;
+std::chrono::milliseconds Poll_Interval(const Drive_Health& health, Self_Test_Subcommand test) {
+    const std::chrono::milliseconds tenth = std::chrono::minutes(Self_Test_Minutes(health, test)) / 10;
     return std::clamp<std::chrono::milliseconds>(tenth, 1s, 60s);
 }
 
@@ -66,12 +66,7 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         context.err << "dprobe: SMART not available: " << QString::fromStdString(health.error().Describe()) << "\n";
         return EXIT_NO_SMART;
     }
-    if (!health.value().ata) {
-        context.err << "dprobe: self-tests run on ATA drives only\n";
-        return EXIT_FAILED;
-    }
-    const Smart_Self_Test_Capabilities capabilities = health.value().self_test_capabilities;
-    if (const auto started = Start_Ata_Self_Test(device, health.value(), options.test); !started) {
+    if (const auto started = Start_Self_Test(device, health.value(), options.test); !started) {
         context.err << "dprobe: " << (options.test == SELF_TEST_ABORT ? "cannot abort" : "cannot start") << " the "
                     << Test_Name(options.test) << " self-test: " << QString::fromStdString(started.error().Describe())
                     << "\n";
@@ -90,22 +85,21 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
     Progress_Line line(context.err);
     bool aborted = false;
     for (;;) {
-        if (!Wait_Unless_Stopped(stop, Poll_Interval(capabilities, options.test))) {
+        if (!Wait_Unless_Stopped(stop, Poll_Interval(health.value(), options.test))) {
             // The operator stopped waiting: stop the drive's test too, as promised.
-            Start_Ata_Self_Test(device, health.value(), SELF_TEST_ABORT);
+            Start_Self_Test(device, health.value(), SELF_TEST_ABORT);
             aborted = true;
             break;
         }
-        auto data = device.Ata_Pio_In(SMART_READ_DATA);
-        if (!data) {
+        auto remaining = Self_Test_Remaining(device, health.value());
+        if (!remaining) {
             line.Finish();
-            context.err << "dprobe: the drive stopped answering: " << QString::fromStdString(data.error().Describe()) << "\n";
+            context.err << "dprobe: the drive stopped answering: " << QString::fromStdString(remaining.error().Describe()) << "\n";
             return EXIT_FAILED;
         }
-        const Self_Test_Execution execution = Decode_Self_Test_Execution(data.value());
-        if (!execution.Running())
+        if (!remaining.value())
             break;
-        line.Show(QString("자가 검사 진행 중: 남은 양 %1%").arg(execution.remaining_percent));
+        line.Show(QString("자가 검사 진행 중: 남은 양 %1%").arg(*remaining.value()));
     }
     line.Finish();
 
@@ -125,7 +119,7 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
     }
     if (aborted)
         return EXIT_STOPPED;
-    return newest && !newest->passed && !newest->in_progress && newest->status_code != 1 ? EXIT_UNHEALTHY : EXIT_DONE;
+    return newest && newest->found_fault ? EXIT_UNHEALTHY : EXIT_DONE;
 }
 
 } // namespace dprobe

@@ -76,6 +76,8 @@ public:
     virtual Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request&) {
         return Unsupported("NVMe commands");
     }
+    // Device Self-test (admin 14h) with a self-test code, on every namespace of the controller.
+    virtual Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code) { return Unsupported("NVMe commands"); }
     // Whole-buffer transfers at a byte offset; a short transfer is a failure.
     virtual Device_Status Read_At(std::uint64_t, void*, std::size_t) { return Unsupported("reading"); }
     virtual Device_Status Write_At(std::uint64_t, const void*, std::size_t) { return Unsupported("writing"); }

@@ -6,9 +6,6 @@ namespace dprobe {
 
 namespace {
 
-// A controller keeps at most 256 error entries (ELPE is one byte).
-constexpr std::uint32_t NVME_SELF_TEST_LOG_SIZE = 564;
-
 Device_Result<Nvme_Health_Capture> Read_Nvme(Drive_Device& device, const Nvme_Identify_Data& controller) {
     Nvme_Health_Capture capture;
     capture.identify_controller = controller;
@@ -136,13 +133,45 @@ Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
     return Read_Ata_Health(device);
 }
 
-Device_Status Start_Ata_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test) {
+Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test) {
+    if (health.nvme) {
+        if (!health.nvme_identity || !health.nvme_identity->self_test_supported || test == SELF_TEST_CONVEYANCE)
+            return Failure(Failure_Kind::Not_Supported, "the controller offers no such self-test");
+        return device.Nvme_Device_Self_Test(test == SELF_TEST_SHORT      ? Nvme_Self_Test_Code::Short
+                                            : test == SELF_TEST_EXTENDED ? Nvme_Self_Test_Code::Extended
+                                                                         : Nvme_Self_Test_Code::Abort);
+    }
     if (!health.ata || !Supports(health.self_test_capabilities, test))
         return Failure(Failure_Kind::Not_Supported, "the drive offers no such self-test");
     auto answer = device.Ata_Execute(Smart_Execute_Offline_Command(test), {});
     if (!answer)
         return answer.error();
     return Done{};
+}
+
+Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health) {
+    if (health.nvme) {
+        auto log = device.Nvme_Get_Log_Page({NVME_LOG_DEVICE_SELF_TEST, NVME_NSID_ALL, NVME_SELF_TEST_LOG_SIZE, 0});
+        if (!log)
+            return log.error();
+        const std::optional<unsigned> done = Nvme_Self_Test_Percent_Done(log.value());
+        return done ? std::optional<unsigned>(100 - *done) : std::nullopt;
+    }
+    auto data = device.Ata_Pio_In(SMART_READ_DATA);
+    if (!data)
+        return data.error();
+    const Self_Test_Execution execution = Decode_Self_Test_Execution(data.value());
+    return execution.Running() ? std::optional<unsigned>(execution.remaining_percent) : std::nullopt;
+}
+
+unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test) {
+    // NVMe: a short test ends within two minutes; the extended one's time is in Identify.
+    constexpr unsigned NVME_SHORT_MINUTES = 2;
+    if (health.nvme)
+        return test == SELF_TEST_EXTENDED && health.nvme_identity
+                   ? std::max(1u, health.nvme_identity->extended_self_test_minutes)
+                   : NVME_SHORT_MINUTES;
+    return Polling_Minutes(health.self_test_capabilities, test);
 }
 
 } // namespace dprobe

@@ -56,7 +56,12 @@ std::optional<Drive_Health> Decode_Health(const Nvme_Health_Capture& capture);
 // why there is no health at all; logs and RETURN STATUS a drive refuses are left out.
 Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device);
 
-// Starts (or aborts) an ATA self-test, refused unless the SMART data says the drive has it.
-Device_Status Start_Ata_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test);
+// Starts (or aborts) a self-test: SMART EXECUTE OFF-LINE IMMEDIATE on an ATA drive, Device
+// Self-test on an NVMe drive; refused unless the drive says it has that test.
+Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test);
+// The percent of the running self-test still to do; empty when none runs.
+Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health);
+// How long the drive says a test takes, in minutes (at least 1).
+unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test);
 
 } // namespace dprobe

@@ -20,8 +20,13 @@ enum class Nvme_Identify_Target {
 constexpr std::uint8_t NVME_LOG_ERROR_INFORMATION = 0x01;
 constexpr std::uint8_t NVME_LOG_SMART_HEALTH = 0x02;
 constexpr std::uint8_t NVME_LOG_DEVICE_SELF_TEST = 0x06;
+// The device self-test log: a 4-byte header and 20 results of 28 bytes.
+constexpr std::uint32_t NVME_SELF_TEST_LOG_SIZE = 564;
 // The namespace identifier that means "the whole controller".
 constexpr std::uint32_t NVME_NSID_ALL = 0xFFFFFFFF;
+
+// Self-test codes of the Device Self-test command.
+enum class Nvme_Self_Test_Code : std::uint8_t { Short = 0x1, Extended = 0x2, Abort = 0xF };
 
 struct Nvme_Log_Request {
     std::uint8_t log_id = 0;

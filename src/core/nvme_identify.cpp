@@ -15,6 +15,7 @@ constexpr std::uint64_t OACS_DEVICE_SELF_TEST = 1 << 4;
 constexpr std::size_t ELPE = 262;
 constexpr std::size_t WCTEMP = 266;
 constexpr std::size_t CCTEMP = 268;
+constexpr std::size_t EDSTT = 316;
 
 // Identify Namespace data structure (NVM Command Set): NSZE, FLBAS, the LBA formats.
 constexpr std::size_t NSZE = 0;
@@ -33,6 +34,7 @@ Nvme_Controller_Identity Parse_Nvme_Identify_Controller(const Nvme_Identify_Data
     identity.error_log_entries = data[ELPE] + 1u;
     identity.warning_temperature_kelvin = static_cast<std::uint16_t>(Little_Endian(data, WCTEMP, 2));
     identity.critical_temperature_kelvin = static_cast<std::uint16_t>(Little_Endian(data, CCTEMP, 2));
+    identity.extended_self_test_minutes = static_cast<unsigned>(Little_Endian(data, EDSTT, 2));
     return identity;
 }
 

@@ -14,6 +14,7 @@ struct Nvme_Controller_Identity {
     std::string serial;
     std::string firmware;
     bool self_test_supported = false;      // OACS bit 4: Device Self-test
+    unsigned extended_self_test_minutes = 0;  // EDSTT
     unsigned error_log_entries = 0;        // ELPE + 1: entries the error information log keeps
     std::uint16_t warning_temperature_kelvin = 0;   // WCTEMP, 0 when not reported
     std::uint16_t critical_temperature_kelvin = 0;  // CCTEMP

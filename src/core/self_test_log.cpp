@@ -2,6 +2,8 @@
 
 #include "byte_fields.h"
 
+#include <algorithm>
+
 namespace dprobe {
 
 namespace {
@@ -156,8 +158,9 @@ std::vector<Self_Test_Entry> Parse_Ata_Self_Test_Log(const Ata_Block& log) {
         decoded.status_text = texts.english;
         decoded.status_korean = texts.korean;
         decoded.lifetime_hours = Little_Endian(entry, 2, 2);
-        // Only a test that found a fault names the LBA it failed at.
-        if (decoded.status_code >= 0x3 && decoded.status_code <= 0x8)
+        // Statuses 3-8: the test failed on the drive; only those name the LBA it failed at.
+        decoded.found_fault = decoded.status_code >= 0x3 && decoded.status_code <= 0x8;
+        if (decoded.found_fault)
             decoded.first_error_lba = Little_Endian(entry, 5, 4);
         entries.push_back(decoded);
     }
@@ -180,6 +183,7 @@ std::vector<Self_Test_Entry> Parse_Nvme_Self_Test_Log(std::span<const std::uint8
         decoded.kind = Nvme_Kind(decoded.type_code);
         decoded.status_code = result;
         decoded.passed = result == 0;
+        decoded.found_fault = result >= 0x5 && result <= 0x7;  // fatal error, failed segments
         const Status_Texts texts = Nvme_Result(result);
         decoded.status_text = texts.english;
         decoded.status_korean = texts.korean;
@@ -189,6 +193,12 @@ std::vector<Self_Test_Entry> Parse_Nvme_Self_Test_Log(std::span<const std::uint8
         entries.push_back(decoded);
     }
     return entries;
+}
+
+std::optional<unsigned> Nvme_Self_Test_Percent_Done(std::span<const std::uint8_t> log) {
+    if (log.size() < 2 || (log[0] & 0x0F) == 0)
+        return std::nullopt;
+    return std::min(100u, log[1] & 0x7Fu);
 }
 
 const char* Self_Test_Kind_Text(Self_Test_Kind kind) {

@@ -51,6 +51,7 @@ struct Self_Test_Entry {
     std::uint8_t type_code = 0;      // the drive's own code (ATA subcommand, NVMe self-test code)
     std::uint8_t status_code = 0;    // ATA execution status / NVMe result
     bool passed = false;             // completed without error
+    bool found_fault = false;        // the test found a fault in the drive (not merely stopped)
     bool in_progress = false;
     const char* status_text = "";    // English, as smartctl words it
     const char* status_korean = "";
@@ -65,6 +66,9 @@ std::vector<Self_Test_Entry> Parse_Ata_Self_Test_Log(const Ata_Block& log);
 // The 564-byte device self-test log: 20 result entries, newest first, unused ones left out.
 // Fewer bytes than one entry needs read as no entry.
 std::vector<Self_Test_Entry> Parse_Nvme_Self_Test_Log(std::span<const std::uint8_t> log);
+
+// Bytes 0-1 of the device self-test log: the percent done of the running test, empty when none runs.
+std::optional<unsigned> Nvme_Self_Test_Percent_Done(std::span<const std::uint8_t> log);
 
 const char* Self_Test_Kind_Text(Self_Test_Kind kind);     // "Short", "Extended", ...
 const char* Self_Test_Kind_Korean(Self_Test_Kind kind);   // "짧은 검사", ...

@@ -104,9 +104,9 @@ TEST_F(Health_Cli, SelfTestsOnlyWhereTheDriveRunsThem) {
     const auto image_drive = Dprobe({"--demo", "selftest", "0", "--short"});      // an image runs none
     EXPECT_EQ(image_drive.exit_code, 1);
     EXPECT_TRUE(image_drive.errors.contains("cannot start the short self-test")) << image_drive.errors.toStdString();
-    const auto nvme = Dprobe({"--demo", "selftest", QString::number(DEMO_NVME), "--short"});
+    const auto nvme = Dprobe({"--demo", "selftest", QString::number(DEMO_NVME), "--conveyance"});  // ATA only
     EXPECT_EQ(nvme.exit_code, 1);
-    EXPECT_TRUE(nvme.errors.contains("ATA drives only")) << nvme.errors.toStdString();
+    EXPECT_TRUE(nvme.errors.contains("cannot start the conveyance self-test")) << nvme.errors.toStdString();
 }
 
 TEST_F(Health_Cli, DecodeRefusesMixedOrMalformedCaptures) {

@@ -23,6 +23,7 @@ public:
     Failure_Kind nvme_refusal = Failure_Kind::Not_Supported;
     std::map<std::uint8_t, std::vector<std::uint8_t>> log_pages;
     std::vector<Nvme_Log_Request> log_requests;
+    std::vector<Nvme_Self_Test_Code> nvme_self_tests;
 
     Device_Result<int> Bus_Type() override {
         if (bus)
@@ -54,6 +55,10 @@ public:
         if (target == Nvme_Identify_Target::Namespace)
             return Failure(Failure_Kind::Bad_Request, "no namespace");
         return *controller;
+    }
+    Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code code) override {
+        nvme_self_tests.push_back(code);
+        return Done{};
     }
     Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override {
         log_requests.push_back(request);
@@ -172,18 +177,47 @@ TEST(Read_Drive_Health, Refusals_Say_Why_There_Is_No_Health) {
     EXPECT_FALSE(Read_Drive_Health(no_attributes));
 }
 
-TEST(Start_Ata_Self_Test, Only_Tests_The_Drive_Offers) {
+TEST(Start_Self_Test, Only_Tests_The_Drive_Offers) {
     Scripted_Device device;
     device.smart_blocks[0xD0] = Smart_Data_With_One_Attribute(0x11);  // self-tests, no conveyance
     device.smart_blocks[0xD1] = Ata_Block{};
     auto health = Read_Drive_Health(device);
     ASSERT_TRUE(health);
     device.sent.clear();
-    EXPECT_EQ(Start_Ata_Self_Test(device, health.value(), SELF_TEST_CONVEYANCE).error().kind, Failure_Kind::Not_Supported);
+    EXPECT_EQ(Start_Self_Test(device, health.value(), SELF_TEST_CONVEYANCE).error().kind, Failure_Kind::Not_Supported);
     EXPECT_TRUE(device.sent.empty());
-    ASSERT_TRUE(Start_Ata_Self_Test(device, health.value(), SELF_TEST_SHORT));
+    ASSERT_TRUE(Start_Self_Test(device, health.value(), SELF_TEST_SHORT));
     ASSERT_EQ(device.sent.size(), 1u);
     EXPECT_EQ(device.sent[0], Smart_Execute_Offline_Command(SELF_TEST_SHORT));
+}
+
+} // namespace
+} // namespace dprobe
+
+namespace dprobe {
+namespace {
+
+TEST(Start_Self_Test, Nvme_Device_Self_Test_Where_The_Controller_Offers_It) {
+    Scripted_Device device;
+    device.controller = Nvme_Identify_Data{};
+    device.log_pages[NVME_LOG_SMART_HEALTH] = std::vector<std::uint8_t>(512, 0);
+    auto without = Read_Drive_Health(device);
+    ASSERT_TRUE(without);
+    EXPECT_EQ(Start_Self_Test(device, without.value(), SELF_TEST_SHORT).error().kind, Failure_Kind::Not_Supported);
+
+    (*device.controller)[256] = 0x10;  // OACS: device self-test
+    std::vector<std::uint8_t> log(NVME_SELF_TEST_LOG_SIZE, 0);
+    log[0] = 0x1;   // a short test running,
+    log[1] = 30;    // 30 % done
+    device.log_pages[NVME_LOG_DEVICE_SELF_TEST] = log;
+    auto with = Read_Drive_Health(device);
+    ASSERT_TRUE(with);
+    ASSERT_TRUE(Start_Self_Test(device, with.value(), SELF_TEST_EXTENDED));
+    ASSERT_TRUE(Start_Self_Test(device, with.value(), SELF_TEST_ABORT));
+    EXPECT_EQ(device.nvme_self_tests, (std::vector{Nvme_Self_Test_Code::Extended, Nvme_Self_Test_Code::Abort}));
+    EXPECT_FALSE(Start_Self_Test(device, with.value(), SELF_TEST_CONVEYANCE));
+    EXPECT_EQ(Self_Test_Remaining(device, with.value()).value(), 70u);
+    EXPECT_EQ(Self_Test_Minutes(with.value(), SELF_TEST_SHORT), 2u);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ TEST(Ata_Self_Test_Log, Newest_First_With_Status_Remaining_And_Failing_Lba) {
     EXPECT_STREQ(entries[1].status_text, "Completed: read failure");
     EXPECT_STREQ(entries[1].status_korean, "완료: 읽기 결함 발견");
     EXPECT_FALSE(entries[1].passed);
+    EXPECT_TRUE(entries[1].found_fault);
+    EXPECT_FALSE(entries[0].found_fault);  // still running
     EXPECT_EQ(entries[1].remaining_percent, 30u);
     EXPECT_EQ(entries[1].lifetime_hours, 250u);
     EXPECT_EQ(entries[1].first_error_lba, 0x00123456u);
@@ -115,8 +117,14 @@ TEST(Nvme_Self_Test_Log, Results_Newest_First_Unused_Left_Out) {
     EXPECT_EQ(entries[0].status_code, 7);
     EXPECT_EQ(entries[0].lifetime_hours, 16u);
     EXPECT_EQ(entries[0].first_error_lba, 0x99u);
+    EXPECT_TRUE(entries[0].found_fault);
     EXPECT_TRUE(entries[1].passed);
     EXPECT_EQ(entries[1].first_error_lba, std::nullopt);
+
+    EXPECT_EQ(Nvme_Self_Test_Percent_Done(log), std::nullopt);  // no test running
+    log[0] = 0x02;
+    log[1] = 0x2D;
+    EXPECT_EQ(Nvme_Self_Test_Percent_Done(log), 45u);
 
     log.resize(40);  // a short page: only the whole first entry
     EXPECT_EQ(Parse_Nvme_Self_Test_Log(log).size(), 1u);

@@ -3,6 +3,7 @@
 #include "blkid_signatures.h"
 #include "block_users.h"
 #include "drive_capture_files.h"
+#include "error_logs.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
@@ -71,10 +72,8 @@ struct Image_Answers {
     bool Is_Nvme() const { return nvme_controller.has_value(); }
 };
 
-// Error log entries are 64 bytes; a controller keeps at most 256 of them.
-constexpr std::size_t NVME_ERROR_ENTRY_SIZE = 64;
+// A controller keeps at most 256 error log entries (ELPE is one byte).
 constexpr std::size_t NVME_ERROR_LOG_MOST = 256 * NVME_ERROR_ENTRY_SIZE;
-constexpr std::size_t NVME_SELF_TEST_LOG_SIZE = 564;
 constexpr std::size_t SMART_STATUS_MOST = 16;
 
 Device_Result<Image_Answers> Load_Answers(const std::string& image) {

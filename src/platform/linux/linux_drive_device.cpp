@@ -310,6 +310,10 @@ Device_Result<std::vector<std::uint8_t>> Linux_Drive_Device::Nvme_Get_Log_Page(c
     return Nvme_Get_Log_Page_On(fd_.Get(), path_, request);
 }
 
+Device_Status Linux_Drive_Device::Nvme_Device_Self_Test(Nvme_Self_Test_Code code) {
+    return Nvme_Device_Self_Test_On(fd_.Get(), path_, code);
+}
+
 Device_Status Linux_Drive_Device::Read_At(std::uint64_t offset, void* buffer, std::size_t length) {
     auto* bytes = static_cast<std::uint8_t*>(buffer);
     std::size_t done = 0;

@@ -35,6 +35,7 @@ public:
     // The NVMe admin ioctl (see nvme_admin.h); other nodes answer "not supported".
     Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override;
     Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override;
+    Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code code) override;
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override;
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
     // The block queue's max_sectors_kb (what the kernel splits larger requests into).

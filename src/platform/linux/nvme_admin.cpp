@@ -13,6 +13,7 @@ namespace {
 // Admin opcodes (Base Specification, "Opcodes for Admin Commands").
 constexpr std::uint8_t OPCODE_GET_LOG_PAGE = 0x02;
 constexpr std::uint8_t OPCODE_IDENTIFY = 0x06;
+constexpr std::uint8_t OPCODE_DEVICE_SELF_TEST = 0x14;
 constexpr std::uint32_t CNS_NAMESPACE = 0x00;
 constexpr std::uint32_t CNS_CONTROLLER = 0x01;
 constexpr unsigned ADMIN_TIMEOUT_MS = 20'000;
@@ -105,6 +106,18 @@ Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page_On(int fd, const std:
     if (!done)
         return done.error();
     return data;
+}
+
+} // namespace dprobe
+
+namespace dprobe {
+
+Device_Status Nvme_Device_Self_Test_On(int fd, const std::string& path, Nvme_Self_Test_Code code) {
+    nvme_admin_cmd command{};
+    command.opcode = OPCODE_DEVICE_SELF_TEST;
+    command.nsid = NVME_NSID_ALL;
+    command.cdw10 = static_cast<std::uint32_t>(code);
+    return Admin(fd, path, command, "Device Self-test");
 }
 
 } // namespace dprobe
