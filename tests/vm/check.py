@@ -285,10 +285,12 @@ def hdparm_words(text: str) -> list:
 
 
 def check_dump(results: Results, c: Checker, name: str):
-    """dump saves the three blocks; its IDENTIFY is word for word what hdparm read."""
+    """dump saves the blocks, the SMART status and the logs QEMU's disk keeps; its IDENTIFY is
+    word for word what hdparm read."""
     c.equal(f"{name} dump exit code ({results.command('dump_' + name)})", results.rc(f"dump_{name}"), 0)
     c.equal(f"{name} dump files", sorted(results.text(f"dump_{name}.files").split()),
-            ["identify.bin", "smart_data.bin", "smart_thresholds.bin"])
+            ["error_log.bin", "identify.bin", "selftest_log.bin", "smart_data.bin", "smart_status",
+             "smart_thresholds.bin"])
     dumped = results.folder / f"dump_{name}" / "identify.bin"
     if dumped.exists():
         raw = dumped.read_bytes()
