@@ -19,7 +19,8 @@ Key_Smart_Counters Read_Key_Counters(const std::vector<SMART_Info_D>& rows) {
 
 std::optional<Key_Smart_Counters> Read_Key_Smart_Counters(Drive_System& drives, const std::string& path) {
     D_PROBE probe(drives);
-    if (!probe.Read_SMART(path))
+    // An NVMe drive answers with its health log and no attribute rows: no counters to tell.
+    if (!probe.Read_SMART(path) || probe.SMART_List.empty())
         return std::nullopt;
     return Read_Key_Counters(probe.SMART_List);
 }

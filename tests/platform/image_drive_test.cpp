@@ -3,6 +3,7 @@
 #include "drive_enumeration.h"
 #include "identify_data.h"
 #include "image_drive.h"
+#include "key_smart_counters.h"
 #include "platform.h"
 #include "query_disk.h"
 #include "image_fault_model.h"
@@ -164,6 +165,8 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
         EXPECT_EQ(Kelvin_To_Celsius(probe.Health.nvme_log->temperature_kelvin), 40);
         EXPECT_EQ(probe.Health.nvme_errors->size(), 2u);
         EXPECT_EQ(probe.Health.verdict.level, Health_Level::Good);
+        // Its health log has no reallocated/pending/uncorrectable counters to report.
+        EXPECT_FALSE(Read_Key_Smart_Counters(*demo.drives, nvme.Device_Path));
 
         auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
         ASSERT_TRUE(device);
