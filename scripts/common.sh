@@ -1,10 +1,13 @@
 # Shared by dprobe.sh and test.sh: installs what is missing and builds incrementally.
 # Meant to be sourced from the repository root.
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libblkid-dev libudev-dev libgtest-dev libfuse3-dev
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                libblkid-dev libudev-dev libgtest-dev libfuse3-dev
                 fonts-nanum)
+# What the Debian package is built with (dpkg-shlibdeps comes with dpkg-dev).
+PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(clang libclang-rt-14-dev util-linux fdisk e2fsprogs python3 xvfb xauth
-               fuse3 time)
+               fuse3 time "${PACKAGE_PACKAGES[@]}" lintian prometheus)
 
 # Installs the Debian packages that are not installed yet (needs root on a fresh machine).
 ensure_packages() {
@@ -36,4 +39,14 @@ build_project() {
   echo "Building in $build_dir ..." >&2
   cmake --build "$build_dir" -j "$(nproc)" >"$build_dir/build.log" 2>&1 ||
     { tail -n 60 "$build_dir/build.log" >&2; return 1; }
+}
+
+# Builds the Debian package into the build folder (dprobe_VERSION_ARCH.deb) and prints its path.
+build_package() {
+  local build_dir=${1:-build}
+  build_project "$build_dir" || return
+  echo "Packaging in $build_dir ..." >&2
+  (cd "$build_dir" && cpack --config CPackConfig.cmake) >"$build_dir/package.log" 2>&1 ||
+    { tail -n 40 "$build_dir/package.log" >&2; return 1; }
+  ls "$build_dir"/dprobe_*.deb
 }

@@ -11,6 +11,7 @@
 #include "query_disk.h"
 #include "text_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,7 +25,7 @@ namespace dprobe {
 
 namespace {
 
-const char* const RESTART_AS_ADMINISTRATOR = "관리자 모드로 재시작해주세요.";
+const char* const RESTART_AS_ADMINISTRATOR = QT_TRANSLATE_NOOP("dprobe", "관리자 모드로 재시작해 주세요.");
 
 bool Refused_For_Rights(const Device_Error& error) {
     return error.kind == Failure_Kind::Permission;
@@ -33,9 +34,10 @@ bool Refused_For_Rights(const Device_Error& error) {
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
 void Explain_Refusal(Cli_Context& context) {
     if (::geteuid() != 0)
-        context.err << "dprobe: " << RESTART_AS_ADMINISTRATOR << " (run as root: no drive opens without it)\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR)
+                    << QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)") << "\n";
     else
-        context.err << "dprobe: the system refuses access to the drives even to root\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다") << "\n";
 }
 
 void Print_Json(Cli_Context& context, const QJsonValue& value) {
@@ -44,8 +46,9 @@ void Print_Json(Cli_Context& context, const QJsonValue& value) {
 }
 
 void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
-    context.err << "dprobe: cannot open " << QString::fromStdString(path) << ": "
-                << QString::fromStdString(error.Describe()) << "\n";
+    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                                     .arg(QString::fromStdString(path), QString::fromStdString(error.Describe()))
+                << "\n";
     if (Refused_For_Rights(error))
         Explain_Refusal(context);
 }
@@ -54,7 +57,8 @@ void Explain_Open_Failure(Cli_Context& context, const std::string& path, const D
 std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
     auto resolved = context.drives.Resolve(drive.toStdString());
     if (!resolved) {
-        context.err << "dprobe: no drive number " << drive << " (see 'dprobe list')\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive)
+                    << "\n";
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
@@ -68,16 +72,20 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
 // The whole file when it holds at most MOST bytes and SIZE_FITS accepts its size.
 template <typename Size_Fits>
 std::optional<std::vector<std::uint8_t>> Read_Capture_File(Cli_Context& context, const QString& path, qint64 most,
-                                                          Size_Fits size_fits, const char* expected) {
+                                                          Size_Fits size_fits, const QString& expected) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "dprobe: cannot read " << path << ": " << file.errorString() << "\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2").arg(path, file.errorString())
+                    << "\n";
         return std::nullopt;
     }
     const QByteArray bytes = file.read(most + 1);
     if (bytes.size() > most || !size_fits(bytes.size())) {
-        context.err << "dprobe: " << path << " holds " << (bytes.size() > most ? "more" : QString::number(bytes.size()))
-                    << " bytes, not " << expected << "\n";
+        const QString size = bytes.size() > most ? QCoreApplication::translate("dprobe", "그보다 많은 ")
+                                                 : QString::number(bytes.size());
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1은(는) %2 아니라 %3바이트입니다").arg(path, expected, size)
+                    << "\n";
         return std::nullopt;
     }
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
@@ -85,7 +93,7 @@ std::optional<std::vector<std::uint8_t>> Read_Capture_File(Cli_Context& context,
 
 std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
     const auto bytes = Read_Capture_File(context, path, ATA_BLOCK_SIZE, [](qint64 n) { return n == qint64(ATA_BLOCK_SIZE); },
-                                         "a 512-byte block");
+                                         QCoreApplication::translate("dprobe", "512바이트 블록이"));
     if (!bytes)
         return std::nullopt;
     Ata_Block block{};
@@ -99,7 +107,8 @@ bool Write_Capture_File(Cli_Context& context, const QString& path, std::span<con
         file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()) &&
         file.commit())
         return true;
-    context.err << "dprobe: cannot write " << path << ": " << file.errorString() << "\n";
+    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 쓸 수 없습니다: %2").arg(path, file.errorString())
+                << "\n";
     return false;
 }
 
@@ -136,7 +145,7 @@ int Run_List(Cli_Context& context) {
     if (context.json)
         Print_Json(context, list);
     else if (found.Disk_Table.empty())
-        context.out << "No drive found.\n";
+        context.out << QCoreApplication::translate("dprobe", "디스크를 찾지 못했습니다.") << "\n";
     return EXIT_DONE;
 }
 
@@ -168,8 +177,10 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
         return EXIT_NO_DRIVE;
     D_PROBE probe(context.drives);
     if (!probe.Read_SMART(resolved->path)) {
-        context.err << "dprobe: SMART not available on " << QString::fromStdString(resolved->path) << ": "
-                    << QString::fromStdString(probe.Failure) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
+                           .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure))
+                    << "\n";
         return EXIT_NO_SMART;
     }
     const SMART_Catalogue catalogue;
@@ -182,7 +193,7 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
 
 int Run_Decode(Cli_Context& context, const Decode_Files& files) {
     const auto block = [&](const QString& path) { return Read_Block_File(context, path); };
-    const auto page = [&](qint64 most, auto fits, const char* expected) {
+    const auto page = [&](qint64 most, auto fits, const QString& expected) {
         return [&context, most, fits, expected](const QString& path) {
             return Read_Capture_File(context, path, most, fits, expected);
         };
@@ -192,10 +203,15 @@ int Run_Decode(Cli_Context& context, const Decode_Files& files) {
     if (!files.nvme_health.isEmpty()) {
         Nvme_Health_Capture capture;
         std::optional<std::vector<std::uint8_t>> health;
-        if (!Read_Optional(files.nvme_health, page(NVME_HEALTH_LOG_SIZE, [](qint64 n) { return n == 512; }, "a 512-byte log page"), health) ||
-            !Read_Optional(files.nvme_error_log, page(256 * NVME_ERROR_ENTRY_SIZE, [](qint64 n) { return n > 0 && n % qint64(NVME_ERROR_ENTRY_SIZE) == 0; },
-                                                      "whole 64-byte error entries"), capture.error_log) ||
-            !Read_Optional(files.nvme_self_test_log, page(NVME_SELF_TEST_LOG_SIZE, [](qint64 n) { return n == NVME_SELF_TEST_LOG_SIZE; }, "a 564-byte self-test log"),
+        const auto whole_entries = [](qint64 n) { return n > 0 && n % qint64(NVME_ERROR_ENTRY_SIZE) == 0; };
+        if (!Read_Optional(files.nvme_health,
+                           page(NVME_HEALTH_LOG_SIZE, [](qint64 n) { return n == 512; }, QCoreApplication::translate("dprobe", "512바이트 로그 페이지가")), health) ||
+            !Read_Optional(files.nvme_error_log,
+                           page(256 * NVME_ERROR_ENTRY_SIZE, whole_entries, QCoreApplication::translate("dprobe", "64바이트 오류 항목의 배수가")),
+                           capture.error_log) ||
+            !Read_Optional(files.nvme_self_test_log,
+                           page(NVME_SELF_TEST_LOG_SIZE, [](qint64 n) { return n == NVME_SELF_TEST_LOG_SIZE; },
+                                QCoreApplication::translate("dprobe", "564바이트 자가 검사 로그가")),
                            capture.self_test_log))
             return EXIT_FAILED;
         capture.health_log = std::move(*health);
@@ -250,12 +266,14 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
                              Files::NVME_IDENTIFY_NAMESPACE, Files::NVME_HEALTH, Files::NVME_ERROR_LOG,
                              Files::NVME_SELF_TEST_LOG}) {
         if (dir.exists(name)) {
-            context.err << "dprobe: " << dir.filePath(name) << " already exists; choose an empty folder\n";
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name))
+                        << "\n";
             return EXIT_FAILED;
         }
     }
     if (!QDir().mkpath(folder)) {
-        context.err << "dprobe: cannot create the folder " << folder << "\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder) << "\n";
         return EXIT_FAILED;
     }
 
@@ -285,7 +303,7 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
             const Ata_Block identify = Exchange_Word_Bytes(disk.Identify_Data);
             save(Files::IDENTIFY, identify);
         } else {
-            context.err << "dprobe: the drive answered no IDENTIFY DEVICE\n";
+            context.err << "dprobe: " << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다") << "\n";
             complete = false;
         }
         if (health.ata && health.ata->smart_thresholds) {
@@ -301,12 +319,17 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
             if (ata.error_log)
                 save(Files::ERROR_LOG, *ata.error_log);
         } else {
-            context.err << "dprobe: SMART not available: " << QString::fromStdString(probe.Failure) << "\n";
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure))
+                        << "\n";
             complete = false;
         }
     }
     if (!context.json)
-        context.out << (complete ? "Saved" : "Saved what the drive answered") << " in " << folder << "\n";
+        context.out << (complete ? QCoreApplication::translate("dprobe", "%1에 저장했습니다")
+                                 : QCoreApplication::translate("dprobe", "디스크가 응답한 것을 %1에 저장했습니다"))
+                              .arg(folder)
+                    << "\n";
     return complete ? EXIT_DONE : EXIT_FAILED;
 }
 

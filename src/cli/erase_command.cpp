@@ -4,12 +4,14 @@
 #include "erase_certificate.h"
 #include "erase_engine.h"
 #include "erase_guard.h"
+#include "dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "progress_line.h"
 #include "report_file.h"
 #include "time_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,8 +33,8 @@ public:
     void Enable_Controls() override { line_.Finish(); }
     void Show_Progress(const Erase_Progress& progress, const Map_Cell& cell) override {
         const bool last_cell = cell.col == ERASE_MAP_COLUMNS - 1 && cell.row == ERASE_MAP_ROWS - 1;
-        line_.Show(QString("%1%2%  sector %3  %4 MB/s  %5 / %6 left")
-                       .arg(progress.verifying ? "verifying " : "")
+        line_.Show(QCoreApplication::translate("dprobe", "%1%2%  섹터 %3  %4 MB/s  %5 / 남은 시간 %6")
+                       .arg(progress.verifying ? QCoreApplication::translate("dprobe", "검증 중 ") : QString())
                        .arg(progress.percent, 6, 'f', 2)
                        .arg(progress.sectors_written)
                        .arg(QString::fromStdString(progress.speed_text))
@@ -47,7 +49,7 @@ public:
     void Write_Report(const Erase_Outcome& outcome) override {
         if (report_folder_.isEmpty())
             return;
-        const Erase_Record record{disk_, outcome, QSysInfo::machineHostName().toStdString(), PROJECT_VERSION};
+        const Erase_Record record{disk_, outcome, QSysInfo::machineHostName().toStdString(), DPROBE_VERSION};
         const Civil_Date_Time now = Decode_Date_Time(Local_Wall_Clock().Now());
         const std::pair<const char*, std::string> files[] = {
             {".txt", Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text))},
@@ -58,7 +60,7 @@ public:
                 QDir(report_folder_).filePath(QString::fromStdString(Erase_Report_File_Name(now, disk_.Model, extension)));
             std::string error;
             if (!Write_New_File(path.toStdString(), bytes, error)) {
-                context_.err << "dprobe: the erase report was not written: " << QString::fromStdString(error) << "\n";
+                context_.err << "dprobe: " << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error)) << "\n";
                 report_failed_ = true;
                 return;
             }
@@ -90,16 +92,20 @@ struct Erase_Report {
 
 // The window's message on one line, and what the check found.
 QString Refusal_Text(const Erase_Refusal& refusal) {
-    return QString::fromStdString(Erase_Refusal_Message(refusal)).replace("\r\n", " ").simplified() + " (" +
-           QString::fromStdString(Erase_Refusal_Explanation(refusal)) + ")";
+    const QString message = QString::fromStdString(Erase_Refusal_Message(refusal)).replace("\r\n", " ").simplified();
+    const QString detail = QString::fromStdString(refusal.detail);
+    return detail.isEmpty() || message.contains(detail) ? message : message + " (" + detail + ")";
 }
 
 // What the drive holds now, as far as the erase knows it.
 QString Result_Text(const Erase_Outcome& outcome, const QString& path) {
     if (outcome.quick)
-        return "Quick erase completed: " + path + " holds an empty partition table; the data between its "
-               "first and last MiB is still there.";
-    return "Full erase completed: every sector of " + path + " was written with zeros (no partition table is left).";
+        return QCoreApplication::translate("dprobe", "빠른 삭제 완료: %1에는 빈 파티션 테이블이 있습니다. 처음과 마지막 "
+                                                     "MiB 사이의 데이터는 그대로 남아 있습니다.")
+            .arg(path);
+    return QCoreApplication::translate("dprobe", "전체 삭제 완료: %1의 모든 섹터를 0으로 썼습니다 (파티션 테이블도 남지 "
+                                                 "않습니다).")
+        .arg(path);
 }
 
 void Print_Result(Cli_Context& context, const Erase_Report& report) {
@@ -124,7 +130,8 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
         return;
     }
     if (report.refused) {
-        context.err << "dprobe: erase refused: " << Refusal_Text(*report.refused) << "\n";
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused))
+                    << "\n";
         return;
     }
     const Erase_Outcome& outcome = *report.outcome;
@@ -133,27 +140,42 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
     if (report.Succeeded())
         context.out << Result_Text(outcome, report.path) << "\n";
     else if (outcome.quick)
-        context.out << "Quick erase FAILED: " << report.path << " could not be re-initialised.\n";
+        context.out << QCoreApplication::translate("dprobe", "빠른 삭제 실패: %1을(를) 초기화하지 못했습니다.").arg(report.path) << "\n";
     else if (!outcome.completed)
-        context.out << "Erase stopped or not run: " << report.path << " is only partly erased.\n";
+        context.out << QCoreApplication::translate("dprobe", "삭제가 중단되었거나 실행되지 않았습니다: %1은(는) 일부만 삭제되었습니다.")
+                           .arg(report.path)
+                    << "\n";
     else if (outcome.blocks_failed != 0)
-        context.out << "Erase FAILED: " << outcome.blocks_failed << " block(s) could not be written.\n";
+        context.out << QCoreApplication::translate("dprobe", "삭제 실패: 블록 %1개를 쓰지 못했습니다.").arg(outcome.blocks_failed)
+                    << "\n";
     else if (outcome.verification && !outcome.verification->completed)
-        context.out << "Zeros written, read-back stopped: " << report.path << " is not verified.\n";
+        context.out << QCoreApplication::translate("dprobe", "0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.")
+                           .arg(report.path)
+                    << "\n";
     else if (outcome.verification && !outcome.verification->Clean())
-        context.out << "Erase FAILED: the read-back found sectors that are not zero or cannot be read.\n";
+        context.out << QCoreApplication::translate("dprobe", "삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.")
+                    << "\n";
     else
-        context.out << "Erase FAILED: " << QString::fromStdString(outcome.failure) << "\n";
+        context.out << QCoreApplication::translate("dprobe", "삭제 실패: %1").arg(QString::fromStdString(outcome.failure))
+                    << "\n";
     if (!outcome.quick)
-        context.out << outcome.blocks_written << " blocks written, " << outcome.blocks_failed << " failed, in "
-                    << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
+        context.out << QCoreApplication::translate("dprobe", "블록 %1개 씀, %2개 실패, %3")
+                           .arg(outcome.blocks_written)
+                           .arg(outcome.blocks_failed)
+                           .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
+                    << "\n";
     if (const auto& verification = outcome.verification)
-        context.out << (verification->completed ? "Verified " : "Verify stopped after ") << verification->sectors_checked
-                    << " sectors: " << verification->sectors_nonzero << " not zero (in " << verification->blocks_nonzero
-                    << " blocks), " << verification->sectors_unreadable << " unreadable (in "
-                    << verification->blocks_unreadable << " blocks).\n";
+        context.out << (verification->completed
+                            ? QCoreApplication::translate("dprobe", "섹터 %1개 확인: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).")
+                            : QCoreApplication::translate("dprobe", "섹터 %1개 확인 후 검증 중단: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개)."))
+                           .arg(verification->sectors_checked)
+                           .arg(verification->sectors_nonzero)
+                           .arg(verification->blocks_nonzero)
+                           .arg(verification->sectors_unreadable)
+                           .arg(verification->blocks_unreadable)
+                    << "\n";
     for (const QString& file : report.report_files)
-        context.out << "Report: " << file << "\n";
+        context.out << QCoreApplication::translate("dprobe", "보고서: %1").arg(file) << "\n";
 }
 
 } // namespace

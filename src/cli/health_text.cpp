@@ -2,7 +2,9 @@
 
 #include "nvme_health_fields.h"
 #include "text_output.h"
+#include "ui_text.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace dprobe {
@@ -19,25 +21,27 @@ void Print_Nvme_Fields(QTextStream& out, const Nvme_Health_Log& log) {
 }
 
 void Print_Verdict(QTextStream& out, const Health_Verdict& verdict) {
-    out << "\n종합 판정:  " << Health_Level_Korean(verdict.level) << " (" << Health_Level_Key(verdict.level)
-        << ", SMART 상태 " << Smart_Status_Key(verdict.smart_status) << ")\n";
+    out << "\n"
+        << QCoreApplication::translate("dprobe", "종합 판정:  %1 (%2, SMART 상태 %3)")
+               .arg(Q(Health_Level_Text(verdict.level)), Health_Level_Key(verdict.level), Smart_Status_Key(verdict.smart_status))
+        << "\n";
     for (const Health_Reason& reason : verdict.reasons)
-        out << "  - [" << Health_Level_Korean(reason.level) << "] " << Q(reason.text) << "\n";
+        out << "  - [" << Q(Health_Level_Text(reason.level)) << "] " << Q(Health_Reason_Text(reason)) << "\n";
     if (!verdict.basis_note.empty())
-        out << "  " << Q(verdict.basis_note) << "\n";
+        out << "  " << Q(Basis_Note_Text(verdict)) << "\n";
 }
 
 void Print_Error_Log(QTextStream& out, const Drive_Health& health) {
     if (health.ata_errors) {
-        out << "\n오류 로그:  " << health.ata_errors->count << "건\n";
+        out << "\n" << QCoreApplication::translate("dprobe", "오류 로그:  %1건").arg(health.ata_errors->count) << "\n";
         for (const Ata_Error_Entry& entry : health.ata_errors->entries)
-            out << QString("  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6\n")
+            out << QCoreApplication::translate("dprobe", "  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6\n")
                        .arg(entry.number).arg(entry.lifetime_hours).arg(Hex(entry.command, 2))
                        .arg(Hex(entry.error, 2)).arg(Hex(entry.status, 2)).arg(entry.lba);
     } else if (health.nvme_errors) {
-        out << "\n오류 로그:  " << Q(health.nvme_log->error_log_entries.Decimal()) << "건\n";
+        out << "\n" << QCoreApplication::translate("dprobe", "오류 로그:  %1건").arg(Q(health.nvme_log->error_log_entries.Decimal())) << "\n";
         for (const Nvme_Error_Entry& entry : *health.nvme_errors)
-            out << QString("  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6\n")
+            out << QCoreApplication::translate("dprobe", "  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6\n")
                        .arg(entry.error_count).arg(entry.submission_queue).arg(entry.command_id)
                        .arg(Hex(entry.status, 4)).arg(entry.lba).arg(entry.nsid);
     }
@@ -46,13 +50,14 @@ void Print_Error_Log(QTextStream& out, const Drive_Health& health) {
 } // namespace
 
 void Print_Self_Tests(QTextStream& out, const std::vector<Self_Test_Entry>& entries) {
-    out << "\n자가 검사 기록:  " << entries.size() << "건\n";
+    out << "\n" << QCoreApplication::translate("dprobe", "자가 검사 기록:  %1건").arg(entries.size()) << "\n";
     for (const Self_Test_Entry& entry : entries)
-        out << QString("  #%1  %2 (%3)  %4 / %5  남음 %6%  %7 시간  %8\n")
-                   .arg(entry.number).arg(Self_Test_Kind_Korean(entry.kind)).arg(Self_Test_Kind_Text(entry.kind))
-                   .arg(entry.status_korean).arg(entry.status_text).arg(entry.remaining_percent)
+        out << QCoreApplication::translate("dprobe", "  #%1  %2  %3  남음 %4%  %5 시간  %6\n")
+                   .arg(entry.number)
+                   .arg(Q(Ui_Text("Self_Test", Self_Test_Kind_Korean(entry.kind))), Q(Ui_Text("Self_Test", entry.status_korean)))
+                   .arg(entry.remaining_percent)
                    .arg(entry.lifetime_hours)
-                   .arg(entry.first_error_lba ? QString("첫 오류 LBA %1").arg(*entry.first_error_lba) : QString("-"));
+                   .arg(entry.first_error_lba ? QCoreApplication::translate("dprobe", "첫 오류 LBA %1").arg(*entry.first_error_lba) : QString("-"));
 }
 
 void Print_Drive_Health(QTextStream& out, const Drive_Health& health, const SMART_Catalogue& catalogue) {

@@ -8,6 +8,7 @@
 #include "scan_report.h"
 #include "time_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QJsonArray>
@@ -36,7 +37,7 @@ public:
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }
     void Show_Progress(const Scan_Progress& progress) override {
-        line_.Show(QString("%1%  sector %2  %3 MB/s  %4 / %5 left  %6")
+        line_.Show(QCoreApplication::translate("dprobe", "%1%  섹터 %2  %3 MB/s  %4 / 남은 시간 %5  %6")
                        .arg(progress.percent, 6, 'f', 2)
                        .arg(progress.current_sector)
                        .arg(QString::fromStdString(progress.speed_text))
@@ -60,7 +61,9 @@ public:
         if (Write_Utf16_File(path, text, error))
             report_path_ = QString::fromStdString(path);
         else
-            context_.err << "dprobe: the report was not written: " << QString::fromStdString(error) << "\n";
+            context_.err << "dprobe: "
+                         << QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error))
+                         << "\n";
     }
 
     const QString& Report_Path() const { return report_path_; }
@@ -102,23 +105,27 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
         return;
     }
-    context.out << (outcome.completed ? "Scan completed" : "Scan stopped") << ": sectors " << outcome.start_sector
-                << " to " << outcome.end_sector << ", " << outcome.blocks_processed << " blocks of "
-                << outcome.block_bytes / 512 << " sectors in "
-                << QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)) << "\n";
+    context.out << (outcome.completed ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
+                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5"))
+                       .arg(outcome.start_sector)
+                       .arg(outcome.end_sector)
+                       .arg(outcome.block_bytes / 512)
+                       .arg(outcome.blocks_processed)
+                       .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
+                << "\n";
     context.out << Counts_Text(outcome.counts) << "\n";
-    auto print_list = [&](const char* title, const std::vector<std::uint64_t>& sectors) {
+    auto print_list = [&](const QString& title, const std::vector<std::uint64_t>& sectors) {
         if (sectors.empty())
             return;
-        context.out << title << " (first sector of each block):";
+        context.out << title << QCoreApplication::translate("dprobe", " (각 블록의 첫 섹터):");
         for (std::uint64_t sector : sectors)
             context.out << " " << sector;
         context.out << "\n";
     };
-    print_list("BAD blocks", outcome.bad_block_sectors);
-    print_list("Blocks of 500 ms and more", outcome.slow_block_sectors);
+    print_list(QCoreApplication::translate("dprobe", "BAD 블록"), outcome.bad_block_sectors);
+    print_list(QCoreApplication::translate("dprobe", "500 ms 이상 걸린 블록"), outcome.slow_block_sectors);
     if (!report_path.isEmpty())
-        context.out << "Report: " << report_path << "\n";
+        context.out << QCoreApplication::translate("dprobe", "보고서: %1").arg(report_path) << "\n";
 }
 
 } // namespace
@@ -133,16 +140,21 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     const quint64 start = options.start_sector.value_or(0);
     const quint64 end = options.end_sector.value_or(disk.Total_Sector);
     if (start >= end || end > disk.Total_Sector) {
-        context.err << "dprobe: the range must satisfy start < end <= " << disk.Total_Sector
-                    << " (the drive's sector count; the end sector is not read)\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
+                           .arg(disk.Total_Sector)
+                    << "\n";
         return EXIT_USAGE;
     }
     if (!options.report_folder.isEmpty()) {
         // Found out now, not after hours of scanning: the folder must take a file.
         QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
         if (!QDir(options.report_folder).exists() || !probe.open()) {
-            context.err << "dprobe: the report cannot be written into " << options.report_folder << ": "
-                        << (QDir(options.report_folder).exists() ? probe.errorString() : QString("no such folder"))
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                               .arg(options.report_folder,
+                                    QDir(options.report_folder).exists() ? probe.errorString()
+                                                                         : QCoreApplication::translate("dprobe", "폴더가 없습니다"))
                         << "\n";
             return EXIT_USAGE;
         }
@@ -166,14 +178,18 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
 
     const Scan_Outcome& outcome = engine.Outcome();
     if (!outcome.open_error.empty()) {
-        context.err << "dprobe: cannot read " << QString::fromStdString(resolved.path) << ": "
-                    << QString::fromStdString(outcome.open_error) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
+                           .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error))
+                    << "\n";
         return EXIT_NO_DRIVE;
     }
     Print_Summary(context, engine, view.Report_Path());
     if (outcome.drive_lost) {
-        context.err << "dprobe: the drive went away during the scan; the scan stopped at sector "
-                    << (outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었습니다. 섹터 %1에서 검사를 멈췄습니다")
+                           .arg(outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512)
+                    << "\n";
         return EXIT_FAILED;
     }
     if (!outcome.completed)

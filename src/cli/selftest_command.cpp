@@ -7,6 +7,7 @@
 #include "interrupt_stop.h"
 #include "progress_line.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -56,24 +57,33 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         return EXIT_NO_DRIVE;
     auto opened = context.drives.Open(queried->where.path, Open_Mode{});
     if (!opened) {
-        context.err << "dprobe: cannot open " << QString::fromStdString(queried->where.path) << ": "
-                    << QString::fromStdString(opened.error().Describe()) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                           .arg(QString::fromStdString(queried->where.path), QString::fromStdString(opened.error().Describe()))
+                    << "\n";
         return EXIT_NO_DRIVE;
     }
     Drive_Device& device = *opened.value();
     auto health = Read_Drive_Health(device);
     if (!health) {
-        context.err << "dprobe: SMART not available: " << QString::fromStdString(health.error().Describe()) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(health.error().Describe()))
+                    << "\n";
         return EXIT_NO_SMART;
     }
     if (const auto started = Start_Self_Test(device, health.value(), options.test); !started) {
-        context.err << "dprobe: " << (options.test == SELF_TEST_ABORT ? "cannot abort" : "cannot start") << " the "
-                    << Test_Name(options.test) << " self-test: " << QString::fromStdString(started.error().Describe())
+        const QString problem = QString::fromStdString(started.error().Describe());
+        context.err << "dprobe: "
+                    << (options.test == SELF_TEST_ABORT
+                            ? QCoreApplication::translate("dprobe", "자가 검사를 중지할 수 없습니다: %1").arg(problem)
+                            : QCoreApplication::translate("dprobe", "%1 자가 검사를 시작할 수 없습니다: %2").arg(Test_Name(options.test), problem))
                     << "\n";
         return started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE;
     }
     if (!context.json)
-        context.out << (options.test == SELF_TEST_ABORT ? "자가 검사를 중지했습니다.\n" : "자가 검사를 시작했습니다.\n");
+        context.out << (options.test == SELF_TEST_ABORT ? QCoreApplication::translate("dprobe", "자가 검사를 중지했습니다.")
+                                                        : QCoreApplication::translate("dprobe", "자가 검사를 시작했습니다."))
+                    << "\n";
     if (!options.wait || options.test == SELF_TEST_ABORT) {
         if (context.json)
             context.out << QJsonDocument(QJsonObject{{"test", Test_Name(options.test)}, {"started", true}}).toJson();
@@ -94,18 +104,22 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         auto remaining = Self_Test_Remaining(device, health.value());
         if (!remaining) {
             line.Finish();
-            context.err << "dprobe: the drive stopped answering: " << QString::fromStdString(remaining.error().Describe()) << "\n";
+            context.err << "dprobe: "
+                        << QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1").arg(QString::fromStdString(remaining.error().Describe()))
+                        << "\n";
             return EXIT_FAILED;
         }
         if (!remaining.value())
             break;
-        line.Show(QString("자가 검사 진행 중: 남은 양 %1%").arg(*remaining.value()));
+        line.Show(QCoreApplication::translate("dprobe", "자가 검사 진행 중: 남은 양 %1%").arg(*remaining.value()));
     }
     line.Finish();
 
     auto after = Read_Drive_Health(device);
     if (!after) {
-        context.err << "dprobe: cannot read the self-test log: " << QString::fromStdString(after.error().Describe()) << "\n";
+        context.err << "dprobe: "
+                    << QCoreApplication::translate("dprobe", "자가 검사 로그를 읽을 수 없습니다: %1").arg(QString::fromStdString(after.error().Describe()))
+                    << "\n";
         return EXIT_FAILED;
     }
     const auto& entries = after.value().self_tests;

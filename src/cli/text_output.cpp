@@ -4,6 +4,7 @@
 #include "feature_table.h"
 #include "identify_data.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace dprobe {
@@ -14,81 +15,87 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Kind_Text(Drive_Kind kind) {
     switch (kind) {
-    case Drive_Kind::USB: return "USB (Universal Serial Bus)";
-    case Drive_Kind::SSD: return "SSD (Solid State Drive)";
-    case Drive_Kind::HDD: return "HDD (Hard Disk Drive)";
+    case Drive_Kind::USB: return QCoreApplication::translate("dprobe", "USB (범용 직렬 버스)");
+    case Drive_Kind::SSD: return QCoreApplication::translate("dprobe", "SSD (솔리드 스테이트 드라이브)");
+    case Drive_Kind::HDD: return QCoreApplication::translate("dprobe", "HDD (하드 디스크 드라이브)");
     }
     return {};
 }
 
 QString Or_Na(const std::optional<std::string>& text) { return text ? Q(*text) : QString("N/A"); }
 
-QString Capacity_Text(std::uint64_t sectors) {
-    return QString("%1 GB (%2 sectors)").arg(Capacity_GB(sectors)).arg(Q(Group_Sectors(sectors)));
+QString Capacity_With_Sectors(std::uint64_t sectors) {
+    return QCoreApplication::translate("dprobe", "%1 (%2 섹터)").arg(Q(Capacity_Text(sectors)), Q(Group_Sectors(sectors)));
 }
 
 // The part of the information tab that IDENTIFY alone decides.
 void Print_Identify_Decoding(QTextStream& out, const Ata_Block& stored) {
-    out << "Interface:     " << Or_Na(Interface_Text(stored)) << "\n";
-    out << "UDMA Support:     " << Or_Na(Udma_Mode_Text(stored)) << "\n";
-    out << "ATA / ATPI Level:     " << Or_Na(Ata_Level_Text(stored)) << "\n";
+    out << QCoreApplication::translate("dprobe", "인터페이스:     ") << Or_Na(Interface_Text(stored)) << "\n";
+    out << QCoreApplication::translate("dprobe", "UDMA 지원:     ") << Or_Na(Udma_Mode_Text(stored)) << "\n";
+    out << QCoreApplication::translate("dprobe", "ATA / ATAPI 규격:     ") << Or_Na(Ata_Level_Text(stored)) << "\n";
     const Identify_Features features = Decode_Features(stored);
     for (const Feature_Row& row : FEATURE_TABLE)
-        out << "  [" << (features.*row.flag ? "x" : " ") << "] " << row.caption << "\n";
+        out << "  [" << (features.*row.flag ? "x" : " ") << "] " << QCoreApplication::translate("dprobe", row.caption)
+            << "\n";
+}
+
+void Print_Identity(QTextStream& out, const std::string& model, const std::string& firmware,
+                    const std::string& serial, std::uint64_t sectors, Drive_Kind kind) {
+    out << QCoreApplication::translate("dprobe", "디스크 모델:     ") << Q(model) << "\n";
+    out << QCoreApplication::translate("dprobe", "펌웨어 버전:     ") << Q(firmware) << "\n";
+    out << QCoreApplication::translate("dprobe", "시리얼 번호:     ") << Q(serial) << "\n";
+    out << QCoreApplication::translate("dprobe", "디스크 용량:     ") << Capacity_With_Sectors(sectors) << "\n";
+    out << QCoreApplication::translate("dprobe", "종류:     ") << Kind_Text(kind) << "\n";
 }
 
 } // namespace
 
 void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions) {
-    out << QString("%1  %2  %3  %4  serial %5  %6  %7\n")
+    out << QCoreApplication::translate("dprobe", "%1  %2  %3  %4  시리얼 %5  %6  %7\n")
                .arg(disk.Drive_Number)
-               .arg(Q(disk.Device_Path))
-               .arg(Drive_Kind_Name(Disk_Kind(disk)))
-               .arg(Q(disk.Model))
-               .arg(Q(disk.Serial_Number))
-               .arg(Capacity_Text(disk.Total_Sector))
-               .arg(disk.Bus_Type.empty() ? QString("(bus unknown)") : Q(disk.Bus_Type));
+               .arg(Q(disk.Device_Path), Drive_Kind_Name(Disk_Kind(disk)), Q(disk.Model), Q(disk.Serial_Number),
+                    Capacity_With_Sectors(disk.Total_Sector),
+                    disk.Bus_Type.empty() ? QCoreApplication::translate("dprobe", "(버스 모름)") : Q(disk.Bus_Type));
     for (const Partition_Entry& partition : partitions)
-        out << QString("     %1  start %2  %3 sectors (%4 GB)\n")
+        out << QCoreApplication::translate("dprobe", "     %1  시작 %2  %3 섹터 (%4)\n")
                    .arg(Q(partition.path))
                    .arg(partition.start_sector)
-                   .arg(Q(Group_Sectors(partition.sector_count)))
-                   .arg(Capacity_GB(partition.sector_count));
+                   .arg(Q(Group_Sectors(partition.sector_count)), Q(Capacity_Text(partition.sector_count)));
 }
 
 void Print_Info(QTextStream& out, const DiskStrcture& disk) {
-    out << "디스크 모델:     " << Q(disk.Model) << "\n";
-    out << "펌웨어 버전:     " << Q(disk.Firmware) << "\n";
-    out << "시리얼 번호:     " << Q(disk.Serial_Number) << "\n";
-    out << "디스크 용량:     " << Capacity_Text(disk.Total_Sector) << "\n";
-    out << "Type:     " << Kind_Text(Disk_Kind(disk)) << "\n";
-    out << "Bus:     " << (disk.Bus_Type.empty() ? QString("N/A") : Q(disk.Bus_Type)) << "\n";
-    out << QString("Geometry:     %1 cylinders, %2 heads, %3 sectors/track, %4 bytes/sector\n")
+    Print_Identity(out, disk.Model, disk.Firmware, disk.Serial_Number, disk.Total_Sector, Disk_Kind(disk));
+    out << QCoreApplication::translate("dprobe", "버스:     ")
+        << (disk.Bus_Type.empty() ? QString("N/A") : Q(disk.Bus_Type)) << "\n";
+    out << QCoreApplication::translate("dprobe", "지오메트리:     실린더 %1개, 헤드 %2개, 트랙당 %3섹터, 섹터당 %4바이트\n")
                .arg(disk.Cylinders).arg(disk.Tracks_Per_Cylinder)
                .arg(disk.Sectors_Per_Track).arg(disk.Bytes_Per_Sector);
-    out << "Erase confirmation:     " << Q(Erase_Confirmation_Text(disk)) << "\n";
+    out << QCoreApplication::translate("dprobe", "삭제 확인 문구:     ") << Q(Erase_Confirmation_Text(disk)) << "\n";
     Print_Identify_Decoding(out, disk.Identify_Data);
 }
 
 void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored) {
     DiskStrcture decoded;
     decoded.Rotation_Rate = Identify_Rotation_Rate(stored);
-    out << "디스크 모델:     " << Q(Identify_Model(stored)) << "\n";
-    out << "펌웨어 버전:     " << Q(Identify_Firmware(stored)) << "\n";
-    out << "시리얼 번호:     " << Q(Identify_Serial(stored)) << "\n";
-    out << "디스크 용량:     " << Capacity_Text(Identify_Total_Sectors(stored)) << "\n";
-    out << "Type:     " << Kind_Text(Disk_Kind(decoded)) << "\n";
+    Print_Identity(out, Identify_Model(stored), Identify_Firmware(stored), Identify_Serial(stored),
+                   Identify_Total_Sectors(stored), Disk_Kind(decoded));
     Print_Identify_Decoding(out, stored);
 }
 
 void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue) {
     out << QString("%1  %2 %3 %4 %5 %6  %7\n")
-               .arg("ID", 3).arg("이름", -34).arg("현재", 4).arg("최악", 4)
-               .arg("임계값", 5).arg("데이터", 15).arg("상태");
+               .arg("ID", 3)
+               .arg(QCoreApplication::translate("dprobe", "이름"), -34)
+               .arg(QCoreApplication::translate("dprobe", "현재"), 4)
+               .arg(QCoreApplication::translate("dprobe", "최악"), 4)
+               .arg(QCoreApplication::translate("dprobe", "임계값"), 5)
+               .arg(QCoreApplication::translate("dprobe", "데이터"), 15)
+               .arg(QCoreApplication::translate("dprobe", "상태"));
     for (const SMART_Info_D& row : rows) {
-        QString status = Attribute_Failed(row) ? "Failed" : "OK";
+        QString status = Attribute_Failed(row) ? QCoreApplication::translate("dprobe", "실패")
+                                               : QCoreApplication::translate("dprobe", "정상");
         if (!Attribute_Failed(row) && Attribute_Failed_In_Past(row))
-            status += " (failed in the past)";
+            status += QCoreApplication::translate("dprobe", " (과거에 실패)");
         out << QString("%1  %2 %3 %4 %5 %6  %7\n")
                    .arg(row.ID, 3).arg(Q(catalogue.Name_Of(row.ID)), -36)
                    .arg(row.Current, 6).arg(row.Worst, 6).arg(row.Threshold, 8)
@@ -96,8 +103,11 @@ void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const 
     }
     const auto temperature = Temperature_Celsius(rows);
     const auto power_on = Power_On_Hours(rows);
-    out << "온도:  " << (temperature ? QString("%1 °").arg(*temperature) : QString("N/A")) << "\n";
-    out << "사용시간:  " << (power_on ? QString::number(*power_on) : QString("N/A")) << "\n";
+    out << QCoreApplication::translate("dprobe", "온도:  ")
+        << (temperature ? QString("%1 °C").arg(*temperature) : QString("N/A")) << "\n";
+    out << QCoreApplication::translate("dprobe", "사용시간:  ")
+        << (power_on ? QCoreApplication::translate("dprobe", "%1시간").arg(Q(Group_Sectors(*power_on))) : QString("N/A"))
+        << "\n";
 }
 
 } // namespace dprobe

@@ -29,6 +29,16 @@ std::uint64_t Bytes_To_GB(std::uint64_t bytes) {
     return bytes / 1000000000ULL;
 }
 
+std::string Size_Text(std::uint64_t bytes) {
+    if (Bytes_To_GB(bytes) > 0)
+        return std::to_string(Bytes_To_GB(bytes)) + " GB";
+    return std::to_string(bytes / 1000000ULL) + " MB";
+}
+
+std::string Capacity_Text(std::uint64_t total_sectors) {
+    return Size_Text(total_sectors * 512);
+}
+
 std::string Group_Sectors(std::uint64_t value) {
     if (value == 0)
         return "";

@@ -47,6 +47,10 @@ const char* Drive_Kind_Name(Drive_Kind kind);  // "USB", "SSD", "HDD"
 std::uint64_t Capacity_GB(std::uint64_t total_sectors);
 // bytes / 10^9, truncated.
 std::uint64_t Bytes_To_GB(std::uint64_t bytes);
+// A size as people read it: "250 GB", and below one gigabyte "512 MB" rather than "0 GB"
+// (decimal units, truncated).
+std::string Size_Text(std::uint64_t bytes);
+std::string Capacity_Text(std::uint64_t total_sectors);  // of sectors x 512
 // "###,###": digit groups of three, exact on 64 bits; 0 gives "".
 std::string Group_Sectors(std::uint64_t value);
 // Removes every leading and trailing character with a code of 32 or less.

@@ -1,6 +1,7 @@
 #include "drive_enumeration.h"
 
 #include "query_disk.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,9 +59,6 @@ Drive_Enumeration Enumerate_Drives(Drive_System& drives, Drive_Inventory& invent
 
     Drive_Enumeration result;
     for (const Drive_Entry& entry : drives.Enumerate()) {
-        if (entry.number >= DRIVE_NUMBERS_PROBED ||
-            static_cast<int>(result.Disk_Table.size()) == DISK_TABLE_SIZE)
-            break;
         DiskStrcture disk = Query_Disk(drives, entry.path, entry.number);
         if (disk.Opened != 1)
             continue;
@@ -90,14 +88,14 @@ std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<Part
     const std::string volumes = Partition_Text(disk, partitions);
     std::string caption;
     switch (Disk_Kind(disk)) {
-    case Drive_Kind::USB: caption = "Type : USB\r\n모델명 : "; break;
+    case Drive_Kind::USB: caption = "Type : USB\r\n"; break;
     // An SSD without volumes ends its first line with a carriage return alone.
-    case Drive_Kind::SSD: caption = volumes.empty() ? "Type : SSD\r모델명 : " : "Type : SSD\r\n모델명 : "; break;
-    case Drive_Kind::HDD: caption = "Type : HDD\r\n모델명 : "; break;
+    case Drive_Kind::SSD: caption = volumes.empty() ? "Type : SSD\r" : "Type : SSD\r\n"; break;
+    case Drive_Kind::HDD: caption = "Type : HDD\r\n"; break;
     }
-    caption += disk.Model;
+    caption += Ui_Text("Drive_List", "모델명 : ") + disk.Model;
     caption += "\r\nLBA : " + Group_Sectors(disk.Total_Sector);
-    caption += "  (" + std::to_string(Capacity_GB(disk.Total_Sector)) + " GB)";
+    caption += "  (" + Capacity_Text(disk.Total_Sector) + ")";
     caption += "\r\nPartition : " + (volumes.empty() ? std::string("N/A") : volumes);
     return caption;
 }

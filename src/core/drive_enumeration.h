@@ -12,11 +12,8 @@
 
 namespace dprobe {
 
-constexpr int DRIVE_NUMBERS_PROBED = 30;
-constexpr int DISK_TABLE_SIZE = 10;
-
 struct Drive_Enumeration {
-    std::vector<DiskStrcture> Disk_Table;      // at most DISK_TABLE_SIZE, by increasing Drive_Number
+    std::vector<DiskStrcture> Disk_Table;      // every drive that opened, by increasing Drive_Number
     std::vector<PartitionInfo> Partition_List; // every volume of every listed drive, in drive order
 };
 

@@ -21,9 +21,8 @@ struct Erase_Refusal {
     std::string detail;  // what the check found: the whole drive, the users, the open failure
 };
 
-// The system's own message, as the window shows it (lines broken with CR LF).
+// The system's own message, as the window shows it (lines broken with CR LF), in the
+// language of the front end.
 std::string Erase_Refusal_Message(const Erase_Refusal& refusal);
-// The same in English, detail included, for logs and the command line.
-std::string Erase_Refusal_Explanation(const Erase_Refusal& refusal);
 
 } // namespace dprobe

@@ -19,14 +19,17 @@ struct Health_Reason {
     Health_Level level = Health_Level::Caution;
     int attribute_id = 0;   // the ATA attribute it is about, 0 when none
     std::string field;      // otherwise "smart_status" or the NVMe health key it is about
-    std::string text;       // Korean, naming the attribute or field and its values
+    const char* wording = "";          // Korean source text, %1 ... standing for the values
+    std::vector<std::string> values;   // the attribute or field and its values
+    std::string text;       // the wording filled, in Korean (for files other programs read)
 };
 
 struct Health_Verdict {
     Health_Level level = Health_Level::Good;
     Smart_Status smart_status = Smart_Status::Unknown;
     std::vector<Health_Reason> reasons;  // the worst first
-    // Set when the drive's own status could not be read and the verdict rests on the attributes.
+    // Set when the drive's own status could not be read and the verdict rests on the attributes
+    // (a Korean source text).
     std::string basis_note;
 };
 
@@ -47,7 +50,11 @@ std::optional<Health_Level> Attribute_Concern(const SMART_Info_D& row);
 std::uint64_t Sector_Count_Of(const SMART_Info_D& row);
 
 const char* Health_Level_Key(Health_Level level);     // "good", "caution", "bad"
-const char* Health_Level_Korean(Health_Level level);  // "정상", "주의", "위험"
+const char* Health_Level_Korean(Health_Level level);  // "정상", "주의", "위험" (for reports)
+std::string Health_Level_Text(Health_Level level);    // the same in the reader's language
+// A reason and the note of a verdict in the reader's language.
+std::string Health_Reason_Text(const Health_Reason& reason);
+std::string Basis_Note_Text(const Health_Verdict& verdict);
 const char* Smart_Status_Key(Smart_Status status);    // "passed", "failed", "unknown"
 
 } // namespace dprobe

@@ -2,6 +2,8 @@
 
 #include "d_probe.h"
 
+#include <limits>
+
 namespace dprobe {
 
 Key_Smart_Counters Read_Key_Counters(const std::vector<SMART_Info_D>& rows) {
@@ -19,10 +21,19 @@ Key_Smart_Counters Read_Key_Counters(const std::vector<SMART_Info_D>& rows) {
 
 std::optional<Key_Smart_Counters> Read_Key_Smart_Counters(Drive_System& drives, const std::string& path) {
     D_PROBE probe(drives);
-    // An NVMe drive answers with its health log and no attribute rows: no counters to tell.
-    if (!probe.Read_SMART(path) || probe.SMART_List.empty())
+    if (!probe.Read_SMART(path))
         return std::nullopt;
-    return Read_Key_Counters(probe.SMART_List);
+    Key_Smart_Counters counters;
+    if (const auto& nvme = probe.Health.nvme_log) {
+        // The 128-bit counter; a count beyond 64 bits is past telling apart anyway.
+        counters.media_errors = nvme->media_errors.Fits_64() ? nvme->media_errors.low : std::numeric_limits<std::uint64_t>::max();
+    } else if (probe.SMART_List.empty()) {
+        return std::nullopt;
+    } else {
+        counters = Read_Key_Counters(probe.SMART_List);
+    }
+    counters.verdict = probe.Health.verdict.level;
+    return counters;
 }
 
 } // namespace dprobe

@@ -1,15 +1,16 @@
 // Report files: UTF-16 little-endian with a byte-order mark, lines ending in CR LF.
 #pragma once
 
+#include "dprobe_product.h"
 #include "time_format.h"
 
 #include <string>
 
 namespace dprobe {
 
-// The organisation line and telephone number printed in every report's footer.
-inline constexpr const char* Report_Organisation = "D-PROBE 디스크 진단 (https://dprobe.example.com)";
-inline constexpr const char* Report_Telephone = "support@dprobe.example.com";
+// The organisation line and support address printed in every report's footer.
+inline const std::string Report_Organisation = std::string("D-PROBE 디스크 진단 (") + DPROBE_HOMEPAGE + ")";
+inline constexpr const char* Report_Telephone = DPROBE_SUPPORT_ADDRESS;
 
 // UTF-8 to UTF-16 code units; malformed bytes become U+FFFD.
 std::u16string Utf8_To_Utf16(const std::string& text);

@@ -1,5 +1,6 @@
 #include "scan_report.h"
 
+#include "dprobe_product.h"
 #include "report_file.h"
 
 namespace dprobe {
@@ -18,13 +19,13 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     const char* sector_unit = kept ? " Sector" : "";
     std::string text;
     text += std::string(RULE) + "\r\n";
-    text += "            Vantor D-PROBE Ver 1.0 검사레포트  \r\n";
+    text += "            Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " 검사레포트  \r\n";
     text += std::string(RULE) + "\r\n";
     text += "◆ 모 델 명: " + disk.Model;
     text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
     text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
-            Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";
+            Capacity_Text(disk.Total_Sector) + " )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
     text += "◆ 검사시작: " + date_time_text(outcome.start_time);

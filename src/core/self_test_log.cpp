@@ -1,6 +1,7 @@
 #include "self_test_log.h"
 
 #include "byte_fields.h"
+#include "ui_text.h"
 
 #include <algorithm>
 
@@ -60,33 +61,33 @@ struct Status_Texts {
 
 Status_Texts Ata_Status(std::uint8_t status) {
     switch (status) {
-    case 0x0: return {"Completed without error", "오류 없이 완료"};
-    case 0x1: return {"Aborted by host", "사용자가 중지함"};
-    case 0x2: return {"Interrupted (host reset)", "재설정으로 중단됨"};
-    case 0x3: return {"Fatal or unknown error", "치명적 오류로 완료하지 못함"};
-    case 0x4: return {"Completed: unknown failure", "완료: 알 수 없는 결함 발견"};
-    case 0x5: return {"Completed: electrical failure", "완료: 전기적 결함 발견"};
-    case 0x6: return {"Completed: servo/seek failure", "완료: 서보(탐색) 결함 발견"};
-    case 0x7: return {"Completed: read failure", "완료: 읽기 결함 발견"};
-    case 0x8: return {"Completed: handling damage", "완료: 충격 손상 발견"};
-    case 0xF: return {"Self-test routine in progress", "검사 진행 중"};
-    default: return {"Unknown status", "알 수 없는 상태"};
+    case 0x0: return {"Completed without error", DPROBE_TRANSLATE_NOOP("Self_Test", "오류 없이 완료")};
+    case 0x1: return {"Aborted by host", DPROBE_TRANSLATE_NOOP("Self_Test", "사용자가 중지함")};
+    case 0x2: return {"Interrupted (host reset)", DPROBE_TRANSLATE_NOOP("Self_Test", "재설정으로 중단됨")};
+    case 0x3: return {"Fatal or unknown error", DPROBE_TRANSLATE_NOOP("Self_Test", "치명적 오류로 완료하지 못함")};
+    case 0x4: return {"Completed: unknown failure", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 알 수 없는 결함 발견")};
+    case 0x5: return {"Completed: electrical failure", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 전기적 결함 발견")};
+    case 0x6: return {"Completed: servo/seek failure", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 서보(탐색) 결함 발견")};
+    case 0x7: return {"Completed: read failure", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 읽기 결함 발견")};
+    case 0x8: return {"Completed: handling damage", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 충격 손상 발견")};
+    case 0xF: return {"Self-test routine in progress", DPROBE_TRANSLATE_NOOP("Self_Test", "검사 진행 중")};
+    default: return {"Unknown status", DPROBE_TRANSLATE_NOOP("Self_Test", "알 수 없는 상태")};
     }
 }
 
 Status_Texts Nvme_Result(std::uint8_t result) {
     switch (result) {
-    case 0x0: return {"Completed without error", "오류 없이 완료"};
-    case 0x1: return {"Aborted: Self-test command", "검사 명령으로 중지됨"};
-    case 0x2: return {"Aborted: Controller Reset", "컨트롤러 재설정으로 중지됨"};
-    case 0x3: return {"Aborted: Namespace removed", "네임스페이스 제거로 중지됨"};
-    case 0x4: return {"Aborted: Format NVM command", "포맷 명령으로 중지됨"};
-    case 0x5: return {"Fatal or unknown test error", "치명적 오류로 완료하지 못함"};
-    case 0x6: return {"Completed: unknown failed segment", "완료: 알 수 없는 구간에서 결함 발견"};
-    case 0x7: return {"Completed: failed segments", "완료: 결함 구간 발견"};
-    case 0x8: return {"Aborted: Unknown reason", "알 수 없는 이유로 중지됨"};
-    case 0x9: return {"Aborted: Sanitize operation", "완전 삭제 작업으로 중지됨"};
-    default: return {"Unknown result", "알 수 없는 결과"};
+    case 0x0: return {"Completed without error", DPROBE_TRANSLATE_NOOP("Self_Test", "오류 없이 완료")};
+    case 0x1: return {"Aborted: Self-test command", DPROBE_TRANSLATE_NOOP("Self_Test", "검사 명령으로 중지됨")};
+    case 0x2: return {"Aborted: Controller Reset", DPROBE_TRANSLATE_NOOP("Self_Test", "컨트롤러 재설정으로 중지됨")};
+    case 0x3: return {"Aborted: Namespace removed", DPROBE_TRANSLATE_NOOP("Self_Test", "네임스페이스 제거로 중지됨")};
+    case 0x4: return {"Aborted: Format NVM command", DPROBE_TRANSLATE_NOOP("Self_Test", "포맷 명령으로 중지됨")};
+    case 0x5: return {"Fatal or unknown test error", DPROBE_TRANSLATE_NOOP("Self_Test", "치명적 오류로 완료하지 못함")};
+    case 0x6: return {"Completed: unknown failed segment", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 알 수 없는 구간에서 결함 발견")};
+    case 0x7: return {"Completed: failed segments", DPROBE_TRANSLATE_NOOP("Self_Test", "완료: 결함 구간 발견")};
+    case 0x8: return {"Aborted: Unknown reason", DPROBE_TRANSLATE_NOOP("Self_Test", "알 수 없는 이유로 중지됨")};
+    case 0x9: return {"Aborted: Sanitize operation", DPROBE_TRANSLATE_NOOP("Self_Test", "완전 삭제 작업으로 중지됨")};
+    default: return {"Unknown result", DPROBE_TRANSLATE_NOOP("Self_Test", "알 수 없는 결과")};
     }
 }
 
@@ -215,14 +216,14 @@ const char* Self_Test_Kind_Text(Self_Test_Kind kind) {
 
 const char* Self_Test_Kind_Korean(Self_Test_Kind kind) {
     switch (kind) {
-    case Self_Test_Kind::Short: return "짧은 검사";
-    case Self_Test_Kind::Extended: return "확장 검사";
-    case Self_Test_Kind::Conveyance: return "운송 검사";
-    case Self_Test_Kind::Selective: return "선택 검사";
-    case Self_Test_Kind::Offline: return "오프라인 수집";
-    case Self_Test_Kind::Other: return "기타 검사";
+    case Self_Test_Kind::Short: return DPROBE_TRANSLATE_NOOP("Self_Test", "짧은 검사");
+    case Self_Test_Kind::Extended: return DPROBE_TRANSLATE_NOOP("Self_Test", "확장 검사");
+    case Self_Test_Kind::Conveyance: return DPROBE_TRANSLATE_NOOP("Self_Test", "운송 검사");
+    case Self_Test_Kind::Selective: return DPROBE_TRANSLATE_NOOP("Self_Test", "선택 검사");
+    case Self_Test_Kind::Offline: return DPROBE_TRANSLATE_NOOP("Self_Test", "오프라인 수집");
+    case Self_Test_Kind::Other: return DPROBE_TRANSLATE_NOOP("Self_Test", "기타 검사");
     }
-    return "기타 검사";
+    return DPROBE_TRANSLATE_NOOP("Self_Test", "기타 검사");
 }
 
 } // namespace dprobe

@@ -54,7 +54,7 @@ struct Self_Test_Entry {
     bool found_fault = false;        // the test found a fault in the drive (not merely stopped)
     bool in_progress = false;
     const char* status_text = "";    // English, as smartctl words it
-    const char* status_korean = "";
+    const char* status_korean = "";  // Korean source text, translated where shown (context Self_Test)
     unsigned remaining_percent = 0;
     std::uint64_t lifetime_hours = 0;
     std::optional<std::uint64_t> first_error_lba;

@@ -12,6 +12,7 @@ namespace dprobe {
 // The catalogue's explanation when it has one that fits the drive; otherwise this
 // program's own, in the catalogue's form (title line, empty line, one or two sentences);
 // the catalogue's default when neither knows the ID.
+// In the reader's language.
 std::string Explain_Attribute(int id, bool solid_state, const SMART_Catalogue& catalogue);
 
 } // namespace dprobe

@@ -1,5 +1,6 @@
 #include "smart_report.h"
 
+#include "dprobe_product.h"
 #include "report_file.h"
 
 namespace dprobe {
@@ -25,13 +26,13 @@ std::string Build_SMART_Report(const DiskStrcture& disk, const std::vector<SMART
                                const SMART_Catalogue& catalogue) {
     std::string text;
     text += RULE + "\r\n";
-    text += "\t\t\t\t\t\t   Vantor D-PROBE Ver 1.0 SMART Report  \r\n";
+    text += "\t\t\t\t\t\t   Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " SMART Report  \r\n";
     text += RULE + "\r\n";
     text += "◆ 모 델 명: " + disk.Model;
     text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
     text += "\r\n◆ 사 이 즈: " + std::to_string(disk.Total_Sector) + " Sector ( " +
-            std::to_string(Capacity_GB(disk.Total_Sector)) + " GB )";
+            Capacity_Text(disk.Total_Sector) + " )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + RULE + "\r\n\r\n\r\n";
     text += "\r\n" + RULE + "\r\n";

@@ -1,6 +1,7 @@
 #include "erase_display.h"
 
 #include "dialogs.h"
+#include "dprobe_product.h"
 #include "erase_report.h"
 #include "locale_texts.h"
 #include "report_file.h"
@@ -8,12 +9,13 @@
 #include "time_format.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
 
 namespace {
 
-const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
+QString Result_Caption() { return QStringLiteral("Vantor D-PROBE V") + QString::fromUtf8(dprobe::DPROBE_VERSION); }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -23,16 +25,16 @@ QString Verification_Text(const dprobe::Erase_Outcome& outcome) {
         return {};
     const dprobe::Erase_Verification& verified = *outcome.verification;
     if (!verified.completed)
-        return QStringLiteral("\r\n\r\n읽기 검증: 중단 (%1 섹터 확인)").arg(verified.sectors_checked);
+        return QCoreApplication::translate("TForm1", "\r\n\r\n읽기 검증: 중단 (%1 섹터 확인)").arg(verified.sectors_checked);
     if (verified.Clean())
-        return QStringLiteral("\r\n\r\n읽기 검증: 이상 없음 (%1 섹터 모두 0)").arg(verified.sectors_checked);
-    return QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2")
+        return QCoreApplication::translate("TForm1", "\r\n\r\n읽기 검증: 이상 없음 (%1 섹터 모두 0)").arg(verified.sectors_checked);
+    return QCoreApplication::translate("TForm1", "\r\n\r\n읽기 검증: 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2")
         .arg(verified.sectors_nonzero)
         .arg(verified.sectors_unreadable);
 }
 
 QString Times_Text(const dprobe::Erase_Outcome& outcome) {
-    return QStringLiteral("시작시간: %1\r\n종료시간: %2\r\n소요시간: %3")
+    return QCoreApplication::translate("TForm1", "시작시간: %1\r\n종료시간: %2\r\n소요시간: %3")
                .arg(Date_Time_Text(outcome.start_time), Date_Time_Text(outcome.end_time),
                     Text(dprobe::Format_Hh_Mm_Blank_Ss(outcome.end_time - outcome.start_time))) +
            Verification_Text(outcome);
@@ -64,11 +66,13 @@ void TForm1::Erase_Display::Enable_Controls() {
 
 void TForm1::Erase_Display::Show_Progress(const dprobe::Erase_Progress& progress, const dprobe::Map_Cell& cell) {
     Ui::TForm1& ui = *form_.ui;
-    ui.RzLabel17->setText((progress.verifying ? QStringLiteral("검증 진행률 : ") : QStringLiteral("진행률 : ")) + QString::number(progress.sectors_written) + " ( " +
+    ui.RzLabel17->setText((progress.verifying ? QCoreApplication::translate("TForm1", "검증 진행률 : ")
+                                              : QCoreApplication::translate("TForm1", "진행률 : ")) +
+                          QString::number(progress.sectors_written) + " ( " +
                           Percent_Text(progress.percent) + " % ) ");
-    ui.RzLabel18->setText(QStringLiteral("속도 : ") + Text(progress.speed_text) + " MB/s");
-    ui.RzLabel19->setText(QStringLiteral("진행시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
-    ui.RzLabel20->setText(QStringLiteral("남은시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.remaining_days)));
+    ui.RzLabel18->setText(QCoreApplication::translate("TForm1", "속도 : ") + Text(progress.speed_text) + " MB/s");
+    ui.RzLabel19->setText(QCoreApplication::translate("TForm1", "진행시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
+    ui.RzLabel20->setText(QCoreApplication::translate("TForm1", "남은시간 : ") + Text(dprobe::Format_Hh_Mm_Ss(progress.remaining_days)));
     ui.RzStringGrid2->Set_Cell(cell.col, cell.row, cell.colour);
 }
 
@@ -89,10 +93,10 @@ void TForm1::Erase_Display::Show_Quick_Result(const dprobe::Erase_Outcome& outco
     if (Show_Refusal(outcome))
         return;
     const QString text = outcome.Succeeded()
-                             ? QStringLiteral("     * 빠른 삭제 완료 * ")
-                             : QStringLiteral("     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
+                             ? QCoreApplication::translate("TForm1", "     * 빠른 삭제 완료 * ")
+                             : QCoreApplication::translate("TForm1", "     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
                                    Text(outcome.failure);
-    form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+    form_.dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
     form_.Reload_Selected_Volumes();
 }
 
@@ -102,20 +106,20 @@ void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outco
         return;
     QString text;
     if (outcome.Succeeded()) {
-        text = QStringLiteral("\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
+        text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
     } else if (!outcome.completed) {
-        text = QStringLiteral("\t* 전체 삭제 중단 * \r\n\r\n") + Times_Text(outcome);
+        text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 중단 * \r\n\r\n") + Times_Text(outcome);
         if (!outcome.failure.empty())
-            text += QStringLiteral("\r\n원인: ") + Text(outcome.failure);
+            text += QCoreApplication::translate("TForm1", "\r\n원인: ") + Text(outcome.failure);
     } else {
-        text = QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n");
+        text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 실패 * \r\n\r\n");
         if (outcome.blocks_failed != 0)
-            text += QStringLiteral("쓰지 못한 블록: %1\r\n").arg(outcome.blocks_failed);
+            text += QCoreApplication::translate("TForm1", "쓰지 못한 블록: %1\r\n").arg(outcome.blocks_failed);
         if (!outcome.failure.empty())
-            text += QStringLiteral("원인: ") + Text(outcome.failure) + "\r\n";
+            text += QCoreApplication::translate("TForm1", "원인: ") + Text(outcome.failure) + "\r\n";
         text += Times_Text(outcome);
     }
-    form_.dialogs_.Show_Message_Box(nullptr, RESULT_CAPTION, text);
+    form_.dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
     form_.Reload_Selected_Volumes();
 }
 
@@ -126,7 +130,7 @@ void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
     if (folder.isEmpty())
         return;
     const dprobe::DiskStrcture& disk = form_.Selected_Drive();
-    const dprobe::Erase_Record record{disk, outcome, QSysInfo::machineHostName().toStdString(), PROJECT_VERSION};
+    const dprobe::Erase_Record record{disk, outcome, QSysInfo::machineHostName().toStdString(), dprobe::DPROBE_VERSION};
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());

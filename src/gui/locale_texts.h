@@ -1,4 +1,4 @@
-// Numbers and date-times as the window shows them, in the operator's locale.
+// Numbers and date-times as the window shows them.
 #pragma once
 
 #include <QString>
@@ -6,6 +6,6 @@
 // "12.50": two decimals with the locale's decimal separator.
 QString Percent_Text(float percent);
 
-// A day count (days since 1899-12-30) as the locale's short date and long time without the
-// time zone; the date alone when the time is exactly midnight.
+// A day count (days since 1899-12-30) as "YYYY-MM-DD hh:mm:ss", the one date format of every
+// report and message.
 QString Date_Time_Text(double days);

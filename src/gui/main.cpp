@@ -1,7 +1,9 @@
 // dprobe-gui: the D-PROBE window, on the machine's drives or (--demo) on simulated ones.
 #include "device_rescan.h"
 #include "dialogs.h"
+#include "dprobe_product.h"
 #include "gui_settings.h"
+#include "language.h"
 #include "platform.h"
 #include "tform1.h"
 #include "window_style.h"
@@ -27,17 +29,23 @@ bool Display_Available() {
 
 int Run_Window(QApplication& application) {
     QCommandLineParser options;
-    options.setApplicationDescription("D-PROBE disk diagnosis window");
+    options.setApplicationDescription(QCoreApplication::translate("dprobe-gui", "D-PROBE 디스크 진단 창"));
     options.addHelpOption();
-    const QCommandLineOption demo("demo", "Run on four simulated drives (no root needed, nothing real touched).");
-    const QCommandLineOption include_loop("include-loop", "List loop devices too (also DPROBE_INCLUDE_LOOP=1).");
-    options.addOptions({demo, include_loop});
+    options.addVersionOption();
+    const QCommandLineOption demo(
+        "demo", QCoreApplication::translate("dprobe-gui", "모의 디스크 네 개로 실행합니다 (root 필요 없음, 실제 디스크는 건드리지 않음)."));
+    const QCommandLineOption include_loop(
+        "include-loop", QCoreApplication::translate("dprobe-gui", "루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음)."));
+    const QCommandLineOption lang(
+        "lang", QCoreApplication::translate("dprobe-gui", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en");
+    options.addOptions({demo, include_loop, lang});
     options.process(application);
 
     Desktop_Dialogs dialogs;
     Apply_Window_Font(application);
     if (!Try_Set_Style(application))
-        dialogs.Show_Message(nullptr, QStringLiteral("Style '%1' not found.").arg(QString::fromUtf8(gui_settings::STYLE_NAME)));
+        dialogs.Show_Message(nullptr, QCoreApplication::translate("dprobe-gui", "'%1' 스타일을 찾을 수 없습니다.")
+                                          .arg(QString::fromUtf8(gui_settings::STYLE_NAME)));
 
     // The demo drives live in a folder that goes away with the window.
     std::optional<QTemporaryDir> demo_folder;
@@ -45,7 +53,8 @@ int Run_Window(QApplication& application) {
     if (options.isSet(demo)) {
         demo_folder.emplace();
         if (!demo_folder->isValid()) {
-            dialogs.Show_Message(nullptr, QStringLiteral("Cannot create a folder for the demo drives: %1").arg(demo_folder->errorString()));
+            dialogs.Show_Message(nullptr, QCoreApplication::translate("dprobe-gui", "모의 디스크용 폴더를 만들 수 없습니다: %1")
+                                              .arg(demo_folder->errorString()));
             return EXIT_FAILURE;
         }
         platform = dprobe::Make_Demo_Platform(demo_folder->path().toStdString());
@@ -68,6 +77,14 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("dprobe-gui");
+    QApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
+    // The language comes before the window and the help: both are in it.
+    const std::optional<dprobe::Language> language = dprobe::Chosen_Language(QCoreApplication::arguments());
+    if (!language) {
+        std::fputs("dprobe-gui: --lang is ko or en\n", stderr);
+        return 2;
+    }
+    dprobe::Install_Translations(application, *language);
     try {
         return Run_Window(application);
     } catch (const std::exception& error) {

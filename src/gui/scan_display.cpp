@@ -8,11 +8,12 @@
 #include "time_format.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-const QString DRIVE_LOST_MESSAGE = QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
+const char* const DRIVE_LOST_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
 
 // The first sectors of the BAD blocks, for the drive check document; the first thousand listed.
 std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
@@ -87,7 +88,7 @@ void TForm1::Scan_Display::Paint_Group(int first_row, const std::vector<std::uin
 // shown; the desktop's viewer opens it either way.
 void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
     if (outcome.drive_lost)
-        form_.dialogs_.Show_Message(&form_, DRIVE_LOST_MESSAGE);
+        form_.dialogs_.Show_Message(&form_, QCoreApplication::translate("TForm1", DRIVE_LOST_MESSAGE));
     QString folder;
     if (form_.Save_Report)
         folder = form_.Chosen_Report_Folder();

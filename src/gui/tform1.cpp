@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -48,12 +50,24 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     setWindowTitle(QString::fromUtf8(gui_settings::WINDOW_CAPTION));
 
     const std::array<const char*, 15> hints = {
-        "S.M.A.R.T 지원", "48 비트 주소", "읽기 미리 검색", "캐시 쓰기", "장치 구성 오버레이",
-        "보안 모드", "자동 소음 관리", "전원 관리", "콤팩트 플래시 카드", "고급 전원 관리",
-        "호스트 보호 영역", "전원 대기 모드", "무연산/무동작 명령", "원시 명령 큐닝", "TRIM"};
+        QT_TR_NOOP("S.M.A.R.T 지원"),
+        QT_TR_NOOP("48 비트 주소"),
+        QT_TR_NOOP("읽기 미리 검색"),
+        QT_TR_NOOP("쓰기 캐시"),
+        QT_TR_NOOP("장치 구성 오버레이"),
+        QT_TR_NOOP("보안 모드"),
+        QT_TR_NOOP("자동 소음 관리"),
+        QT_TR_NOOP("전원 관리"),
+        QT_TR_NOOP("콤팩트 플래시 카드"),
+        QT_TR_NOOP("고급 전원 관리"),
+        QT_TR_NOOP("호스트 보호 영역"),
+        QT_TR_NOOP("전원 대기 모드"),
+        QT_TR_NOOP("무연산/무동작 명령"),
+        QT_TR_NOOP("네이티브 명령 큐잉"),
+        QT_TR_NOOP("TRIM")};
     const auto boxes = Feature_Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setToolTip(QString::fromUtf8(hints[i]));
+        boxes[i]->setToolTip(tr(hints[i]));
         // Read-only: the boxes report what the drive supports and take no clicks.
         boxes[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -67,7 +81,7 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     ui->RzListView1->header()->setStretchLastSection(false);
     ui->RzListView2->header()->setStretchLastSection(false);
 
-    ui->RzBitBtn6->setText(QStringLiteral("기술문의: ") + QString::fromUtf8(gui_settings::SUPPORT_ADDRESS));
+    ui->RzBitBtn6->setText(tr("기술문의: ") + QString::fromUtf8(gui_settings::SUPPORT_ADDRESS));
     ui->RzPanel4->raise();
     ui->RzPanel4->show();
     ui->PageControl1->setCurrentWidget(ui->TabSheet5);
@@ -194,7 +208,22 @@ void TForm1::FormActivate() {
     ui->RzPanel4->hide();
 }
 
+namespace {
+
+// The same drive as far as the record tells: where it is and what it says it is.
+bool Same_Drive(const dprobe::DiskStrcture& a, const dprobe::DiskStrcture& b) {
+    return a.Device_Path == b.Device_Path && a.Model == b.Model && a.Serial_Number == b.Serial_Number &&
+           a.Total_Sector == b.Total_Sector;
+}
+
+} // namespace
+
 void TForm1::Image7Click() {
+    // The refresh comes back to the drive and tab on show when that drive is still there.
+    const std::optional<dprobe::DiskStrcture> shown =
+        Disk_Count != 0 ? std::optional(Selected_Drive()) : std::nullopt;
+    const int shown_tab = ui->PageControl1->currentIndex();
+
     for (int tab = 1; tab < ui->PageControl1->count(); ++tab)
         Set_Tab_Picture(tab, -1);
     Set_Tab_Picture(0, 0);
@@ -214,7 +243,13 @@ void TForm1::Image7Click() {
     Rescan_Devices();
     QApplication::processEvents();
     Enumerate_Disks();
-    if (Disk_Count != 0) {
+    const auto kept = shown ? std::find_if(Disk_Table.begin(), Disk_Table.end(),
+                                           [&](const dprobe::DiskStrcture& disk) { return Same_Drive(disk, *shown); })
+                            : Disk_Table.end();
+    if (kept != Disk_Table.end()) {
+        DiskButtonClick(Disk_Button[kept - Disk_Table.begin()]);
+        ui->PageControl1->setCurrentIndex(shown_tab);
+    } else if (Disk_Count != 0) {
         Load_First_Disk();
     } else {
         // Without drives the work tabs, the bottom bar and the drive list stay off until restart.

@@ -88,7 +88,7 @@ public:
     void Reload_Selected_Volumes();
 
     // Drive fields.
-    std::array<dprobe::DiskStrcture, dprobe::DISK_TABLE_SIZE> Disk_Table{};
+    std::vector<dprobe::DiskStrcture> Disk_Table;  // every drive found, one button each
     int Disk_Count = 0;
     int Selected_Disk = 0;
     std::string Selected_Path;  // the selected drive's device node, e.g. /dev/sda

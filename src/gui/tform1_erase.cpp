@@ -14,23 +14,24 @@
 
 #include <algorithm>
 
-
 namespace {
 
-const QString QUESTION_CAPTION = QStringLiteral("Vantor D_PROBE");
-const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행 하시겠습니까");
-const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행 하시겠습니까");
-const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지않습니다.\r\n정말로 삭제하시겠습니까?");
-const QString CLOSE_DURING_ERASE_QUESTION = QStringLiteral("데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
+const char* const QUESTION_CAPTION = QT_TRANSLATE_NOOP("TForm1", "Vantor D_PROBE");
+const char* const QUICK_QUESTION = QT_TRANSLATE_NOOP("TForm1", "파티션이 삭제됩니다.\r\n계속 진행하시겠습니까?");
+const char* const FULL_QUESTION = QT_TRANSLATE_NOOP("TForm1", "모든 데이터가 삭제됩니다.\r\n계속 진행하시겠습니까?");
+const char* const FULL_SECOND_QUESTION =
+    QT_TRANSLATE_NOOP("TForm1", "전체 삭제하는 경우\r\n데이터가 복구되지 않습니다.\r\n정말로 삭제하시겠습니까?");
+const char* const CLOSE_DURING_ERASE_QUESTION =
+    QT_TRANSLATE_NOOP("TForm1", "데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
 
 // The drive a question is about, above the question itself.
-QString Drive_Named(const dprobe::DiskStrcture& disk, const QString& question) {
-    return QStringLiteral("모델: %1\r\n시리얼: %2\r\n크기: %3 GB (%4 섹터)\r\n\r\n%5")
+QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question) {
+    return QCoreApplication::translate("TForm1", "모델: %1\r\n시리얼: %2\r\n크기: %3 (%4 섹터)\r\n\r\n%5")
         .arg(QString::fromStdString(dprobe::Trim_Text(disk.Model)),
-             QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)))
-        .arg(dprobe::Capacity_GB(disk.Total_Sector))
+             QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)),
+             QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
         .arg(disk.Total_Sector)
-        .arg(question);
+        .arg(QCoreApplication::translate("TForm1", question));
 }
 
 } // namespace
@@ -55,9 +56,9 @@ void TForm1::RzBitBtn2Click() {
     const bool quick = ui->RzRadioButton8->isChecked();
     Clear_Maps();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the white maps show before the question
-    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, QUICK_QUESTION))
-                                 : dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, FULL_QUESTION)) &&
-                                       dialogs_.Ask_Yes_No(nullptr, QUESTION_CAPTION, Drive_Named(disk, FULL_SECOND_QUESTION));
+    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, QUICK_QUESTION))
+                                 : dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_QUESTION)) &&
+                                       dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_SECOND_QUESTION));
     if (!confirmed) {
         Erase_Idle = 1;
         return;
@@ -86,7 +87,7 @@ void TForm1::Stop_Erase() {
 bool TForm1::Erase_Allows_Closing() {
     if (Erase_Idle != 0 || !Erase_Thread || Erase_Thread->isFinished())
         return true;
-    if (!dialogs_.Ask_Yes_No(this, QUESTION_CAPTION, CLOSE_DURING_ERASE_QUESTION))
+    if (!dialogs_.Ask_Yes_No(this, tr(QUESTION_CAPTION), tr(CLOSE_DURING_ERASE_QUESTION)))
         return false;
     Stop_Erase();
     return true;

@@ -8,9 +8,7 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString Gigabytes(std::uint64_t bytes) {
-    return QString::number(dprobe::Bytes_To_GB(bytes)) + " GB";
-}
+QString Size_Text_Of(std::uint64_t bytes) { return Text(dprobe::Size_Text(bytes)); }
 
 } // namespace
 
@@ -26,11 +24,11 @@ void TForm1::Show_Identify_Info() {
 
     // A label whose field the drive leaves empty keeps its reset text.
     if (auto mode = dprobe::Udma_Mode_Text(identify))
-        ui->RzLabel36->setText(QStringLiteral("UDMA Support :     ") + Text(*mode));
+        ui->RzLabel36->setText(tr("UDMA Support :     ") + Text(*mode));
     if (auto link = dprobe::Interface_Text(identify))
-        ui->RzLabel37->setText(QStringLiteral("Interface :     ") + Text(*link));
+        ui->RzLabel37->setText(tr("Interface :     ") + Text(*link));
     if (auto level = dprobe::Ata_Level_Text(identify))
-        ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level :     ") + Text(*level));
+        ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + Text(*level));
 
     const dprobe::Identify_Features features = dprobe::Decode_Features(identify);
     const std::array<bool, 15> supported = {
@@ -43,14 +41,13 @@ void TForm1::Show_Identify_Info() {
             boxes[i]->setChecked(true);
 
     if (disk.Bus_Type == "USB Drive") {
-        ui->RzLabel38->setText(QStringLiteral("Type:     USB (Universal Serial Bus)"));
-        ui->RzLabel3->setText(QStringLiteral("펌웨어 버전:     N/A"));
-        ui->RzLabel32->setText(QStringLiteral("시리얼 번호:     N/A"));
-        ui->RzLabel33->setText(QStringLiteral("디스크 용량:     ") +
-                               QString::number(dprobe::Capacity_GB(disk.Total_Sector)) + " GB");
-        ui->RzLabel37->setText(QStringLiteral("Interface:     N/A"));
-        ui->RzLabel36->setText(QStringLiteral("UDMA Support:     N/A"));
-        ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level:     N/A"));
+        ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
+        ui->RzLabel3->setText(tr("펌웨어 버전:     N/A"));
+        ui->RzLabel32->setText(tr("시리얼 번호:     N/A"));
+        ui->RzLabel33->setText(tr("디스크 용량:     ") + Text(dprobe::Capacity_Text(disk.Total_Sector)));
+        ui->RzLabel37->setText(tr("Interface:     N/A"));
+        ui->RzLabel36->setText(tr("UDMA Support:     N/A"));
+        ui->RzLabel35->setText(tr("ATA / ATPI Level:     N/A"));
     }
 }
 
@@ -68,15 +65,15 @@ void TForm1::Show_Partitions() {
         auto* row = new QTreeWidgetItem(ui->RzListView1);
         row->setText(0, QStringLiteral(" "));
         row->setText(1, details && !details->label.empty() ? name + " ( " + Text(details->label) + " )"
-                                                           : name + QStringLiteral(" ( 로컬 디스크 )"));
-        row->setText(2, details ? Text(details->file_system) : QStringLiteral("N/A"));
-        row->setText(3, Gigabytes(total));
-        row->setText(4, Gigabytes(total >= free ? total - free : 0));
-        row->setText(5, Gigabytes(free));
+                                                           : name + tr(" ( 로컬 디스크 )"));
+        row->setText(2, details ? Text(details->file_system) : tr("N/A"));
+        row->setText(3, Size_Text_Of(total));
+        row->setText(4, Size_Text_Of(total >= free ? total - free : 0));
+        row->setText(5, Size_Text_Of(free));
     }
     if (ui->RzListView1->topLevelItemCount() == 0) {
         auto* row = new QTreeWidgetItem(ui->RzListView1);
-        row->setText(1, QStringLiteral("파티션이 존재하지 않습니다."));
+        row->setText(1, tr("파티션이 존재하지 않습니다."));
     }
 }
 

@@ -9,16 +9,16 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString Capacity_Text(const dprobe::DiskStrcture& disk) {
-    return QString::number(dprobe::Capacity_GB(disk.Total_Sector));
-}
+QString Capacity_Text(const dprobe::DiskStrcture& disk) { return Text(dprobe::Capacity_Text(disk.Total_Sector)); }
 
 constexpr int DEFAULT_BLOCK_SIZE_ITEM = 7;  // "128 Sector (64  KB)"
 
 } // namespace
 
 const dprobe::DiskStrcture& TForm1::Selected_Drive() const {
-    return Disk_Table[Selected_Disk];
+    // With no drive listed the tabs still read an (empty) record, as before any enumeration.
+    static const dprobe::DiskStrcture no_drive{};
+    return Selected_Disk >= 0 && Selected_Disk < Disk_Count ? Disk_Table[Selected_Disk] : no_drive;
 }
 
 void TForm1::Load_First_Disk() {
@@ -30,23 +30,23 @@ void TForm1::Load_First_Disk() {
     Show_Partitions();
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
-    ui->RzLabel34->setText(QStringLiteral("디스크 모델:     ") + Text(disk.Model));
-    ui->RzLabel3->setText(QStringLiteral("펌웨어 버전:     ") + Text(disk.Firmware));
-    ui->RzLabel32->setText(QStringLiteral("시리얼 번호:     ") + Text(disk.Serial_Number));
-    ui->RzLabel33->setText(QStringLiteral("디스크 용량:     ") + Capacity_Text(disk) + " GB");
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Text(disk.Model));
+    ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Text(disk.Firmware));
+    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Text(disk.Serial_Number));
+    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (disk.Media_Type == "Removable Media")
-        ui->RzLabel38->setText(QStringLiteral("Type :     USB (Universal Serial Bus)"));
+        ui->RzLabel38->setText(tr("Type :     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)
-        ui->RzLabel38->setText(QStringLiteral("Type :     SSD (Solid State Drive)"));
+        ui->RzLabel38->setText(tr("Type :     SSD (Solid State Drive)"));
     else
-        ui->RzLabel38->setText(QStringLiteral("Type :     HDD (Hard Disk Drive)"));
+        ui->RzLabel38->setText(tr("Type :     HDD (Hard Disk Drive)"));
 
     Show_Smart_Labels(disk, true);
     Fill_Partition_Choice();
     if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk)) {
         ui->RzLabel8->show();
         ui->RzListView2->hide();
-        ui->RzLabel8->setText(QStringLiteral("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
+        ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
     }
     Preset_Work_Tabs(disk, QStringLiteral(" : "));
 }
@@ -66,33 +66,33 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
-    ui->RzLabel34->setText(QStringLiteral("디스크 모델:     ") + Text(disk.Model));
-    ui->RzLabel3->setText(usb ? QStringLiteral("펌웨어 버전:     N/A") : QStringLiteral("펌웨어 버전:     ") + Text(disk.Firmware));
-    ui->RzLabel32->setText(usb ? QStringLiteral("시리얼 번호:     N/A") : QStringLiteral("시리얼 번호:     ") + Text(disk.Serial_Number));
-    ui->RzLabel33->setText(QStringLiteral("디스크 용량:     ") + Capacity_Text(disk) + " GB");
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Text(disk.Model));
+    ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Text(disk.Firmware));
+    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Text(disk.Serial_Number));
+    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (usb)
-        ui->RzLabel38->setText(QStringLiteral("Type:     USB (Universal Serial Bus)"));
+        ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)
-        ui->RzLabel38->setText(QStringLiteral("Type:     SSD (Solid State Drive)"));
+        ui->RzLabel38->setText(tr("Type:     SSD (Solid State Drive)"));
     else
-        ui->RzLabel38->setText(QStringLiteral("Type:     HDD (Hard Disk Drive)"));
+        ui->RzLabel38->setText(tr("Type:     HDD (Hard Disk Drive)"));
     if (usb) {
-        ui->RzLabel37->setText(QStringLiteral("Interface:     N/A"));
-        ui->RzLabel36->setText(QStringLiteral("UDMA Support:     N/A"));
-        ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level:     N/A"));
+        ui->RzLabel37->setText(tr("Interface:     N/A"));
+        ui->RzLabel36->setText(tr("UDMA Support:     N/A"));
+        ui->RzLabel35->setText(tr("ATA / ATPI Level:     N/A"));
     }
 
     Show_Smart_Labels(disk, false);
     Fill_Partition_Choice();
     if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click)) {
-        ui->RzLabel42->setText(QStringLiteral("온        도:  N/A "));
-        ui->RzLabel43->setText(QStringLiteral("사용시간:  N/A"));
+        ui->RzLabel42->setText(tr("온        도:  N/A "));
+        ui->RzLabel43->setText(tr("사용시간:  N/A"));
     }
     // A USB bridge may pass SMART through, but the tab shows the message all the same.
     if (usb) {
         ui->RzLabel8->show();
         ui->RzListView2->hide();
-        ui->RzLabel8->setText(QStringLiteral("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
+        ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
     }
     Preset_Work_Tabs(disk, QStringLiteral(":  "));
 }
@@ -100,25 +100,25 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {
     ui->RzNumericEdit1->SetIntValue(0);
     ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(disk.Total_Sector) - 1);
-    ui->RzLabel29->setText(QStringLiteral("모  델  명") + erase_label_separator + Text(disk.Model));
-    ui->RzLabel30->setText(QStringLiteral("시  리  얼") + erase_label_separator + Text(disk.Serial_Number));
-    ui->RzLabel31->setText(QStringLiteral("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
+    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Text(disk.Model));
+    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Text(disk.Serial_Number));
+    ui->RzLabel31->setText(tr("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
 }
 
 void TForm1::Reset_Info_Labels() {
-    ui->RzLabel34->setText(QStringLiteral("디스크 모델: N/A"));
-    ui->RzLabel3->setText(QStringLiteral("펌웨어 버전: N/A"));
-    ui->RzLabel32->setText(QStringLiteral("시리얼 번호: N/A"));
-    ui->RzLabel33->setText(QStringLiteral("디스크 용량: N/A"));
-    ui->RzLabel38->setText(QStringLiteral("Type: N/A"));
-    ui->RzLabel37->setText(QStringLiteral("Interface: N/A"));
-    ui->RzLabel36->setText(QStringLiteral("UDMA Support: N/A"));
-    ui->RzLabel35->setText(QStringLiteral("ATA / ATPI Level: N/A"));
-    ui->RzLabel39->setText(QStringLiteral("모 델 명: N/A"));
-    ui->RzLabel40->setText(QStringLiteral("시 리 얼: N/A"));
-    ui->RzLabel41->setText(QStringLiteral("사 이 즈: N/A"));
-    ui->RzLabel42->setText(QStringLiteral("온       도: N/A"));
-    ui->RzLabel43->setText(QStringLiteral("사 용 시 간: N/A"));
+    ui->RzLabel34->setText(tr("디스크 모델: N/A"));
+    ui->RzLabel3->setText(tr("펌웨어 버전: N/A"));
+    ui->RzLabel32->setText(tr("시리얼 번호: N/A"));
+    ui->RzLabel33->setText(tr("디스크 용량: N/A"));
+    ui->RzLabel38->setText(tr("Type: N/A"));
+    ui->RzLabel37->setText(tr("Interface: N/A"));
+    ui->RzLabel36->setText(tr("UDMA Support: N/A"));
+    ui->RzLabel35->setText(tr("ATA / ATPI Level: N/A"));
+    ui->RzLabel39->setText(tr("모 델 명: N/A"));
+    ui->RzLabel40->setText(tr("시 리 얼: N/A"));
+    ui->RzLabel41->setText(tr("사 이 즈: N/A"));
+    ui->RzLabel42->setText(tr("온       도: N/A"));
+    ui->RzLabel43->setText(tr("사 용 시 간: N/A"));
     for (QLineEdit* counter : {ui->RzEdit5, ui->RzEdit6, ui->RzEdit7, ui->RzEdit8, ui->RzEdit9, ui->RzEdit10, ui->RzEdit11})
         counter->setText(QStringLiteral("0"));
     ui->RzEdit1->setText(QStringLiteral("0"));

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 QString TForm1::Chosen_Report_Folder() {
-    return dialogs_.Select_Folder(this, QStringLiteral("보고서를 저장할 폴더를 선택해 주세요."));
+    return dialogs_.Select_Folder(this, tr("보고서를 저장할 폴더를 선택해 주세요."));
 }
 
 QString TForm1::Temporary_Report_Folder() {

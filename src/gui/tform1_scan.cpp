@@ -12,10 +12,10 @@
 namespace {
 
 constexpr int SECTOR_BYTES = 512;
-const QString BAD_RANGE_MESSAGE = QStringLiteral("정확한 LBA를 입력하세요.");
-const QString MISSING_DRIVE_MESSAGE = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
-const QString SMALLER_THAN_BLOCK_MESSAGE = QStringLiteral("검사블록크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
-const QString NO_BLOCK_SIZE_MESSAGE = QStringLiteral("블록 크기를 선택해 주세요.");
+const char* const BAD_RANGE_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "정확한 LBA를 입력하세요.");
+const char* const MISSING_DRIVE_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "디바이스가 존재하지 않습니다.\r\n 새로 고침 후 사용해 주세요.");
+const char* const SMALLER_THAN_BLOCK_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "검사 블록 크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
+const char* const NO_BLOCK_SIZE_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "블록 크기를 선택해 주세요.");
 
 } // namespace
 
@@ -72,13 +72,13 @@ void TForm1::RzBitBtn1Click() {
     const bool start_request = !Scan_Idle;
 
     if (!Scan_Range_Valid()) {
-        dialogs_.Show_Message(this, BAD_RANGE_MESSAGE);
+        dialogs_.Show_Message(this, tr(BAD_RANGE_MESSAGE));
         Scan_Idle = was_idle;
         return;
     }
     const int block_size_item = ui->RzComboBox2->currentIndex();
     if (start_request && block_size_item < 0) {
-        dialogs_.Show_Message(this, NO_BLOCK_SIZE_MESSAGE);
+        dialogs_.Show_Message(this, tr(NO_BLOCK_SIZE_MESSAGE));
         Scan_Idle = was_idle;
         return;
     }
@@ -91,7 +91,7 @@ void TForm1::RzBitBtn1Click() {
         return;
     }
     if (!present) {
-        dialogs_.Show_Message(this, MISSING_DRIVE_MESSAGE);
+        dialogs_.Show_Message(this, tr(MISSING_DRIVE_MESSAGE));
         Scan_Idle = true;
         return;
     }
@@ -112,7 +112,7 @@ void TForm1::RzBitBtn1Click() {
         Scan_Thread->End_Sector = Selected_Drive().Total_Sector;
     } else if (ui->RzRadioButton6->isChecked()) {
         if ((end - start) * SECTOR_BYTES / block_bytes == 0) {
-            dialogs_.Show_Message(this, SMALLER_THAN_BLOCK_MESSAGE);
+            dialogs_.Show_Message(this, tr(SMALLER_THAN_BLOCK_MESSAGE));
             Scan_Idle = true;
             Scan_Thread.reset();
             return;

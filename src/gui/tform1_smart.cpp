@@ -11,6 +11,8 @@
 #include "smart_report.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -52,11 +54,11 @@ void TForm1::Load_SMART_Catalogue() {
 }
 
 void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na) {
-    ui->RzLabel39->setText(QStringLiteral("모  델  명:  ") + Text(disk.Model));
+    ui->RzLabel39->setText(tr("모  델  명:  ") + Text(disk.Model));
     ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty()
-                               ? QStringLiteral("시  리  얼:  N/A")
-                               : QStringLiteral("시  리  얼:  ") + Text(disk.Serial_Number));
-    ui->RzLabel41->setText(QStringLiteral("전체크기:  ") + QString::number(dprobe::Capacity_GB(disk.Total_Sector)) + " GB");
+                               ? tr("시  리  얼:  N/A")
+                               : tr("시  리  얼:  ") + Text(disk.Serial_Number));
+    ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 
 bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
@@ -65,7 +67,7 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
 
     ui->RzLabel8->hide();
     ui->RzListView2->show();
-    const QString passed = loader == Smart_Loader::First_Disk ? QStringLiteral("OK") : QStringLiteral("Ok");
+    const QString passed = loader == Smart_Loader::First_Disk ? tr("OK") : tr("Ok");
     const dprobe::Drive_Health& health = Disk_Probe.Health;
     if (health.nvme_log) {
         Show_Nvme_Rows(*health.nvme_log, passed);
@@ -79,7 +81,7 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
             item->setText(4, QString::number(row.Worst));
             item->setText(5, QString::number(row.Threshold));
             item->setText(6, QString::number(row.Raw_Data));
-            item->setText(7, dprobe::Attribute_Failed(row) ? QStringLiteral("Failed") : passed);
+            item->setText(7, dprobe::Attribute_Failed(row) ? tr("Failed") : passed);
             item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row, solid_state)));
             Colour_Row(item, dprobe::Attribute_Concern(row));
         }
@@ -95,33 +97,34 @@ void TForm1::Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& p
         item->setText(2, Text(field.name));
         item->setText(6, Text(field.value));
         item->setText(7, !field.concern ? passed
-                         : *field.concern == dprobe::Health_Level::Bad ? QStringLiteral("Failed")
-                                                                        : QStringLiteral("Caution"));
+                         : *field.concern == dprobe::Health_Level::Bad ? tr("Failed")
+                                                                        : tr("Caution"));
         item->setData(0, EXPLANATION_ROLE, Text(field.explanation));
         Colour_Row(item, field.concern);
     }
     // The status group shows the composite temperature and power-on hours, as for an ATA drive.
     const std::optional<int> celsius = dprobe::Kelvin_To_Celsius(log.temperature_kelvin);
-    ui->RzLabel42->setText(celsius ? QStringLiteral("온        도:  ") + QString::number(*celsius) + QStringLiteral(" °")
-                                   : QStringLiteral("온        도:  N/A "));
-    ui->RzLabel43->setText(QStringLiteral("사용시간:  ") + Text(log.power_on_hours.Decimal()));
+    ui->RzLabel42->setText(celsius ? tr("온        도:  %1 °C").arg(*celsius) : tr("온        도:  N/A "));
+    const std::string hours = log.power_on_hours.Fits_64() ? dprobe::Group_Sectors(log.power_on_hours.low)
+                                                           : log.power_on_hours.Decimal();
+    ui->RzLabel43->setText(tr("사용시간:  %1시간").arg(Text(hours.empty() ? "0" : hours)));
 }
 
 void TForm1::Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows) {
     // Without a row of its own, a label keeps the text it had.
     if (Has_Attribute(rows, TEMPERATURE_ID)) {
         const std::optional<std::uint64_t> celsius = dprobe::Temperature_Celsius(rows);
-        ui->RzLabel42->setText(celsius ? QStringLiteral("온        도:  ") + QString::number(*celsius) + QStringLiteral(" °")
-                                       : QStringLiteral("온        도:  N/A "));
+        ui->RzLabel42->setText(celsius ? tr("온        도:  %1 °C").arg(*celsius)
+                                       : tr("온        도:  N/A "));
     }
     if (Has_Attribute(rows, POWER_ON_HOURS_ID))
         if (const std::optional<std::uint64_t> hours = dprobe::Power_On_Hours(rows))
-            ui->RzLabel43->setText(QStringLiteral("사용시간:  ") + QString::number(*hours));
+            ui->RzLabel43->setText(tr("사용시간:  %1시간").arg(QString::fromStdString(dprobe::Group_Sectors(*hours))));
 }
 
 void TForm1::Show_Verdict(const dprobe::Health_Verdict& verdict) {
     const QColor colour = Level_Colour(verdict.level);
-    ui->SmartVerdictButton->setText(QString::fromUtf8(dprobe::Health_Level_Korean(verdict.level)));
+    ui->SmartVerdictButton->setText(Text(dprobe::Health_Level_Text(verdict.level)));
     ui->SmartVerdictButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; color: %1; border: 2px solid %1; border-radius: 4px;"
                        " font-weight: bold; font-size: 17px; }")
@@ -137,23 +140,22 @@ void TForm1::Hide_Verdict() {
 void TForm1::SmartVerdictButtonClick() {
     const dprobe::Health_Verdict& verdict = Disk_Probe.Health.verdict;
     ui->RzMemo1->clear();
-    ui->RzMemo1->appendPlainText(QStringLiteral(" *  종합 판정: ") + QString::fromUtf8(dprobe::Health_Level_Korean(verdict.level)) +
-                                 QStringLiteral(" *"));
+    ui->RzMemo1->appendPlainText(tr(" *  종합 판정: %1 *").arg(Text(dprobe::Health_Level_Text(verdict.level))));
     ui->RzMemo1->appendPlainText(QString());
     if (verdict.reasons.empty())
-        ui->RzMemo1->appendPlainText(QStringLiteral("드라이브가 보고한 값에서 문제를 찾지 못했습니다."));
+        ui->RzMemo1->appendPlainText(tr("드라이브가 보고한 값에서 문제를 찾지 못했습니다."));
     for (const dprobe::Health_Reason& reason : verdict.reasons)
-        ui->RzMemo1->appendPlainText(QStringLiteral("[") + QString::fromUtf8(dprobe::Health_Level_Korean(reason.level)) +
-                                     QStringLiteral("] ") + Text(reason.text));
+        ui->RzMemo1->appendPlainText(QStringLiteral("[%1] %2").arg(Text(dprobe::Health_Level_Text(reason.level)),
+                                                                    Text(dprobe::Health_Reason_Text(reason))));
     if (!verdict.basis_note.empty()) {
         ui->RzMemo1->appendPlainText(QString());
-        ui->RzMemo1->appendPlainText(Text(verdict.basis_note));
+        ui->RzMemo1->appendPlainText(Text(dprobe::Basis_Note_Text(verdict)));
     }
 }
 
 void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
     ui->RzMemo1->clear();
-    ui->RzMemo1->appendPlainText(QStringLiteral(" *  SMART 설명 *"));
+    ui->RzMemo1->appendPlainText(tr(" *  SMART 설명 *"));
     ui->RzMemo1->appendPlainText(QString());
     ui->RzMemo1->appendPlainText(QString());
     if (!selected || !item)
@@ -163,7 +165,7 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
     const std::string description = dprobe::Explain_Attribute(id, Selected_Drive().Rotation_Rate == 1, SMART_Catalogue);
     ui->RzMemo1->appendPlainText(!own.isEmpty() ? QString(own).replace("\r\n", "\n")
                                  : description.empty()
-                                     ? QStringLiteral("Vendor-specific 부분으로 제조사마다 다릅니다.")
+                                     ? tr("Vendor-specific 부분으로 제조사마다 다릅니다.")
                                      : Text(description).replace("\r\n", "\n"));
     const QString decoded = item->data(0, DECODED_VALUE_ROLE).toString();
     if (!decoded.isEmpty()) {

@@ -170,7 +170,11 @@ Drive_Button* Button_Of(TForm1& form, const QString& loop_name) {
     return nullptr;
 }
 
-QString Gigabytes(unsigned long long bytes) { return QString::number(bytes / 1'000'000'000ULL) + " GB"; }
+// Decimal gigabytes, and megabytes below one (the used space here: not "0 GB").
+QString Size(unsigned long long bytes) {
+    return bytes >= 1'000'000'000ULL ? QString::number(bytes / 1'000'000'000ULL) + " GB"
+                                     : QString::number(bytes / 1'000'000ULL) + " MB";
+}
 
 } // namespace
 
@@ -185,7 +189,7 @@ private slots:
 // The drive chosen is image A behind a loop device; B takes its place before the erase starts,
 // or while its last question is open (the erase's own handle then finds B): refused, both intact.
 void TForm1_Loop_Test::erase_reaches_only_the_chosen_disk() {
-    const QString MISSING = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+    const QString MISSING = QStringLiteral("디바이스가 존재하지 않습니다.\r\n 새로 고침 후 사용해 주세요.");
     Swappable_Loop loop;
     QVERIFY(loop.Attach());
     Silent_Dialogs dialogs;
@@ -247,9 +251,9 @@ void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() 
     const QTreeWidgetItem* ext4 = volumes->topLevelItem(0);
     QCOMPARE(ext4->text(1), loop.Name() + "p1 ( DPROBE-T )");
     QCOMPARE(ext4->text(2), QStringLiteral("ext4"));
-    QCOMPARE(ext4->text(3), Gigabytes(total));
-    QCOMPARE(ext4->text(4), Gigabytes(total - available));
-    QCOMPARE(ext4->text(5), Gigabytes(available));
+    QCOMPARE(ext4->text(3), Size(total));
+    QCOMPARE(ext4->text(4), Size(total - available));
+    QCOMPARE(ext4->text(5), Size(available));
     QCOMPARE(volumes->topLevelItem(1)->text(1), loop.Name() + QStringLiteral("p2 ( 로컬 디스크 )"));
     QCOMPARE(volumes->topLevelItem(1)->text(2), QStringLiteral("N/A"));
     auto* partitions = form.findChild<QComboBox*>("RzComboBox1");

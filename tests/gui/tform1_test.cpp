@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -141,6 +142,7 @@ class TForm1_Test : public QObject {
 
 private slots:
     void start_up_builds_one_button_per_drive();
+    void a_server_with_24_drives_lists_them_all_in_the_scrolling_pane();
     void first_drive_fills_the_three_tabs();
     void clicked_drives_fill_the_tabs_by_the_click_rules();
     void smart_status_follows_the_threshold_rule_data();
@@ -148,6 +150,7 @@ private slots:
     void selected_attribute_shows_its_explanation();
     void no_drive_shows_the_administrator_message_once();
     void refresh_lists_the_remaining_drives();
+    void refresh_keeps_the_shown_drive_and_tab();
     void tab_pictures_follow_the_active_tab();
     void outside_links_open_the_settings_addresses();
     void placement_centres_in_the_work_area_data();
@@ -208,6 +211,32 @@ void TForm1_Test::start_up_builds_one_button_per_drive() {
     QVERIFY(window->dialogs.messages.isEmpty());
 }
 
+void TForm1_Test::a_server_with_24_drives_lists_them_all_in_the_scrolling_pane() {
+    Window window;
+    for (int number = 0; number < 24; ++number) {
+        Fake_Drive_Script disk;
+        disk.geometry = Geometry_Of(4'000'787'030'016);
+        disk.bus_type = BUS_SATA;
+        disk.identify = Identify_Builder().Model("Server Disk " + std::to_string(number)).Serial("S" + std::to_string(number)).block;
+        window.machine.drives->drives["/dev/sd" + std::string(1, char('a' + number))] = disk;
+    }
+    TForm1 form(std::move(window.machine.platform), window.dialogs, [] {});
+    form.resize(form.sizeHint());
+    form.show();
+    form.FormActivate();
+
+    QCOMPARE(form.Disk_Count, 24);
+    QCOMPARE(int(form.Disk_Button.size()), 24);
+    QVERIFY(form.Disk_Button[23]->Caption().contains(QStringLiteral("Server Disk 23")));
+    auto* pane = Find<QScrollArea>(form, "ScrollBox1");
+    QCOMPARE(pane->widget()->height(), 24 * 70);
+    QVERIFY(pane->verticalScrollBar()->maximum() > 0);
+    pane->ensureWidgetVisible(form.Disk_Button[23]);
+    QVERIFY(pane->verticalScrollBar()->value() > 0);
+    QTest::mouseClick(form.Disk_Button[23], Qt::LeftButton);
+    QCOMPARE(form.Selected_Path, std::string("/dev/sdx"));
+}
+
 void TForm1_Test::first_drive_fills_the_three_tabs() {
     auto window = Open_Window();
     TForm1& form = *window->form;
@@ -229,7 +258,7 @@ void TForm1_Test::first_drive_fills_the_three_tabs() {
     auto* volumes = Find<QTreeWidget>(form, "RzListView1");
     QCOMPARE(volumes->topLevelItemCount(), 2);
     QCOMPARE(Row_Texts(volumes->topLevelItem(0)), QStringList({"sda1 ( DATA )", "ext4", "500 GB", "376 GB", "123 GB"}));
-    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 GB", "0 GB", "0 GB"}));
+    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 MB", "0 MB", "0 MB"}));
     auto* partitions = Find<QComboBox>(form, "RzComboBox1");
     QCOMPARE(partitions->count(), 2);
     QCOMPARE(partitions->itemText(1), QStringLiteral("sda2"));
@@ -239,8 +268,8 @@ void TForm1_Test::first_drive_fills_the_three_tabs() {
     QCOMPARE(Label(form, "RzLabel39"), QString::fromStdString("모  델  명:  " + HDD_MODEL));
     QCOMPARE(Label(form, "RzLabel40"), QStringLiteral("시  리  얼:  WD-WCC6Y0000001"));
     QCOMPARE(Label(form, "RzLabel41"), QStringLiteral("전체크기:  1000 GB"));
-    QCOMPARE(Label(form, "RzLabel42"), QStringLiteral("온        도:  100 °"));
-    QCOMPARE(Label(form, "RzLabel43"), QStringLiteral("사용시간:  10000"));
+    QCOMPARE(Label(form, "RzLabel42"), QStringLiteral("온        도:  100 °C"));
+    QCOMPARE(Label(form, "RzLabel43"), QStringLiteral("사용시간:  10,000시간"));
     auto* rows = Find<QTreeWidget>(form, "RzListView2");
     QVERIFY(!rows->isHidden());
     QVERIFY(Find<QLabel>(form, "RzLabel8")->isHidden());
@@ -356,7 +385,7 @@ void TForm1_Test::no_drive_shows_the_administrator_message_once() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.FormActivate();
     QTest::qWait(50);
-    QCOMPARE(window->dialogs.messages, QStringList({"관리자 모드로 재시작해주세요."}));
+    QCOMPARE(window->dialogs.messages, QStringList({"관리자 모드로 재시작해 주세요."}));
     QCOMPARE(form.Disk_Count, 0);
     QVERIFY(!Find<QFrame>(form, "RzPanel4")->isVisible());
     QVERIFY(Find<QTabWidget>(form, "PageControl1")->isEnabled());
@@ -400,6 +429,23 @@ void TForm1_Test::refresh_lists_the_remaining_drives() {
     QVERIFY(Find<QFrame>(form, "RzPanel4")->isHidden());
     QVERIFY(form.isEnabled());
     QVERIFY(window->dialogs.messages.isEmpty());
+}
+
+void TForm1_Test::refresh_keeps_the_shown_drive_and_tab() {
+    auto window = Open_Window();
+    TForm1& form = *window->form;
+    QTest::mouseClick(form.Disk_Button[1], Qt::LeftButton);  // the SSD
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    window->machine.drives->drives.erase("/dev/sda");  // another drive goes away
+    window->machine.drives->partitions.erase("/dev/sda");
+    form.Image7Click();
+
+    QCOMPARE(form.Disk_Count, 2);
+    QCOMPARE(form.Selected_Path, std::string("/dev/sdc"));
+    QCOMPARE(form.Selected_Disk, 0);
+    QCOMPARE(form.Disk_Button[0]->ImageIndex(), 1);  // the SSD's picture marks the selection
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 2);
+    QCOMPARE(Label(form, "RzLabel39"), QString::fromStdString("모  델  명:  " + SSD_MODEL));
 }
 
 void TForm1_Test::tab_pictures_follow_the_active_tab() {
@@ -554,7 +600,7 @@ void TForm1_Test::designed_geometry_of_the_shell() {
     auto* block_sizes = Find<QComboBox>(form, "RzComboBox2");
     QCOMPARE(block_sizes->count(), 9);
     QCOMPARE(block_sizes->currentText(), QStringLiteral("128 Sector (64  KB)"));
-    QCOMPARE(Find<QCheckBox>(form, "RzCheckBox14")->toolTip(), QStringLiteral("원시 명령 큐닝"));
+    QCOMPARE(Find<QCheckBox>(form, "RzCheckBox14")->toolTip(), QStringLiteral("네이티브 명령 큐잉"));
     QVERIFY(Find<QRadioButton>(form, "RzRadioButton9")->isChecked());
     QVERIFY(Find<QCheckBox>(form, "RzCheckBox16")->isChecked());
 }

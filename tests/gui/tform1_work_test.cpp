@@ -34,14 +34,14 @@ using namespace dprobe::test;
 namespace {
 
 const QString BAD_RANGE = QStringLiteral("정확한 LBA를 입력하세요.");
-const QString SMALLER_THAN_BLOCK = QStringLiteral("검사블록크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
+const QString SMALLER_THAN_BLOCK = QStringLiteral("검사 블록 크기보다 작습니다.\r\n정확한 LBA를 입력해 주세요.");
 const QString NO_BLOCK_SIZE = QStringLiteral("블록 크기를 선택해 주세요.");
 const QString REPORT_PROMPT = QStringLiteral("보고서를 저장할 폴더를 선택해 주세요.");
 const QString RESULT_CAPTION = QStringLiteral("Vantor D-PROBE V1.0");
 const QString QUESTION_CAPTION = QStringLiteral("Vantor D_PROBE");
-const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행 하시겠습니까");
-const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행 하시겠습니까");
-const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지않습니다.\r\n정말로 삭제하시겠습니까?");
+const QString QUICK_QUESTION = QStringLiteral("파티션이 삭제됩니다.\r\n계속 진행하시겠습니까?");
+const QString FULL_QUESTION = QStringLiteral("모든 데이터가 삭제됩니다.\r\n계속 진행하시겠습니까?");
+const QString FULL_SECOND_QUESTION = QStringLiteral("전체 삭제하는 경우\r\n데이터가 복구되지 않습니다.\r\n정말로 삭제하시겠습니까?");
 const QString CLOSE_QUESTION = QStringLiteral("데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
 const QString NO_PARTITION = QStringLiteral("파티션이 존재하지 않습니다.");
 constexpr int WORKER_TIMEOUT_MS = 20000;  // generous: another build may share the two cores
@@ -379,7 +379,7 @@ void TForm1_Work_Test::declined_erase_starts_nothing_data() {
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QStringList>("questions");
     // Each question names the drive first: model, serial, size (a 1 MiB image without IDENTIFY).
-    const QString drive = QStringLiteral("모델: Removable Drive\r\n시리얼: None\r\n크기: 0 GB (2048 섹터)\r\n\r\n");
+    const QString drive = QStringLiteral("모델: Removable Drive\r\n시리얼: None\r\n크기: 1 MB (2048 섹터)\r\n\r\n");
     QTest::newRow("quick, no") << true << QList<bool>{false} << QStringList{drive + QUICK_QUESTION};
     QTest::newRow("full, no") << false << QList<bool>{false} << QStringList{drive + FULL_QUESTION};
     QTest::newRow("full, yes then no") << false << QList<bool>{true, false}
@@ -413,10 +413,10 @@ void TForm1_Work_Test::declined_erase_starts_nothing() {
 void TForm1_Work_Test::refused_erase_says_why_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("message");
-    QTest::newRow("system disk") << "system" << QStringLiteral("OS가 설치된 디스크는 삭제 할 수 없습니다.");
+    QTest::newRow("system disk") << "system" << QStringLiteral("OS가 설치된 디스크는 삭제할 수 없습니다.");
     QTest::newRow("in use") << "busy"
                             << QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다.\r\n마운트를 해제한 후 다시 시도해 주세요.");
-    QTest::newRow("gone") << "gone" << QStringLiteral("디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+    QTest::newRow("gone") << "gone" << QStringLiteral("디바이스가 존재하지 않습니다.\r\n 새로 고침 후 사용해 주세요.");
 }
 
 void TForm1_Work_Test::refused_erase_says_why() {
@@ -697,8 +697,8 @@ void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
     QCOMPARE(rows->topLevelItem(4)->text(2), QStringLiteral("수명 사용률"));
     QCOMPARE(rows->topLevelItem(4)->text(6), QStringLiteral("7 %"));
     QCOMPARE(rows->topLevelItem(4)->text(7), QStringLiteral("Ok"));
-    QCOMPARE(window.Find<QLabel>("RzLabel42")->text(), QStringLiteral("온        도:  40 °"));
-    QCOMPARE(window.Find<QLabel>("RzLabel43")->text(), QStringLiteral("사용시간:  6021"));
+    QCOMPARE(window.Find<QLabel>("RzLabel42")->text(), QStringLiteral("온        도:  40 °C"));
+    QCOMPARE(window.Find<QLabel>("RzLabel43")->text(), QStringLiteral("사용시간:  6,021시간"));
     rows->setCurrentItem(rows->topLevelItem(4));
     QVERIFY2(memo->toPlainText().contains(QStringLiteral("수명 사용률 \n\n제조사가 정한 쓰기 수명")),
              qPrintable(memo->toPlainText()));

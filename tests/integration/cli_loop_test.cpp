@@ -76,6 +76,40 @@ TEST_F(Loop_Disk, ListedOnlyWhenAskedWithItsSizeBusAndPartitions) {
     EXPECT_EQ(partitions[1]["path"].toString(), device_ + "p2");
 }
 
+// More drives than the old ten-entry drive table held: every one is listed.
+TEST(Many_Drives, ListShowsAllTwentyFourLoopDevices) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root for loop devices";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList devices;
+    struct Detach_All {
+        QStringList& devices;
+        ~Detach_All() { for (const QString& device : devices) dprobe::test::Detach_Loop_Device(device); }
+    } detach_all{devices};
+    for (int k = 0; k < 24; ++k) {
+        QFile file(folder.filePath(QString("disk%1.img").arg(k)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1024 * 1024));
+        file.close();
+        const auto attach = Run_Command("losetup", {"--find", "--show", file.fileName()});
+        if (attach.exit_code != 0)
+            GTEST_SKIP() << "no loop device: " << attach.errors.toStdString();
+        devices << QString::fromUtf8(attach.output).trimmed();
+    }
+    const auto list = Run_Command(DPROBE_BINARY, {"list", "--json", "--include-loop"});
+    ASSERT_EQ(list.exit_code, 0) << list.errors.toStdString();
+    QStringList listed;
+    for (const QJsonValue& drive : QJsonDocument::fromJson(list.output).array())
+        listed << drive["path"].toString();
+    for (const QString& device : devices)
+        EXPECT_TRUE(listed.contains(device)) << device.toStdString() << " missing from " << list.output.toStdString();
+
+    const auto text = Run_Command(DPROBE_BINARY, {"list", "--include-loop"});
+    ASSERT_EQ(text.exit_code, 0);
+    for (const QString& device : devices)
+        EXPECT_TRUE(text.output.contains(device.toUtf8())) << device.toStdString();
+}
+
 TEST_F(Loop_Disk, InfoAndSmartByPath) {
     const auto info = Dprobe({"info", "--json", device_});
     ASSERT_EQ(info.exit_code, 0) << info.errors.toStdString();
@@ -88,7 +122,7 @@ TEST_F(Loop_Disk, InfoAndSmartByPath) {
     const auto smart = Dprobe({"smart", "--json", device_});
     EXPECT_EQ(smart.exit_code, 4);
     EXPECT_TRUE(smart.output.isEmpty());
-    EXPECT_TRUE(smart.errors.contains("SMART not available")) << smart.errors.toStdString();
+    EXPECT_TRUE(smart.errors.contains("SMART를 읽을 수 없습니다")) << smart.errors.toStdString();
 }
 
 TEST(Dprobe, UnknownDrivesAndBadInputAreClearErrors) {
@@ -107,7 +141,7 @@ TEST(Dprobe, UnknownDrivesAndBadInputAreClearErrors) {
     file.close();
     const auto decode = Run_Command(DPROBE_BINARY, {"decode", "--identify", short_block});
     EXPECT_EQ(decode.exit_code, 1);
-    EXPECT_TRUE(decode.errors.contains("not a 512-byte block")) << decode.errors.toStdString();
+    EXPECT_TRUE(decode.errors.contains("512바이트 블록이 아니라")) << decode.errors.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,12 @@ struct Command_Result {
 
 inline Command_Result Run_Command(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
+    // The tests read dprobe's Korean texts, whatever the locale of the one who runs them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.remove("LC_MESSAGES");
+    environment.insert("LANG", "C.UTF-8");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!input.isEmpty()) {
         process.write(input);

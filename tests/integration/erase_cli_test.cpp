@@ -217,7 +217,7 @@ TEST_F(Erase_Loop, ADiskInUseOrAWrongConfirmationIsRefusedAndUntouched) {
     for (const QString typed : {"not the serial", "Removable Drive", "None", ""}) {
         SCOPED_TRACE(typed.toStdString());
         const QJsonObject wrong = Erase(device_, {"--quick", "--confirm", typed}, 6);
-        EXPECT_TRUE(wrong["refused"].toString().contains("confirmation"));
+        EXPECT_TRUE(wrong["refused"].toString().contains("확인 문구"));
     }
     EXPECT_EQ(Checksum_Outside_First_Partition(), before);
 }
@@ -291,13 +291,13 @@ TEST_F(Erase_Loop, TheResultSaysWhatTheDriveHoldsNow) {
     Attach(true, false);
     const Command_Result quick = Run_Command(DPROBE_BINARY, {"erase", device_, "--quick", "--confirm", Confirmation(device_)});
     EXPECT_EQ(quick.exit_code, 0) << quick.errors.toStdString();
-    EXPECT_TRUE(quick.output.contains("holds an empty partition table; the data between its first and last MiB is still there"))
+    EXPECT_TRUE(quick.output.contains("빈 파티션 테이블이 있습니다. 처음과 마지막 MiB 사이의 데이터는 그대로 남아 있습니다"))
         << quick.output.toStdString();
     const Command_Result full = Run_Command(DPROBE_BINARY, {"erase", device_, "--full", "--confirm", Confirmation(device_)});
     EXPECT_EQ(full.exit_code, 0) << full.errors.toStdString();
-    EXPECT_TRUE(full.output.contains("every sector of " + device_.toUtf8() + " was written with zeros (no partition table is left)"))
+    EXPECT_TRUE(full.output.contains(device_.toUtf8() + "의 모든 섹터를 0으로 썼습니다 (파티션 테이블도 남지 않습니다)"))
         << full.output.toStdString();
-    EXPECT_FALSE(full.output.contains("holds an empty partition table"));
+    EXPECT_FALSE(full.output.contains("빈 파티션 테이블이 있습니다"));
 }
 
 // Image files with nothing to erase, or a last sector only partly there: refused, unchanged.

@@ -103,10 +103,10 @@ TEST_F(Health_Cli, SelfTestsOnlyWhereTheDriveRunsThem) {
     EXPECT_EQ(Dprobe({"--demo", "selftest", "0", "--short", "--abort"}).exit_code, 2);
     const auto image_drive = Dprobe({"--demo", "selftest", "0", "--short"});      // an image runs none
     EXPECT_EQ(image_drive.exit_code, 1);
-    EXPECT_TRUE(image_drive.errors.contains("cannot start the short self-test")) << image_drive.errors.toStdString();
+    EXPECT_TRUE(image_drive.errors.contains("short 자가 검사를 시작할 수 없습니다")) << image_drive.errors.toStdString();
     const auto nvme = Dprobe({"--demo", "selftest", QString::number(DEMO_NVME), "--conveyance"});  // ATA only
     EXPECT_EQ(nvme.exit_code, 1);
-    EXPECT_TRUE(nvme.errors.contains("cannot start the conveyance self-test")) << nvme.errors.toStdString();
+    EXPECT_TRUE(nvme.errors.contains("conveyance 자가 검사를 시작할 수 없습니다")) << nvme.errors.toStdString();
 }
 
 TEST_F(Health_Cli, DecodeRefusesMixedOrMalformedCaptures) {

@@ -165,8 +165,12 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
         EXPECT_EQ(Kelvin_To_Celsius(probe.Health.nvme_log->temperature_kelvin), 40);
         EXPECT_EQ(probe.Health.nvme_errors->size(), 2u);
         EXPECT_EQ(probe.Health.verdict.level, Health_Level::Good);
-        // Its health log has no reallocated/pending/uncorrectable counters to report.
-        EXPECT_FALSE(Read_Key_Smart_Counters(*demo.drives, nvme.Device_Path));
+        // An erase records its media errors and verdict; it has no attributes 5, 197 and 198.
+        const auto counters = Read_Key_Smart_Counters(*demo.drives, nvme.Device_Path);
+        ASSERT_TRUE(counters);
+        EXPECT_EQ(counters->media_errors, 0u);
+        EXPECT_EQ(counters->verdict, Health_Level::Good);
+        EXPECT_FALSE(counters->reallocated);
 
         auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
         ASSERT_TRUE(device);

@@ -63,7 +63,7 @@ TEST(Linux_Enumerate, Whole_Disks_In_Natural_Order_And_Loops_Only_When_Asked) {
     EXPECT_EQ(Paths(loops.Enumerate()), with_loops);
 }
 
-TEST(Linux_Enumerate, Numbers_At_Most_Thirty_Drives) {
+TEST(Linux_Enumerate, Numbers_Every_Disk_Of_A_Big_Server) {
     Fake_Sysfs sysfs;
     std::vector<std::string> names;
     for (char letter = 'a'; letter <= 'z'; ++letter)
@@ -74,9 +74,9 @@ TEST(Linux_Enumerate, Numbers_At_Most_Thirty_Drives) {
         sysfs.Add_Disk(name, "pci0000:00/" + name);
 
     const std::vector<Drive_Entry> drives = Linux_Drive_System({sysfs.Root(), "/dev", false}).Enumerate();
-    ASSERT_EQ(drives.size(), 30u);
-    EXPECT_EQ(drives.back().number, 29);
-    EXPECT_EQ(drives.back().path, "/dev/sdad");
+    ASSERT_EQ(drives.size(), 32u);
+    EXPECT_EQ(drives.back().number, 31);
+    EXPECT_EQ(drives.back().path, "/dev/sdaf");
 }
 
 TEST(Linux_Bus_Type, Follows_The_Devices_A_Disk_Hangs_From) {

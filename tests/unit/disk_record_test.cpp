@@ -17,6 +17,16 @@ TEST(DiskRecord, CapacityTruncatesToDecimalGigabytes) {
         EXPECT_EQ(Capacity_GB(c.sectors), c.gb) << c.sectors;
 }
 
+TEST(DiskRecord, SizesBelowAGigabyteShowMegabytesNotZero) {
+    const struct { std::uint64_t sectors; const char* text; } cases[] = {
+        {0, "0 MB"}, {1048576, "536 MB"},  // a 512 MiB stick
+        {585937, "299 MB"}, {1953124, "999 MB"}, {1953125, "1 GB"}, {1953525168, "1000 GB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Capacity_Text(c.sectors), c.text) << c.sectors;
+    EXPECT_EQ(Size_Text(300'000'000), "300 MB");
+}
+
 TEST(DiskRecord, GroupsSectorCountsExactlyOn64Bits) {
     const struct { std::uint64_t value; const char* text; } cases[] = {
         {0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {100000, "100,000"},

@@ -89,15 +89,16 @@ TEST(DriveEnumeration, ADiskWithAFileSystemButNoTableIsItsOwnVolume) {
     EXPECT_EQ(Partition_Text(result.Disk_Table[1], result.Partition_List), "");
 }
 
-TEST(DriveEnumeration, StoresAtMostTenDrives) {
+TEST(DriveEnumeration, KeepsEveryDriveOfABigServer) {
     test::Fake_Drive_System drives;
-    for (char name = 'a'; name <= 'p'; ++name)
-        drives.drives[std::string("/dev/") + name] = {};
+    for (int number = 0; number < 40; ++number)
+        drives.drives["/dev/d" + std::to_string(100 + number)] = {};
     Fake_Inventory inventory;
     Fake_Volumes volumes;
     const auto result = Enumerate_Drives(drives, inventory, volumes);
-    ASSERT_EQ(result.Disk_Table.size(), 10u);
-    EXPECT_EQ(result.Disk_Table.back().Drive_Number, 9);
+    ASSERT_EQ(result.Disk_Table.size(), 40u);
+    EXPECT_EQ(result.Disk_Table.back().Drive_Number, 39);
+    EXPECT_EQ(result.Disk_Table.back().Device_Path, "/dev/d139");
 }
 
 TEST(DriveEnumeration, InventoryFillsOnlyDisksWithoutIdentifyAnswer) {
@@ -134,7 +135,7 @@ TEST(DriveEnumeration, ButtonCaptionsPerKindAndVolumes) {
     DiskStrcture usb = ssd;
     usb.Bus_Type = "USB Drive";
     usb.Total_Sector = 0;
-    EXPECT_EQ(Disk_Button_Caption(usb, {}), "Type : USB\r\n모델명 : M\r\nLBA :   (0 GB)\r\nPartition : N/A");
+    EXPECT_EQ(Disk_Button_Caption(usb, {}), "Type : USB\r\n모델명 : M\r\nLBA :   (0 MB)\r\nPartition : N/A");
 
     DiskStrcture hdd = ssd;
     hdd.Rotation_Rate = 0x20;

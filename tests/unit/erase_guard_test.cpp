@@ -75,7 +75,7 @@ TEST_F(Request_Fixture, AnotherDiskBehindTheNameIsRefusedAsMissing) {
     auto refusal = Check(chosen, "ZFL1AAAA");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->kind, Erase_Refusal_Kind::Drive_Changed);
-    EXPECT_EQ(Erase_Refusal_Message(*refusal), "디바이스가 존재하지 않습니다.\r\n 재갱신후 사용해주세요.");
+    EXPECT_EQ(Erase_Refusal_Message(*refusal), "디바이스가 존재하지 않습니다.\r\n 새로 고침 후 사용해 주세요.");
 
     script.instance.reset();  // a backend without sequence numbers: the serial tells
     const DiskStrcture rechosen = Chosen("/dev/sdb");

@@ -36,7 +36,7 @@ Scan_Outcome Stopped_Outcome() {
 
 const std::string HEADER =
     "=============================================================\r\n"
-    "            Vantor D-PROBE Ver 1.0 검사레포트  \r\n"
+    "            Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " 검사레포트  \r\n"
     "=============================================================\r\n"
     "◆ 모 델 명: XY 1000\r\n"
     "◆ 시 리 얼: S123\r\n"

@@ -31,10 +31,22 @@ TEST(SmartCatalogue, NamesAndDefaults) {
 TEST(SmartCatalogue, DescriptionsKeepTheirBlanksExactly) {
     const SMART_Catalogue catalogue;
     EXPECT_EQ(catalogue.Desc_Of(9),
-              "전원 인가 시간 \r\n\r\n전원이 인가된 시간.\r\n측정 단위는 제조업체마다 다르며, 분 또는 시간으로 표기 될 수 있습니다.");
+              "전원 인가 시간 \r\n\r\n전원이 인가된 시간.\r\n측정 단위는 제조업체마다 다르며, 분 또는 시간으로 표기될 수 있습니다.");
     EXPECT_EQ(catalogue.Desc_Of(224),
-              "로드 마찰 \r\n\r\n기계 부품사이의 마찰 속도.\r\n 이 속성의 값이 높으면, 하드 디스크의 기계적 부분에 문제가 있을 수 있습니다.");
+              "로드 마찰 \r\n\r\n기계 부품 사이의 마찰 속도.\r\n이 속성의 값이 높으면, 하드 디스크의 기계적 부분에 문제가 있을 수 있습니다.");
     EXPECT_EQ(catalogue.Desc_Of(230), "GMR 헤드 진폭");
+}
+
+// Misspellings that were in the texts, and a wrong attribute name.
+TEST(SmartCatalogue, TextsAreSpelledRight) {
+    const SMART_Catalogue catalogue;
+    std::string all;
+    for (int id = 0; id <= SMART_Catalogue::LAST_CATALOGUE_ID; ++id)
+        all += catalogue.Name_Of(id) + "\n" + catalogue.Desc_Of(id) + "\n";
+    for (const char* wrong : {"스핀틀", "시프템", "소유시간", "헤더", "Uncorreactable", "Retire", "있을수"})
+        EXPECT_EQ(all.find(wrong), std::string::npos) << wrong;
+    EXPECT_EQ(catalogue.Name_Of(223), "Load/Unload Retry");
+    EXPECT_NE(catalogue.Desc_Of(4).find("스핀들 모터"), std::string::npos);
 }
 
 TEST(SmartCatalogue, EveryEntryIsFilledAndReloadingChangesNothing) {

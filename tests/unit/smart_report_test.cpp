@@ -22,7 +22,7 @@ TEST(SmartReport, LayoutPaddingAndStatus) {
         {4, 100, 100, 1500, 20},           // a raw count above the threshold passes
     };
     const std::string expected =
-        R + "\r\n\t\t\t\t\t\t   Vantor D-PROBE Ver 1.0 SMART Report  \r\n" + R + "\r\n"
+        R + "\r\n\t\t\t\t\t\t   Vantor D-PROBE Ver " + DPROBE_VERSION + " SMART Report  \r\n" + R + "\r\n"
         "◆ 모 델 명: ST320410A\r\n◆ 시 리 얼: 5FB3QF34\r\n◆ 펌 웨 어: 3.39\r\n"
         "◆ 사 이 즈: 39102336 Sector ( 20 GB )\r\n◆ 버스타입: ATA Drive\r\n" + R + "\r\n\r\n\r\n"
         "\r\n" + R + "\r\n"

@@ -578,7 +578,7 @@ def check_scan_removal(results: Results, c: Checker):
     c.equal(f"deleting {device}'s SCSI device (exit code)", int(deleted), 0)
     c.equal(f"scan of {device} removed under it: exit code ({results.command('scan_removed')})",
             results.rc("scan_removed"), EXIT_DRIVE_LOST)
-    c.true("the scan says the drive went away", "went away" in results.text("scan_removed.err"),
+    c.true("the scan says the drive went away", "분리되었습니다" in results.text("scan_removed.err"),
            results.text("scan_removed.err")[:300])
     scan = results.json("scan_removed")
     reached = scan["start_sector"] + scan["blocks_read"] * block

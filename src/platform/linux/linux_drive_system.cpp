@@ -48,11 +48,8 @@ std::vector<Drive_Entry> Linux_Drive_System::Enumerate() {
     disks.insert(disks.end(), loops.begin(), loops.end());
 
     std::vector<Drive_Entry> drives;
-    for (const std::string& name : disks) {
-        if (static_cast<int>(drives.size()) == MAX_DRIVES)
-            break;
+    for (const std::string& name : disks)
         drives.push_back({static_cast<int>(drives.size()), (options_.dev_root / name).string()});
-    }
     return drives;
 }
 

@@ -18,9 +18,6 @@ struct Linux_Drive_System_Options {
 
 class Linux_Drive_System : public Drive_System {
 public:
-    // At most this many drives get a number, as the drive list has room for.
-    static constexpr int MAX_DRIVES = 30;
-
     explicit Linux_Drive_System(Linux_Drive_System_Options options = {});
 
     // Whole disks of SYSFS/block that hang from a device (sd, nvme, vd, xvd, hd, mmcblk, ...)

@@ -1,0 +1,30 @@
+// Drive health in the Prometheus text exposition format, for the node exporter's textfile
+// collector: one series per drive and metric, labelled with what identifies the drive.
+#pragma once
+
+#include "disk_record.h"
+#include "smart_attributes.h"
+#include "smart_catalogue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dprobe {
+
+// What one pass over one drive found. A drive that did not open keeps only its path.
+struct Drive_Reading {
+    DiskStrcture disk;
+    bool opened = false;
+    std::optional<std::vector<SMART_Info_D>> smart;  // empty when the drive answers no SMART
+    std::int64_t read_at_seconds = 0;                // Unix time of the reading
+};
+
+std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings, const SMART_Catalogue& catalogue);
+
+// A label value as the format writes it: backslash, double quote and line feed escaped,
+// other control characters (text from drives) left out.
+std::string Prometheus_Label_Value(const std::string& text);
+
+} // namespace dprobe
