@@ -13,7 +13,7 @@ struct Explanation {
     bool replaces_catalogue = false;  // the catalogue's text does not fit this kind of drive
 };
 
-const char* const VENDOR_ONLY =
+constexpr const char* VENDOR_ONLY =
     DPROBE_TRANSLATE_NOOP("SMART_Explanations", "제조사 전용 속성 \r\n\r\n제조사만 의미를 공개한 값입니다. 현재값이 임계값보다 크면 정상으로 봅니다.");
 
 constexpr Explanation EXPLANATIONS[] = {
