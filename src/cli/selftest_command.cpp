@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -20,13 +19,6 @@ namespace dprobe {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Progress moves in 10 % steps: ten looks over the drive's recommended polling time see
-// each of them, within bounds that keep a short test responsive and a long one quiet.
-std::chrono::milliseconds Poll_Interval(const Drive_Health& health, Self_Test_Subcommand test) {
-    const std::chrono::milliseconds tenth = std::chrono::minutes(Self_Test_Minutes(health, test)) / 10;
-    return std::clamp<std::chrono::milliseconds>(tenth, 1s, 60s);
-}
 
 // Sleeps up to INTERVAL; false when Ctrl-C came first.
 bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval) {
@@ -95,7 +87,7 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
     Progress_Line line(context.err);
     bool aborted = false;
     for (;;) {
-        if (!Wait_Unless_Stopped(stop, Poll_Interval(health.value(), options.test))) {
+        if (!Wait_Unless_Stopped(stop, Self_Test_Poll_Interval(health.value(), options.test))) {
             // The operator stopped waiting: stop the drive's test too, as promised.
             Start_Self_Test(device, health.value(), SELF_TEST_ABORT);
             aborted = true;

@@ -133,15 +133,21 @@ Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
     return Read_Ata_Health(device);
 }
 
+bool Offers_Self_Test(const Drive_Health& health, Self_Test_Subcommand test) {
+    if (health.nvme)
+        return health.nvme_identity && health.nvme_identity->self_test_supported && test != SELF_TEST_CONVEYANCE;
+    return health.ata && Supports(health.self_test_capabilities, test);
+}
+
 Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test) {
     if (health.nvme) {
-        if (!health.nvme_identity || !health.nvme_identity->self_test_supported || test == SELF_TEST_CONVEYANCE)
+        if (!Offers_Self_Test(health, test))
             return Failure(Failure_Kind::Not_Supported, "the controller offers no such self-test");
         return device.Nvme_Device_Self_Test(test == SELF_TEST_SHORT      ? Nvme_Self_Test_Code::Short
                                             : test == SELF_TEST_EXTENDED ? Nvme_Self_Test_Code::Extended
                                                                          : Nvme_Self_Test_Code::Abort);
     }
-    if (!health.ata || !Supports(health.self_test_capabilities, test))
+    if (!Offers_Self_Test(health, test))
         return Failure(Failure_Kind::Not_Supported, "the drive offers no such self-test");
     auto answer = device.Ata_Execute(Smart_Execute_Offline_Command(test), {});
     if (!answer)
@@ -164,6 +170,18 @@ Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device,
     return execution.Running() ? std::optional<unsigned>(execution.remaining_percent) : std::nullopt;
 }
 
+std::optional<unsigned> Self_Test_Remaining(const Drive_Health& health) {
+    if (health.nvme) {
+        if (!health.nvme->self_test_log)
+            return std::nullopt;
+        const std::optional<unsigned> done = Nvme_Self_Test_Percent_Done(*health.nvme->self_test_log);
+        return done ? std::optional<unsigned>(100 - *done) : std::nullopt;
+    }
+    if (!health.ata || !health.self_test_execution.Running())
+        return std::nullopt;
+    return health.self_test_execution.remaining_percent;
+}
+
 unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test) {
     // NVMe: a short test ends within two minutes; the extended one's time is in Identify.
     constexpr unsigned NVME_SHORT_MINUTES = 2;
@@ -172,6 +190,12 @@ unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test
                    ? std::max(1u, health.nvme_identity->extended_self_test_minutes)
                    : NVME_SHORT_MINUTES;
     return Polling_Minutes(health.self_test_capabilities, test);
+}
+
+std::chrono::milliseconds Self_Test_Poll_Interval(const Drive_Health& health, Self_Test_Subcommand test) {
+    using namespace std::chrono_literals;
+    const std::chrono::milliseconds tenth = std::chrono::milliseconds(std::chrono::minutes(Self_Test_Minutes(health, test))) / 10;
+    return std::clamp<std::chrono::milliseconds>(tenth, 1s, 60s);
 }
 
 } // namespace dprobe

@@ -10,6 +10,7 @@
 #include "self_test_log.h"
 #include "smart_attributes.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -56,12 +57,19 @@ std::optional<Drive_Health> Decode_Health(const Nvme_Health_Capture& capture);
 // why there is no health at all; logs and RETURN STATUS a drive refuses are left out.
 Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device);
 
+// Whether the drive says it has that test (abort: whether it has any).
+bool Offers_Self_Test(const Drive_Health& health, Self_Test_Subcommand test);
 // Starts (or aborts) a self-test: SMART EXECUTE OFF-LINE IMMEDIATE on an ATA drive, Device
 // Self-test on an NVMe drive; refused unless the drive says it has that test.
 Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, Self_Test_Subcommand test);
 // The percent of the running self-test still to do; empty when none runs.
 Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health);
+// The same from what the drive answered when its health was read.
+std::optional<unsigned> Self_Test_Remaining(const Drive_Health& health);
 // How long the drive says a test takes, in minutes (at least 1).
 unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test);
+// How often to look at a running test: progress moves in 10 % steps, so a tenth of its time,
+// within bounds that keep a short test responsive and a long one quiet (1 s to 1 min).
+std::chrono::milliseconds Self_Test_Poll_Interval(const Drive_Health& health, Self_Test_Subcommand test);
 
 } // namespace dprobe

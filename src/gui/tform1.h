@@ -29,6 +29,7 @@ class QCheckBox;
 class QPainter;
 class QTemporaryDir;
 class QTreeWidgetItem;
+class Self_Test_Panel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -164,4 +165,5 @@ private:
     std::unique_ptr<QTemporaryDir> report_folder_;
     std::unique_ptr<Scan_Display> scan_display_;
     std::unique_ptr<Erase_Display> erase_display_;
+    std::unique_ptr<Self_Test_Panel> self_test_panel_;
 };

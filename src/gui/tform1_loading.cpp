@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "drive_button.h"
+#include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -140,6 +141,7 @@ void TForm1::Reset_Lists() {
     ui->RzListView1->clear();
     ui->RzListView2->clear();
     Hide_Verdict();
+    self_test_panel_->Leave_Drive();
     ui->RzComboBox1->clear();
     ui->RzComboBox2->setCurrentIndex(DEFAULT_BLOCK_SIZE_ITEM);
     ui->RzNumericEdit1->SetIntValue(0);

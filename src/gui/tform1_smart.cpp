@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "health_verdict.h"
 #include "nvme_health_fields.h"
+#include "self_test_panel.h"
 #include "smart_attributes.h"
 #include "smart_explanations.h"
 #include "smart_raw_value.h"
@@ -88,6 +89,7 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
         Show_Status_Labels(Disk_Probe.SMART_List);
     }
     Show_Verdict(health.verdict);
+    self_test_panel_->Show_Drive(disk.Device_Path, health);
     return true;
 }
 

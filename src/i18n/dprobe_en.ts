@@ -1316,6 +1316,47 @@ How often the drive sensed a fall and parked its heads. If it rises on a laptop 
     </message>
 </context>
 <context>
+    <name>Self_Test_Panel</name>
+    <message>
+        <source>자가 검사는 디스크 안에서 계속 진행됩니다.<byte value="xd"/>
+결과는 나중에 이 디스크의 자가 검사 기록에서 볼 수 있습니다.</source>
+        <translation>The self-test goes on inside the disk.<byte value="xd"/>
+Its result will be in this disk&apos;s self-test log later.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 시작하는 중입니다...</source>
+        <translation>Starting the self-test...</translation>
+    </message>
+    <message>
+        <source>자가 검사를 시작할 수 없습니다: %1</source>
+        <translation>The self-test cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지할 수 없습니다: %1</source>
+        <translation>The self-test cannot be stopped: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다.</source>
+        <translation>Self-test stopped.</translation>
+    </message>
+    <message>
+        <source>디스크가 응답하지 않습니다: %1</source>
+        <translation>The disk does not answer: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다: %1</source>
+        <translation>The self-test has ended: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다.</source>
+        <translation>The self-test has ended.</translation>
+    </message>
+    <message>
+        <source>자가 검사 진행 중: 남은 양 %1%</source>
+        <translation>Self-test running: %1% remaining</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Vantor D-PROBE</source>
@@ -2210,6 +2251,46 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
     <message>
         <source>드라이브가 보고한 값에서 문제를 찾지 못했습니다.</source>
         <translation>No problem was found in the values the drive reported.</translation>
+    </message>
+    <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>짧은 검사</source>
+        <translation>Short test</translation>
+    </message>
+    <message>
+        <source>확장 검사</source>
+        <translation>Extended test</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>남음</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>사용시간</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>첫 오류 LBA</source>
+        <translation>First error LBA</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,21 @@ TEST(Start_Self_Test, Nvme_Device_Self_Test_Where_The_Controller_Offers_It) {
     EXPECT_FALSE(Start_Self_Test(device, with.value(), SELF_TEST_CONVEYANCE));
     EXPECT_EQ(Self_Test_Remaining(device, with.value()).value(), 70u);
     EXPECT_EQ(Self_Test_Minutes(with.value(), SELF_TEST_SHORT), 2u);
+    // What the health read said: the test was running then.
+    EXPECT_EQ(Self_Test_Remaining(with.value()), 70u);
+    EXPECT_TRUE(Offers_Self_Test(with.value(), SELF_TEST_SHORT));
+    EXPECT_FALSE(Offers_Self_Test(without.value(), SELF_TEST_SHORT));
+}
+
+// A tenth of the test's time, within 1 s and 1 min: 2 minutes are looked at every 12 s.
+TEST(Self_Test_Poll_Interval, ATenthOfTheTestTimeWithinBounds) {
+    using namespace std::chrono_literals;
+    Drive_Health health;
+    health.ata.emplace();
+    for (const auto& [minutes, interval] : {std::pair{0u, 6s}, {2u, 12s}, {95u, 60s}}) {
+        health.self_test_capabilities.short_minutes = minutes;
+        EXPECT_EQ(Self_Test_Poll_Interval(health, SELF_TEST_SHORT), interval) << minutes;
+    }
 }
 
 } // namespace
