@@ -27,13 +27,15 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures once, then rebuilds only what changed; the compiler's output is shown on failure.
+# Configures once (with any further cmake arguments), then rebuilds only what changed; the
+# compiler's output is shown on failure.
 build_project() {
   local build_dir=${1:-build}
+  shift || true
   mkdir -p "$build_dir"
   if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     echo "Configuring in $build_dir ..." >&2
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log" 2>&1 ||
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$build_dir/configure.log" 2>&1 ||
       { cat "$build_dir/configure.log" >&2; return 1; }
   fi
   echo "Building in $build_dir ..." >&2

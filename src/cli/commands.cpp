@@ -8,17 +8,18 @@
 #include "health_json.h"
 #include "health_text.h"
 #include "identify_data.h"
+#include "new_file.h"
 #include "query_disk.h"
+#include "small_file.h"
 #include "text_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QSaveFile>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <unistd.h>
 
 namespace dprobe {
@@ -32,93 +33,61 @@ bool Refused_For_Rights(const Device_Error& error) {
 }
 
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
-void Explain_Refusal(Cli_Context& context) {
+QString Refusal_Explanation() {
     if (::geteuid() != 0)
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR)
-                    << QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)") << "\n";
-    else
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다") << "\n";
+        return QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR) +
+               QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)");
+    return QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다");
 }
 
-void Print_Json(Cli_Context& context, const QJsonValue& value) {
-    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    context.out << document.toJson(QJsonDocument::Indented);
-}
-
-void Explain_Open_Failure(Cli_Context& context, const std::string& path, const Device_Error& error) {
-    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
-                                     .arg(QString::fromStdString(path), QString::fromStdString(error.Describe()))
-                << "\n";
-    if (Refused_For_Rights(error))
-        Explain_Refusal(context);
-}
-
-// Resolves DRIVE and makes sure it opens, saying why when it does not.
+// Resolves DRIVE and makes sure it opens; says why (Fail) when it does not.
 std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const QString& drive) {
     auto resolved = context.drives.Resolve(drive.toStdString());
     if (!resolved) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive)
-                    << "\n";
+        context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1번 디스크가 없습니다 ('dprobe list' 참고)").arg(drive));
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
     if (!device) {
-        Explain_Open_Failure(context, resolved->path, device.error());
+        QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                              .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));
+        if (Refused_For_Rights(device.error()))
+            message += "; " + Refusal_Explanation();
+        context.Fail(EXIT_NO_DRIVE, message);
         return std::nullopt;
     }
     return resolved;
 }
 
-// The whole file when it holds at most MOST bytes and SIZE_FITS accepts its size.
+// A captured block or log page of at most MOST bytes whose size SIZE_FITS accepts; a file of
+// another size or kind is refused before it is read. EXPECTED names what it should hold.
 template <typename Size_Fits>
-std::optional<std::vector<std::uint8_t>> Read_Capture_File(Cli_Context& context, const QString& path, qint64 most,
-                                                          Size_Fits size_fits, const QString& expected) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2").arg(path, file.errorString())
-                    << "\n";
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(most + 1);
-    if (bytes.size() > most || !size_fits(bytes.size())) {
-        const QString size = bytes.size() > most ? QCoreApplication::translate("dprobe", "그보다 많은 ")
-                                                 : QString::number(bytes.size());
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1은(는) %2 아니라 %3바이트입니다").arg(path, expected, size)
-                    << "\n";
-        return std::nullopt;
-    }
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+Device_Result<std::vector<std::uint8_t>> Read_Capture_File(const QString& path, std::size_t most, Size_Fits size_fits,
+                                                          const QString& expected) {
+    const auto bytes = Read_Small_File(path.toStdString(), most);
+    if (!bytes)
+        return bytes.error();
+    if (!size_fits(bytes.value().size()))
+        return Failure(Failure_Kind::Other, QCoreApplication::translate("dprobe", "%1은(는) %2 아니라 %3바이트입니다")
+                                                .arg(path, expected)
+                                                .arg(bytes.value().size())
+                                                .toStdString());
+    return std::vector<std::uint8_t>(bytes.value().begin(), bytes.value().end());
 }
 
-std::optional<Ata_Block> Read_Block_File(Cli_Context& context, const QString& path) {
-    const auto bytes = Read_Capture_File(context, path, ATA_BLOCK_SIZE, [](qint64 n) { return n == qint64(ATA_BLOCK_SIZE); },
+// A captured 512-byte block.
+Device_Result<Ata_Block> Read_Block_File(const QString& path) {
+    const auto bytes = Read_Capture_File(path, ATA_BLOCK_SIZE, [](std::size_t n) { return n == ATA_BLOCK_SIZE; },
                                          QCoreApplication::translate("dprobe", "512바이트 블록이"));
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     Ata_Block block{};
-    std::copy(bytes->begin(), bytes->end(), block.begin());
+    std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
     return block;
 }
 
-bool Write_Capture_File(Cli_Context& context, const QString& path, std::span<const std::uint8_t> bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()) &&
-        file.commit())
-        return true;
-    context.err << "dprobe: " << QCoreApplication::translate("dprobe", "%1을(를) 쓸 수 없습니다: %2").arg(path, file.errorString())
-                << "\n";
-    return false;
-}
-
-// An optional capture: absent when NAME is empty, an error (empty outer) when it does not read.
-template <typename Reader>
-bool Read_Optional(const QString& name, Reader read, auto& into) {
-    if (name.isEmpty())
-        return true;
-    into = read(name);
-    return into.has_value();
+std::string_view Bytes_Of(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 } // namespace
@@ -128,10 +97,8 @@ int Run_List(Cli_Context& context) {
     if (found.Disk_Table.empty()) {
         for (const Drive_Entry& entry : context.drives.Enumerate()) {
             auto device = context.drives.Open(entry.path, Open_Mode{});
-            if (!device && Refused_For_Rights(device.error())) {
-                Explain_Refusal(context);
-                return EXIT_NO_DRIVE;
-            }
+            if (!device && Refused_For_Rights(device.error()))
+                return context.Fail(EXIT_NO_DRIVE, Refusal_Explanation());
         }
     }
     QJsonArray list;
@@ -143,7 +110,7 @@ int Run_List(Cli_Context& context) {
             Print_List_Entry(context.out, disk, partitions);
     }
     if (context.json)
-        Print_Json(context, list);
+        Print_Json(context.out, list);
     else if (found.Disk_Table.empty())
         context.out << QCoreApplication::translate("dprobe", "디스크를 찾지 못했습니다.") << "\n";
     return EXIT_DONE;
@@ -165,7 +132,7 @@ int Run_Info(Cli_Context& context, const QString& drive) {
     if (!queried)
         return EXIT_NO_DRIVE;
     if (context.json)
-        Print_Json(context, Identify_Json(queried->disk));
+        Print_Json(context.out, Identify_Json(queried->disk));
     else
         Print_Info(context.out, queried->disk);
     return EXIT_DONE;
@@ -176,72 +143,84 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
     if (!resolved)
         return EXIT_NO_DRIVE;
     D_PROBE probe(context.drives);
-    if (!probe.Read_SMART(resolved->path)) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
-                           .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure))
-                    << "\n";
-        return EXIT_NO_SMART;
-    }
+    if (!probe.Read_SMART(resolved->path))
+        return context.Fail(EXIT_NO_SMART, QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
+                                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure)));
     const SMART_Catalogue catalogue;
     if (context.json)
-        Print_Json(context, Drive_Health_Json(probe.Health, catalogue));
+        Print_Json(context.out, Drive_Health_Json(probe.Health, catalogue));
     else
         Print_Drive_Health(context.out, probe.Health, catalogue);
     return probe.Health.verdict.level == Health_Level::Bad ? EXIT_UNHEALTHY : EXIT_DONE;
 }
 
 int Run_Decode(Cli_Context& context, const Decode_Files& files) {
-    const auto block = [&](const QString& path) { return Read_Block_File(context, path); };
-    const auto page = [&](qint64 most, auto fits, const QString& expected) {
-        return [&context, most, fits, expected](const QString& path) {
-            return Read_Capture_File(context, path, most, fits, expected);
-        };
+    std::optional<Device_Error> problem;  // the first capture that did not read
+    // Reads the capture NAME into INTO when it is given.
+    const auto read = [&](const QString& name, auto reader, auto& into) {
+        if (name.isEmpty() || problem)
+            return;
+        auto result = reader(name);
+        if (result)
+            into = std::move(result.value());
+        else
+            problem = result.error();
+    };
+    const auto failed = [&](const Device_Error& error) {
+        return context.Fail(EXIT_FAILED, QString::fromStdString(error.Describe()));
+    };
+    const auto page = [](std::size_t most, auto fits, const QString& expected) {
+        return [most, fits, expected](const QString& path) { return Read_Capture_File(path, most, fits, expected); };
     };
     const SMART_Catalogue catalogue;
 
     if (!files.nvme_health.isEmpty()) {
         Nvme_Health_Capture capture;
         std::optional<std::vector<std::uint8_t>> health;
-        const auto whole_entries = [](qint64 n) { return n > 0 && n % qint64(NVME_ERROR_ENTRY_SIZE) == 0; };
-        if (!Read_Optional(files.nvme_health,
-                           page(NVME_HEALTH_LOG_SIZE, [](qint64 n) { return n == 512; }, QCoreApplication::translate("dprobe", "512바이트 로그 페이지가")), health) ||
-            !Read_Optional(files.nvme_error_log,
-                           page(256 * NVME_ERROR_ENTRY_SIZE, whole_entries, QCoreApplication::translate("dprobe", "64바이트 오류 항목의 배수가")),
-                           capture.error_log) ||
-            !Read_Optional(files.nvme_self_test_log,
-                           page(NVME_SELF_TEST_LOG_SIZE, [](qint64 n) { return n == NVME_SELF_TEST_LOG_SIZE; },
-                                QCoreApplication::translate("dprobe", "564바이트 자가 검사 로그가")),
-                           capture.self_test_log))
-            return EXIT_FAILED;
+        const auto whole_entries = [](std::size_t n) { return n > 0 && n % NVME_ERROR_ENTRY_SIZE == 0; };
+        read(files.nvme_health,
+             page(NVME_HEALTH_LOG_SIZE, [](std::size_t n) { return n == NVME_HEALTH_LOG_SIZE; },
+                  QCoreApplication::translate("dprobe", "512바이트 로그 페이지가")),
+             health);
+        read(files.nvme_error_log,
+             page(256 * NVME_ERROR_ENTRY_SIZE, whole_entries, QCoreApplication::translate("dprobe", "64바이트 오류 항목의 배수가")),
+             capture.error_log);
+        read(files.nvme_self_test_log,
+             page(NVME_SELF_TEST_LOG_SIZE, [](std::size_t n) { return n == NVME_SELF_TEST_LOG_SIZE; },
+                  QCoreApplication::translate("dprobe", "564바이트 자가 검사 로그가")),
+             capture.self_test_log);
+        if (problem)
+            return failed(*problem);
         capture.health_log = std::move(*health);
         const Drive_Health decoded = *Decode_Health(capture);
         if (context.json)
-            Print_Json(context, QJsonObject{{"identify", QJsonValue::Null}, {"smart", Drive_Health_Json(decoded, catalogue)}});
+            Print_Json(context.out, QJsonObject{{"identify", QJsonValue::Null}, {"smart", Drive_Health_Json(decoded, catalogue)}});
         else
             Print_Drive_Health(context.out, decoded, catalogue);
         return EXIT_DONE;
     }
 
-    const auto identify = Read_Block_File(context, files.identify);
+    const auto identify = Read_Block_File(files.identify);
     if (!identify)
-        return EXIT_FAILED;
-    const Ata_Block stored = Exchange_Word_Bytes(*identify);
+        return failed(identify.error());
+    const Ata_Block stored = Exchange_Word_Bytes(identify.value());
 
     std::optional<Drive_Health> health;
     if (!files.smart.isEmpty()) {
         Ata_Health_Capture capture;
         std::optional<Ata_Block> data;
-        if (!Read_Optional(files.smart, block, data) || !Read_Optional(files.thresholds, block, capture.smart_thresholds) ||
-            !Read_Optional(files.self_test_log, block, capture.self_test_log) ||
-            !Read_Optional(files.error_log, block, capture.error_log))
-            return EXIT_FAILED;
+        read(files.smart, Read_Block_File, data);
+        read(files.thresholds, Read_Block_File, capture.smart_thresholds);
+        read(files.self_test_log, Read_Block_File, capture.self_test_log);
+        read(files.error_log, Read_Block_File, capture.error_log);
+        if (problem)
+            return failed(*problem);
         capture.smart_data = *data;
         health = Decode_Health(capture);
     }
 
     if (context.json) {
-        Print_Json(context, QJsonObject{
+        Print_Json(context.out, QJsonObject{
             {"identify", Decoded_Identify_Json(stored)},
             {"smart", health ? QJsonValue(Drive_Health_Json(*health, catalogue)) : QJsonValue(QJsonValue::Null)},
         });
@@ -261,30 +240,32 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
         return EXIT_NO_DRIVE;
     using Files = Drive_Capture_Files;
     const QDir dir(folder);
-    for (const char* name : {Files::IDENTIFY, Files::SMART_DATA, Files::SMART_THRESHOLDS, Files::SMART_STATUS,
-                             Files::SELF_TEST_LOG, Files::ERROR_LOG, Files::NVME_IDENTIFY_CONTROLLER,
-                             Files::NVME_IDENTIFY_NAMESPACE, Files::NVME_HEALTH, Files::NVME_ERROR_LOG,
-                             Files::NVME_SELF_TEST_LOG}) {
-        if (dir.exists(name)) {
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name))
-                        << "\n";
-            return EXIT_FAILED;
-        }
-    }
-    if (!QDir().mkpath(folder)) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder) << "\n";
-        return EXIT_FAILED;
-    }
+    const char* const names[] = {Files::IDENTIFY, Files::SMART_DATA, Files::SMART_THRESHOLDS, Files::SMART_STATUS,
+                                 Files::SELF_TEST_LOG, Files::ERROR_LOG, Files::NVME_IDENTIFY_CONTROLLER,
+                                 Files::NVME_IDENTIFY_NAMESPACE, Files::NVME_HEALTH, Files::NVME_ERROR_LOG,
+                                 Files::NVME_SELF_TEST_LOG};
+    for (const char* name : names)
+        if (QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink())
+            return context.Fail(EXIT_FAILED,
+                                QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name)));
+    if (!QDir().mkpath(folder))
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "폴더 %1을(를) 만들 수 없습니다").arg(folder));
 
     const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
     D_PROBE probe(context.drives);
     probe.Read_SMART(resolved->path);
     const Drive_Health& health = probe.Health;
 
-    bool complete = true;
+    // The names are what 'decode' and the image drives read: a name that is taken is a
+    // failure, never a file under another name.
+    QJsonArray written;
+    QStringList problems;
     const auto save = [&](const char* name, std::span<const std::uint8_t> bytes) {
-        complete &= Write_Capture_File(context, dir.filePath(name), bytes);
+        const auto path = Write_New_File(folder.toStdString(), name, Bytes_Of(bytes), If_Name_Taken::Fail);
+        if (path)
+            written.append(QString::fromStdString(path.value()));
+        else
+            problems << QString::fromStdString(path.error().Describe());
     };
     if (health.nvme) {
         const Nvme_Health_Capture& nvme = *health.nvme;
@@ -298,20 +279,16 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
         if (nvme.self_test_log)
             save(Files::NVME_SELF_TEST_LOG, *nvme.self_test_log);
     } else {
-        const Ata_Block no_answer{};
-        if (disk.Identify_Data != no_answer) {
-            const Ata_Block identify = Exchange_Word_Bytes(disk.Identify_Data);
-            save(Files::IDENTIFY, identify);
-        } else {
-            context.err << "dprobe: " << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다") << "\n";
-            complete = false;
-        }
+        if (disk.Identify_Data != Ata_Block{})
+            save(Files::IDENTIFY, Exchange_Word_Bytes(disk.Identify_Data));
+        else
+            problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
         if (health.ata && health.ata->smart_thresholds) {
             const Ata_Health_Capture& ata = *health.ata;
             save(Files::SMART_DATA, ata.smart_data);
             save(Files::SMART_THRESHOLDS, *ata.smart_thresholds);
             if (ata.smart_status != Smart_Status::Unknown) {
-                const std::string status = Smart_Status_Key(ata.smart_status);
+                const std::string_view status = Smart_Status_Key(ata.smart_status);
                 save(Files::SMART_STATUS, std::span(reinterpret_cast<const std::uint8_t*>(status.data()), status.size()));
             }
             if (ata.self_test_log)
@@ -319,18 +296,25 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
             if (ata.error_log)
                 save(Files::ERROR_LOG, *ata.error_log);
         } else {
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure))
-                        << "\n";
-            complete = false;
+            problems << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure));
         }
     }
-    if (!context.json)
-        context.out << (complete ? QCoreApplication::translate("dprobe", "%1에 저장했습니다")
-                                 : QCoreApplication::translate("dprobe", "디스크가 응답한 것을 %1에 저장했습니다"))
-                              .arg(folder)
-                    << "\n";
-    return complete ? EXIT_DONE : EXIT_FAILED;
+
+    if (context.json) {
+        QJsonObject result{{"folder", folder}, {"files", written}};
+        if (!problems.isEmpty())
+            result["error"] = Error_Json(EXIT_FAILED, problems.join("; "));
+        Print_Json(context.out, result);
+    }
+    for (const QString& problem : problems)
+        context.err << "dprobe: " << problem << "\n";
+    if (!context.json) {
+        for (const QJsonValue& path : written)
+            context.out << QCoreApplication::translate("dprobe", "%1에 저장했습니다").arg(path.toString()) << "\n";
+        if (written.isEmpty())
+            context.out << QCoreApplication::translate("dprobe", "아무것도 저장하지 못했습니다.") << "\n";
+    }
+    return problems.isEmpty() ? EXIT_DONE : EXIT_FAILED;
 }
 
 } // namespace dprobe

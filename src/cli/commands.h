@@ -1,6 +1,7 @@
 // The verbs of `dprobe`. Each returns an Exit_Code; results go to `out`, messages to `err`.
 #pragma once
 
+#include "cli_output.h"
 #include "disk_record.h"
 #include "drive_inventory.h"
 #include "drive_resolver.h"
@@ -19,6 +20,9 @@ struct Cli_Context {
     QTextStream& out;
     QTextStream& err;
     bool json = false;
+
+    // Says why the verb failed (on stdout too under --json) and returns exit_code.
+    int Fail(int exit_code, const QString& message) { return Print_Failure(out, err, json, exit_code, message); }
 };
 
 // A drive a verb works on: where it is and what it is, the system's inventory merged in.
@@ -26,7 +30,7 @@ struct Queried_Drive {
     Drive_Resolver::Resolved where;
     DiskStrcture disk;
 };
-// Empty, after saying why on stderr, when there is no such drive or it does not open.
+// Empty, after saying why (Fail with EXIT_NO_DRIVE), when there is no such drive or it does not open.
 std::optional<Queried_Drive> Query_Drive(Cli_Context& context, const QString& drive);
 
 int Run_List(Cli_Context& context);

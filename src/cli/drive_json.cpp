@@ -1,5 +1,6 @@
 #include "drive_json.h"
 
+#include "cli_output.h"
 #include "erase_guard.h"
 #include "feature_table.h"
 #include "identify_data.h"
@@ -17,12 +18,10 @@ QJsonValue Text_Or_Null(const std::optional<std::string>& text) {
 }
 
 QJsonValue Number_Or_Null(const std::optional<std::uint64_t>& value) {
-    return value ? QJsonValue(static_cast<qint64>(*value)) : QJsonValue(QJsonValue::Null);
+    return value ? Json_Unsigned(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonValue Number(std::uint64_t value) {
-    return QJsonValue(static_cast<qint64>(value));
-}
+QJsonValue Number(std::uint64_t value) { return Json_Unsigned(value); }
 
 // The rate in rpm as the drive reports it (the record keeps only its low byte, enough to
 // tell solid state); 1 for solid state known otherwise, 0 when nothing says.
@@ -41,6 +40,7 @@ QJsonObject Identify_Decoding(const Ata_Block& stored) {
     json["udma"] = Text_Or_Null(Udma_Mode_Text(stored));
     json["interface"] = Text_Or_Null(Interface_Text(stored));
     json["ata_level"] = Text_Or_Null(Ata_Level_Text(stored));
+    json["identify_checksum"] = Identify_Checksum_Name(Check_Identify_Checksum(stored));
     return json;
 }
 

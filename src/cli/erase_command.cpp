@@ -7,12 +7,12 @@
 #include "dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
+#include "new_file.h"
 #include "progress_line.h"
 #include "report_file.h"
 #include "time_format.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,15 +56,17 @@ public:
             {".json", QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString()},
         };
         for (const auto& [extension, bytes] : files) {
-            const QString path =
-                QDir(report_folder_).filePath(QString::fromStdString(Erase_Report_File_Name(now, disk_.Model, extension)));
-            std::string error;
-            if (!Write_New_File(path.toStdString(), bytes, error)) {
-                context_.err << "dprobe: " << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error)) << "\n";
+            const auto written = Write_New_File(report_folder_.toStdString(),
+                                                Erase_Report_File_Name(now, disk_.Model, extension), bytes);
+            if (!written) {
+                context_.err << "dprobe: "
+                             << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
+                                    .arg(QString::fromStdString(written.error().Describe()))
+                             << "\n";
                 report_failed_ = true;
                 return;
             }
-            report_files_ << path;
+            report_files_ << QString::fromStdString(written.value());
         }
     }
 
@@ -114,8 +116,8 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
             {"path", report.path},
             {"method", report.method},
             {"completed", report.Succeeded()},
-            {"blocks_written", report.outcome ? static_cast<qint64>(report.outcome->blocks_written) : 0},
-            {"blocks_failed", report.outcome ? static_cast<qint64>(report.outcome->blocks_failed) : 0},
+            {"blocks_written", Json_Unsigned(report.outcome ? report.outcome->blocks_written : 0)},
+            {"blocks_failed", Json_Unsigned(report.outcome ? report.outcome->blocks_failed : 0)},
             {"elapsed_seconds",
              report.outcome ? (report.outcome->end_time - report.outcome->start_time) * 86400.0 : 0.0},
             {"verify", QJsonValue::Null},
@@ -126,7 +128,7 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
         if (report.outcome && !report.outcome->failure.empty())
             json["failure"] = QString::fromStdString(report.outcome->failure);
         json["report_files"] = QJsonArray::fromStringList(report.report_files);
-        context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+        Print_Json(context.out, json);
         return;
     }
     if (report.refused) {
@@ -210,7 +212,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     engine.Erase_Mode = options.quick ? QUICK_ERASE : 0;
     engine.Verify = options.verify;
     {
-        const Interrupt_Stop ctrl_c(engine.Stop_Request);
+        const Interrupt_Stop stop_on_signal(engine.Stop_Request, context.json);
         engine.Execute();
         report.outcome = &engine.Outcome();
         report.refused = engine.Outcome().refusal;

@@ -1,26 +1,69 @@
 #include "interrupt_stop.h"
 
+#include "cli_output.h"
+#include "exit_codes.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <unistd.h>
+
 namespace dprobe {
 
 namespace {
 
-std::atomic<bool>* stop_on_interrupt = nullptr;
+const char* const ABORT_MESSAGE = QT_TRANSLATE_NOOP(
+    "dprobe", "두 번째 신호로 즉시 멈췄습니다: 디스크가 마지막 읽기나 쓰기를 끝내지 못해 요약과 보고서를 쓰지 않았습니다");
 
-extern "C" void Stop_On_Interrupt(int) {
-    if (stop_on_interrupt)
-        stop_on_interrupt->store(true);
+std::atomic<bool>* stop_on_signal = nullptr;
+std::atomic<int> signals_received{0};  // lock-free: safe in a handler
+bool abort_as_json = false;
+// Made before any signal: a handler may only write bytes that already exist.
+QByteArray abort_text;
+QByteArray abort_json;
+
+void Write_All(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written <= 0)
+            return;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+extern "C" void Stop_On_Signal(int) {
+    if (signals_received.fetch_add(1) == 0) {
+        if (stop_on_signal)
+            stop_on_signal->store(true);
+        return;
+    }
+    Write_All(STDERR_FILENO, abort_text.constData(), static_cast<std::size_t>(abort_text.size()));
+    if (abort_as_json)
+        Write_All(STDOUT_FILENO, abort_json.constData(), static_cast<std::size_t>(abort_json.size()));
+    ::_exit(EXIT_STOPPED);
 }
 
 } // namespace
 
-Interrupt_Stop::Interrupt_Stop(std::atomic<bool>& stop_flag) {
-    stop_on_interrupt = &stop_flag;
-    previous_ = std::signal(SIGINT, Stop_On_Interrupt);
+Interrupt_Stop::Interrupt_Stop(std::atomic<bool>& stop_flag, bool json) {
+    const QString message = QCoreApplication::translate("dprobe", ABORT_MESSAGE);
+    abort_text = ("\ndprobe: " + message + "\n").toUtf8();
+    abort_json = QJsonDocument(QJsonObject{{"error", Error_Json(EXIT_STOPPED, message)}}).toJson();
+    abort_as_json = json;
+    signals_received.store(0);
+    stop_on_signal = &stop_flag;
+    struct sigaction action {};
+    action.sa_handler = Stop_On_Signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // the engines' reads and writes go on until they see the flag
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(SIGNALS[i], &action, &previous_[i]);
 }
 
 Interrupt_Stop::~Interrupt_Stop() {
-    std::signal(SIGINT, previous_);
-    stop_on_interrupt = nullptr;
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(SIGNALS[i], &previous_[i], nullptr);
+    stop_on_signal = nullptr;
 }
 
 } // namespace dprobe

@@ -1,4 +1,7 @@
-// Ctrl-C stops long work the way the window's stop button does: it sets the work's stop flag.
+// Ctrl-C, SIGTERM (a service stop) and SIGHUP (a closed terminal) stop long work the way the
+// window's stop button does: the work's stop flag is set and it ends at the next block, with
+// its summary and report. A second signal means the work did not stop (a read or write that
+// never returns): the process then ends at once, saying so, with the stopped exit code.
 #pragma once
 
 #include <atomic>
@@ -8,13 +11,15 @@ namespace dprobe {
 
 class Interrupt_Stop {
 public:
-    explicit Interrupt_Stop(std::atomic<bool>& stop_flag);
+    // `json`: the immediate end also prints {"error": ...} on stdout, the only output then.
+    Interrupt_Stop(std::atomic<bool>& stop_flag, bool json);
     ~Interrupt_Stop();
     Interrupt_Stop(const Interrupt_Stop&) = delete;
     Interrupt_Stop& operator=(const Interrupt_Stop&) = delete;
 
 private:
-    void (*previous_)(int);
+    static constexpr int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction previous_[3] = {};
 };
 
 } // namespace dprobe

@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "interrupt_stop.h"
+#include "new_file.h"
 #include "progress_line.h"
 #include "report_file.h"
 #include "scan_engine.h"
@@ -12,8 +13,9 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
+#include <utility>
 
 namespace dprobe {
 
@@ -55,54 +57,58 @@ public:
         if (report_folder_.isEmpty())
             return;
         const std::string name = Scan_Report_File_Name(Decode_Date_Time(Local_Wall_Clock().Now()), disk_.Model);
-        const std::string path = QDir(report_folder_).filePath(QString::fromStdString(name)).toStdString();
         const std::string text = Build_Scan_Report(outcome, disk_, Report_Layout::Kept, Iso_Date_Time_Text);
-        std::string error;
-        if (Write_Utf16_File(path, text, error))
-            report_path_ = QString::fromStdString(path);
+        const auto written = Write_New_File(report_folder_.toStdString(), name, Utf16_File_Bytes(text));
+        if (written)
+            report_path_ = QString::fromStdString(written.value());
         else
-            context_.err << "dprobe: "
-                         << QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1").arg(QString::fromStdString(error))
-                         << "\n";
+            report_error_ = QCoreApplication::translate("dprobe", "보고서를 쓰지 못했습니다: %1")
+                                .arg(QString::fromStdString(written.error().Describe()));
     }
 
     const QString& Report_Path() const { return report_path_; }
+    const QString& Report_Error() const { return report_error_; }
 
 private:
     Cli_Context& context_;
     const DiskStrcture& disk_;
     QString report_folder_;
     QString report_path_;
+    QString report_error_;
     Progress_Line line_;
 };
 
 QJsonArray Sector_List(const std::vector<std::uint64_t>& sectors) {
     QJsonArray list;
     for (std::uint64_t sector : sectors)
-        list.append(static_cast<qint64>(sector));
+        list.append(Json_Unsigned(sector));
     return list;
 }
 
-void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path) {
+// The summary; `error` (exit code and message) when the scan ran but the job failed.
+void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path,
+                   const std::optional<std::pair<int, QString>>& error) {
     const Scan_Outcome& outcome = engine.Outcome();
     if (context.json) {
         QJsonArray counts;
         for (std::uint64_t count : outcome.counts)
-            counts.append(static_cast<qint64>(count));
-        const QJsonObject json{
+            counts.append(Json_Unsigned(count));
+        QJsonObject json{
             {"path", QString::fromStdString(outcome.device_path)},
-            {"start_sector", static_cast<qint64>(outcome.start_sector)},
-            {"end_sector", static_cast<qint64>(outcome.end_sector)},
-            {"block_sectors", static_cast<qint64>(outcome.block_bytes / 512)},
+            {"start_sector", Json_Unsigned(outcome.start_sector)},
+            {"end_sector", Json_Unsigned(outcome.end_sector)},
+            {"block_sectors", Json_Unsigned(outcome.block_bytes / 512)},
             {"completed", outcome.completed},
-            {"blocks_read", static_cast<qint64>(outcome.blocks_processed)},
+            {"blocks_read", Json_Unsigned(outcome.blocks_processed)},
             {"class_counts", counts},
             {"bad_blocks", Sector_List(outcome.bad_block_sectors)},
             {"slow_blocks", Sector_List(outcome.slow_block_sectors)},
             {"elapsed_seconds", (outcome.end_time - outcome.start_time) * 86400.0},
             {"report", report_path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(report_path)},
         };
-        context.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+        if (error)
+            json["error"] = Error_Json(error->first, error->second);
+        Print_Json(context.out, json);
         return;
     }
     context.out << (outcome.completed ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
@@ -139,25 +145,22 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
 
     const quint64 start = options.start_sector.value_or(0);
     const quint64 end = options.end_sector.value_or(disk.Total_Sector);
-    if (start >= end || end > disk.Total_Sector) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
-                           .arg(disk.Total_Sector)
-                    << "\n";
-        return EXIT_USAGE;
-    }
+    if (start >= end || end > disk.Total_Sector)
+        return context.Fail(
+            EXIT_USAGE,
+            Usage_Message("scan", QCoreApplication::translate(
+                                      "dprobe", "범위는 시작 < 끝 <= %1이어야 합니다 (디스크의 섹터 수; 끝 섹터는 읽지 않습니다)")
+                                      .arg(disk.Total_Sector)));
     if (!options.report_folder.isEmpty()) {
         // Found out now, not after hours of scanning: the folder must take a file.
         QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
-        if (!QDir(options.report_folder).exists() || !probe.open()) {
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                               .arg(options.report_folder,
-                                    QDir(options.report_folder).exists() ? probe.errorString()
-                                                                         : QCoreApplication::translate("dprobe", "폴더가 없습니다"))
-                        << "\n";
-            return EXIT_USAGE;
-        }
+        if (!QDir(options.report_folder).exists() || !probe.open())
+            return context.Fail(EXIT_USAGE,
+                                Usage_Message("scan", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                                                          .arg(options.report_folder,
+                                                               QDir(options.report_folder).exists()
+                                                                   ? probe.errorString()
+                                                                   : QCoreApplication::translate("dprobe", "폴더가 없습니다"))));
     }
 
     Steady_Millisecond_Clock milliseconds;
@@ -172,30 +175,27 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     engine.Block_Bytes = options.block_sectors * 512;
 
     {
-        const Interrupt_Stop ctrl_c(engine.Stop_Request);
+        const Interrupt_Stop stop_on_signal(engine.Stop_Request, context.json);
         engine.Execute();
     }
 
     const Scan_Outcome& outcome = engine.Outcome();
-    if (!outcome.open_error.empty()) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
-                           .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error))
-                    << "\n";
-        return EXIT_NO_DRIVE;
-    }
-    Print_Summary(context, engine, view.Report_Path());
-    if (outcome.drive_lost) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었습니다. 섹터 %1에서 검사를 멈췄습니다")
-                           .arg(outcome.start_sector + outcome.blocks_processed * outcome.block_bytes / 512)
-                    << "\n";
-        return EXIT_FAILED;
+    if (!outcome.open_error.empty())
+        return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
+                                               .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error)));
+    std::optional<std::pair<int, QString>> error;
+    if (outcome.drive_lost)
+        error = {EXIT_FAILED, QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었습니다. 섹터 %1에서 검사를 멈췄습니다")
+                                  .arg(outcome.Stop_Sector())};
+    else if (!view.Report_Error().isEmpty())  // the report asked for is missing: the job is not done
+        error = {EXIT_FAILED, view.Report_Error()};
+    Print_Summary(context, engine, view.Report_Path(), error);
+    if (error) {
+        context.err << "dprobe: " << error->second << "\n";
+        return error->first;
     }
     if (!outcome.completed)
         return EXIT_STOPPED;
-    if (!options.report_folder.isEmpty() && view.Report_Path().isEmpty())
-        return EXIT_FAILED;  // the report asked for is missing: the job is not done
     return outcome.counts[BAD_CLASS] ? EXIT_BAD_BLOCKS : EXIT_DONE;
 }
 

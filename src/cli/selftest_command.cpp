@@ -8,7 +8,6 @@
 #include "progress_line.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
 #include <chrono>
@@ -49,28 +48,22 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         return EXIT_NO_DRIVE;
     auto opened = context.drives.Open(queried->where.path, Open_Mode{});
     if (!opened) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
-                           .arg(QString::fromStdString(queried->where.path), QString::fromStdString(opened.error().Describe()))
-                    << "\n";
-        return EXIT_NO_DRIVE;
+        return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                                               .arg(QString::fromStdString(queried->where.path),
+                                                    QString::fromStdString(opened.error().Describe())));
     }
     Drive_Device& device = *opened.value();
     auto health = Read_Drive_Health(device);
     if (!health) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(health.error().Describe()))
-                    << "\n";
-        return EXIT_NO_SMART;
+        return context.Fail(EXIT_NO_SMART,
+                            QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(health.error().Describe())));
     }
     if (const auto started = Start_Self_Test(device, health.value(), options.test); !started) {
         const QString problem = QString::fromStdString(started.error().Describe());
-        context.err << "dprobe: "
-                    << (options.test == SELF_TEST_ABORT
-                            ? QCoreApplication::translate("dprobe", "자가 검사를 중지할 수 없습니다: %1").arg(problem)
-                            : QCoreApplication::translate("dprobe", "%1 자가 검사를 시작할 수 없습니다: %2").arg(Test_Name(options.test), problem))
-                    << "\n";
-        return started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE;
+        return context.Fail(started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE,
+                            options.test == SELF_TEST_ABORT
+                                ? QCoreApplication::translate("dprobe", "자가 검사를 중지할 수 없습니다: %1").arg(problem)
+                                : QCoreApplication::translate("dprobe", "%1 자가 검사를 시작할 수 없습니다: %2").arg(Test_Name(options.test), problem));
     }
     if (!context.json)
         context.out << (options.test == SELF_TEST_ABORT ? QCoreApplication::translate("dprobe", "자가 검사를 중지했습니다.")
@@ -78,12 +71,12 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
                     << "\n";
     if (!options.wait || options.test == SELF_TEST_ABORT) {
         if (context.json)
-            context.out << QJsonDocument(QJsonObject{{"test", Test_Name(options.test)}, {"started", true}}).toJson();
+            Print_Json(context.out, QJsonObject{{"test", Test_Name(options.test)}, {"started", true}});
         return EXIT_DONE;
     }
 
     std::atomic<bool> stop{false};
-    const Interrupt_Stop ctrl_c(stop);
+    const Interrupt_Stop stop_on_signal(stop, context.json);
     Progress_Line line(context.err);
     bool aborted = false;
     for (;;) {
@@ -96,10 +89,8 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         auto remaining = Self_Test_Remaining(device, health.value());
         if (!remaining) {
             line.Finish();
-            context.err << "dprobe: "
-                        << QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1").arg(QString::fromStdString(remaining.error().Describe()))
-                        << "\n";
-            return EXIT_FAILED;
+            return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1")
+                                                 .arg(QString::fromStdString(remaining.error().Describe())));
         }
         if (!remaining.value())
             break;
@@ -108,18 +99,15 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
     line.Finish();
 
     auto after = Read_Drive_Health(device);
-    if (!after) {
-        context.err << "dprobe: "
-                    << QCoreApplication::translate("dprobe", "자가 검사 로그를 읽을 수 없습니다: %1").arg(QString::fromStdString(after.error().Describe()))
-                    << "\n";
-        return EXIT_FAILED;
-    }
+    if (!after)
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "자가 검사 로그를 읽을 수 없습니다: %1")
+                                             .arg(QString::fromStdString(after.error().Describe())));
     const auto& entries = after.value().self_tests;
     const Self_Test_Entry* newest = entries && !entries->empty() ? &entries->front() : nullptr;
     if (context.json) {
         QJsonObject json{{"test", Test_Name(options.test)}, {"started", true}, {"aborted", aborted}};
         json["self_tests"] = Drive_Health_Json(after.value(), SMART_Catalogue{})["self_tests"];
-        context.out << QJsonDocument(json).toJson();
+        Print_Json(context.out, json);
     } else if (entries) {
         Print_Self_Tests(context.out, *entries);
     }

@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "display_text.h"
 #include "erase_guard.h"
 #include "feature_table.h"
 #include "identify_data.h"
@@ -11,7 +12,8 @@ namespace dprobe {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// Drive text reaches a terminal: without control characters.
+QString Q(const std::string& text) { return QString::fromStdString(Displayable_Text(text)); }
 
 QString Kind_Text(Drive_Kind kind) {
     switch (kind) {
@@ -25,7 +27,14 @@ QString Kind_Text(Drive_Kind kind) {
 QString Or_Na(const std::optional<std::string>& text) { return text ? Q(*text) : QString("N/A"); }
 
 QString Capacity_With_Sectors(std::uint64_t sectors) {
-    return QCoreApplication::translate("dprobe", "%1 (%2 섹터)").arg(Q(Capacity_Text(sectors)), Q(Group_Sectors(sectors)));
+    return QCoreApplication::translate("dprobe", "%1 (%2 섹터)")
+        .arg(Q(Capacity_Text(sectors)), sectors ? Q(Group_Sectors(sectors)) : QString("0"));
+}
+
+// Said before anything is shown: every value below comes from a block that may be damaged.
+void Print_Checksum_Warning(QTextStream& out, const Ata_Block& stored) {
+    if (Check_Identify_Checksum(stored) == Identify_Checksum::Wrong)
+        out << QCoreApplication::translate("dprobe", "[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.") << "\n";
 }
 
 // The part of the information tab that IDENTIFY alone decides.
@@ -64,6 +73,7 @@ void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vec
 }
 
 void Print_Info(QTextStream& out, const DiskStrcture& disk) {
+    Print_Checksum_Warning(out, disk.Identify_Data);
     Print_Identity(out, disk.Model, disk.Firmware, disk.Serial_Number, disk.Total_Sector, Disk_Kind(disk));
     out << QCoreApplication::translate("dprobe", "버스:     ")
         << (disk.Bus_Type.empty() ? QString("N/A") : Q(disk.Bus_Type)) << "\n";
@@ -77,6 +87,7 @@ void Print_Info(QTextStream& out, const DiskStrcture& disk) {
 void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored) {
     DiskStrcture decoded;
     decoded.Rotation_Rate = Identify_Rotation_Rate(stored);
+    Print_Checksum_Warning(out, stored);
     Print_Identity(out, Identify_Model(stored), Identify_Firmware(stored), Identify_Serial(stored),
                    Identify_Total_Sectors(stored), Disk_Kind(decoded));
     Print_Identify_Decoding(out, stored);

@@ -21,7 +21,7 @@ Disk_Identity Make_Disk_Identity(Drive_Device& device, std::uint64_t size_bytes,
 Disk_Identity Read_Disk_Identity(Drive_Device& device) {
     auto geometry = device.Geometry();
     auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
-    const bool answered = identify && Identify_Block_Plausible(identify.value());
+    const bool answered = identify && Identify_Block_Answered(identify.value());
     return Make_Disk_Identity(device, geometry ? geometry.value().size_bytes : 0,
                               answered ? &identify.value() : nullptr);
 }

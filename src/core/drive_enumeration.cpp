@@ -1,5 +1,6 @@
 #include "drive_enumeration.h"
 
+#include "display_text.h"
 #include "query_disk.h"
 #include "ui_text.h"
 
@@ -93,7 +94,7 @@ std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<Part
     case Drive_Kind::SSD: caption = volumes.empty() ? "Type : SSD\r" : "Type : SSD\r\n"; break;
     case Drive_Kind::HDD: caption = "Type : HDD\r\n"; break;
     }
-    caption += Ui_Text("Drive_List", "모델명 : ") + disk.Model;
+    caption += Ui_Text("Drive_List", "모델명 : ") + Displayable_Text(disk.Model);
     caption += "\r\nLBA : " + Group_Sectors(disk.Total_Sector);
     caption += "  (" + Capacity_Text(disk.Total_Sector) + ")";
     caption += "\r\nPartition : " + (volumes.empty() ? std::string("N/A") : volumes);

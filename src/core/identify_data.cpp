@@ -3,6 +3,7 @@
 #include "disk_record.h"
 
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace dprobe {
@@ -14,6 +15,22 @@ Ata_Block Exchange_Word_Bytes(const Ata_Block& block) {
         exchanged[i + 1] = block[i];
     }
     return exchanged;
+}
+
+Identify_Checksum Check_Identify_Checksum(const Ata_Block& stored) {
+    if (stored[511] != 0xA5)  // the low byte of word 255, exchanged into the odd place
+        return Identify_Checksum::Not_Given;
+    const unsigned sum = std::accumulate(stored.begin(), stored.end(), 0u);
+    return (sum & 0xFF) == 0 ? Identify_Checksum::Correct : Identify_Checksum::Wrong;
+}
+
+const char* Identify_Checksum_Name(Identify_Checksum checksum) {
+    switch (checksum) {
+    case Identify_Checksum::Not_Given: return "not given";
+    case Identify_Checksum::Correct: return "correct";
+    case Identify_Checksum::Wrong: return "wrong";
+    }
+    return "not given";
 }
 
 std::uint16_t Identify_Word(const Ata_Block& stored, int word) {

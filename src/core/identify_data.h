@@ -13,6 +13,12 @@ namespace dprobe {
 // Exchanges the two bytes of every 16-bit word: drive order <-> stored order.
 Ata_Block Exchange_Word_Bytes(const Ata_Block& block);
 
+// Word 255: the signature A5h in its low byte says its high byte makes the byte sum of the
+// block zero. Without the signature the block carries no checksum.
+enum class Identify_Checksum { Not_Given, Correct, Wrong };
+Identify_Checksum Check_Identify_Checksum(const Ata_Block& stored);
+const char* Identify_Checksum_Name(Identify_Checksum checksum);  // "not given", "correct", "wrong"
+
 // Numeric value of word k of the stored block.
 std::uint16_t Identify_Word(const Ata_Block& stored, int word);
 bool Identify_Bit(const Ata_Block& stored, int word, int bit);

@@ -4,7 +4,6 @@
 #include "nvme_identify.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace dprobe {
 
@@ -64,7 +63,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     disk.Serial_Number = "None";
 
     auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
-    const bool identified = identify && Identify_Block_Plausible(identify.value());
+    const bool identified = identify && Identify_Block_Answered(identify.value());
     disk.Identity = Make_Disk_Identity(device, size_bytes, identified ? &identify.value() : nullptr);
     if (identified) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
@@ -80,15 +79,8 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     return disk;
 }
 
-bool Identify_Block_Plausible(const Ata_Block& drive_order) {
-    if (std::all_of(drive_order.begin(), drive_order.end(), [](std::uint8_t b) { return b == 0; }))
-        return false;
-    // ACS: word 255 bits 7:0 = A5h means bits 15:8 make the byte sum of the block zero.
-    if (drive_order[510] == 0xA5) {
-        const unsigned sum = std::accumulate(drive_order.begin(), drive_order.end(), 0u);
-        return (sum & 0xFF) == 0;
-    }
-    return true;
+bool Identify_Block_Answered(const Ata_Block& drive_order) {
+    return std::any_of(drive_order.begin(), drive_order.end(), [](std::uint8_t b) { return b != 0; });
 }
 
 } // namespace dprobe

@@ -13,8 +13,8 @@ DiskStrcture Query_Disk(Drive_System& system, int drive_number);
 // A drive named by path (device node or image file), recorded under drive_number.
 DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number);
 
-// True when an IDENTIFY block (drive order) can be trusted: not all zero, and when word
-// 255 carries the 0xA5 signature its checksum must add up.
-bool Identify_Block_Plausible(const Ata_Block& drive_order);
+// True when a drive answered IDENTIFY with something (drive order): not all zero. A wrong
+// checksum is kept and shown marked (Check_Identify_Checksum), not taken for no answer.
+bool Identify_Block_Answered(const Ata_Block& drive_order);
 
 } // namespace dprobe

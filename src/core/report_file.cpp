@@ -1,9 +1,6 @@
 #include "report_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 
 namespace dprobe {
 
@@ -58,39 +55,6 @@ std::string Utf16_File_Bytes(const std::string& utf8_text) {
         bytes += static_cast<char>(unit >> 8);
     }
     return bytes;
-}
-
-bool Write_New_File(const std::string& path, const std::string& bytes, std::string& error) {
-    // "x": O_CREAT | O_EXCL, which fails on any existing name, a dangling link included.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) {
-        error = "cannot write " + path;
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool Write_Utf16_File(const std::string& path, const std::string& utf8_text, std::string& error) {
-    const std::string bytes = Utf16_File_Bytes(utf8_text);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        error = "cannot write " + path;
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace dprobe

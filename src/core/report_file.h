@@ -21,15 +21,8 @@ std::string File_Name_Safe(const std::string& text);
 // "<product> YYYY-MM-DD_hh_mm_ss_<model><suffix>", the model made safe for a file name.
 std::string Report_File_Name(const Civil_Date_Time& now, const std::string& model, const char* suffix);
 
-// Writes FF FE and the text as UTF-16LE (the text carries its own CR LF line ends).
-// False with a reason when the file cannot be written; a partial file is removed.
-bool Write_Utf16_File(const std::string& path, const std::string& utf8_text, std::string& error);
-
-// FF FE and the text as UTF-16LE: the bytes of a report file.
+// The bytes of a report file: FF FE and the text as UTF-16LE (the text carries its own CR LF
+// line ends). The front ends write them with the platform's exclusive file creation.
 std::string Utf16_File_Bytes(const std::string& utf8_text);
-
-// Creates a new file with these bytes. Never replaces a file and never follows a link at the
-// path (exclusive creation refuses both); false with a reason, and no partial file left.
-bool Write_New_File(const std::string& path, const std::string& bytes, std::string& error);
 
 } // namespace dprobe

@@ -2,9 +2,16 @@
 
 #include "aligned_buffer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace dprobe {
+
+std::uint64_t Scan_Outcome::Stop_Sector() const {
+    if (completed)
+        return end_sector;
+    return std::min(end_sector, start_sector + blocks_processed * (block_bytes / 512));
+}
 
 int Latency_Class(std::uint64_t milliseconds) {
     if (milliseconds < 5) return 0;

@@ -63,6 +63,9 @@ struct Scan_Outcome {
     Class_Counts counts{};
     std::vector<std::uint64_t> bad_block_sectors;   // first sector of every BAD block (and a failed tail)
     std::vector<std::uint64_t> slow_block_sectors;  // first sector of every block of 500 ms and more
+
+    // The sector after the whole blocks read: where a stopped scan stopped (the end when complete).
+    std::uint64_t Stop_Sector() const;
 };
 
 class Scan_View {

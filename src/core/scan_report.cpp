@@ -1,5 +1,6 @@
 #include "scan_report.h"
 
+#include "display_text.h"
 #include "dprobe_product.h"
 #include "report_file.h"
 
@@ -21,12 +22,12 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     text += std::string(RULE) + "\r\n";
     text += "            Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " 검사레포트  \r\n";
     text += std::string(RULE) + "\r\n";
-    text += "◆ 모 델 명: " + disk.Model;
-    text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
-    text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
+    text += "◆ 모 델 명: " + Displayable_Text(disk.Model);
+    text += "\r\n◆ 시 리 얼: " + Displayable_Text(disk.Serial_Number);
+    text += "\r\n◆ 펌 웨 어: " + Displayable_Text(disk.Firmware);
     text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
             Capacity_Text(disk.Total_Sector) + " )";
-    text += "\r\n◆ 버스타입: " + disk.Bus_Type;
+    text += "\r\n◆ 버스타입: " + Displayable_Text(disk.Bus_Type);
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
     text += "◆ 검사시작: " + date_time_text(outcome.start_time);
     text += "\r\n◆ 검사종료: " + date_time_text(outcome.end_time);
@@ -35,9 +36,9 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
         text += "\r\n\r\n◆ 시작섹터: " + Number(outcome.start_sector) + sector_unit;
         text += "\r\n◆ 종료섹터: " + Number(outcome.end_sector) + sector_unit;
     } else {
-        // Sectors of the whole blocks processed, counted from the start of the range.
+        // Where the scan stopped on the drive: a range that starts further in counts from there.
         text += "\r\n◆ 시작섹터: " + Number(outcome.start_sector) + sector_unit;
-        text += "\r\n◆ 종료섹터: " + Number(outcome.blocks_processed * outcome.block_bytes / 512) + " Sector";
+        text += "\r\n◆ 종료섹터: " + Number(outcome.Stop_Sector()) + " Sector";
     }
     text += "\r\n◆ 블록크기: " + Number(outcome.block_bytes / 512) + " Sector";
     static const char* const count_labels[LATENCY_CLASS_COUNT] = {

@@ -1,5 +1,6 @@
 #include "smart_report.h"
 
+#include "display_text.h"
 #include "dprobe_product.h"
 #include "report_file.h"
 
@@ -28,12 +29,12 @@ std::string Build_SMART_Report(const DiskStrcture& disk, const std::vector<SMART
     text += RULE + "\r\n";
     text += "\t\t\t\t\t\t   Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " SMART Report  \r\n";
     text += RULE + "\r\n";
-    text += "◆ 모 델 명: " + disk.Model;
-    text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
-    text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
+    text += "◆ 모 델 명: " + Displayable_Text(disk.Model);
+    text += "\r\n◆ 시 리 얼: " + Displayable_Text(disk.Serial_Number);
+    text += "\r\n◆ 펌 웨 어: " + Displayable_Text(disk.Firmware);
     text += "\r\n◆ 사 이 즈: " + std::to_string(disk.Total_Sector) + " Sector ( " +
             Capacity_Text(disk.Total_Sector) + " )";
-    text += "\r\n◆ 버스타입: " + disk.Bus_Type;
+    text += "\r\n◆ 버스타입: " + Displayable_Text(disk.Bus_Type);
     text += "\r\n" + RULE + "\r\n\r\n\r\n";
     text += "\r\n" + RULE + "\r\n";
     text += " ID\t이름\t\t\t\t\t\t\t현재\t\t최악\t\t임계값\t\t데이터\t\t상태\r\n";

@@ -5,6 +5,7 @@
 #include "gui_settings.h"
 #include "language.h"
 #include "platform.h"
+#include "quit_on_signal.h"
 #include "tform1.h"
 #include "window_style.h"
 
@@ -63,6 +64,7 @@ int Run_Window(QApplication& application) {
         platform = dprobe::Make_Linux_Platform(loop);
     }
 
+    const Quit_On_Signal quit_on_signal;  // outlives the window: a second signal ends a hung close
     TForm1 form(std::move(platform), dialogs, Rescan_System_Devices);
     form.show();
     return application.exec();
@@ -92,5 +94,5 @@ int main(int argc, char* argv[]) {
     } catch (...) {
         QMessageBox::critical(nullptr, QString::fromUtf8(gui_settings::WINDOW_CAPTION), QString());
     }
-    return 0;
+    return EXIT_FAILURE;  // the window did not end as asked: scripts must not read success
 }

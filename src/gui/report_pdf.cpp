@@ -1,6 +1,6 @@
 #include "report_pdf.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -46,12 +46,11 @@ QString Report_Html(const QString& title, const QString& text, bool with_picture
 
 } // namespace
 
-bool Write_Report_Pdf(const QString& path, const QString& title, const std::string& report_text, const QImage& picture) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+QByteArray Report_Pdf(const QString& title, const std::string& report_text, const QImage& picture) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(title);
@@ -63,10 +62,5 @@ bool Write_Report_Pdf(const QString& path, const QString& title, const std::stri
         document.setHtml(Report_Html(title, QString::fromStdString(report_text), !picture.isNull()));
         document.print(&writer);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        file.remove();
-        return false;
-    }
-    return true;
+    return pdf.data();
 }

@@ -3,12 +3,11 @@
 // Printed by Qt's PDF writer in NanumGothic, which holds the Hangul glyphs.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <string>
 
-// Writes a new PDF at `path` (never replacing a file or following a link); false when it
-// cannot be created or written.
-bool Write_Report_Pdf(const QString& path, const QString& title, const std::string& report_text,
-                      const QImage& picture = {});
+// The PDF's bytes; the window writes them with its other report files.
+QByteArray Report_Pdf(const QString& title, const std::string& report_text, const QImage& picture = {});

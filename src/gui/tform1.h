@@ -152,10 +152,13 @@ private:
     // A folder of this run for reports that are only shown; removed with the window. Empty
     // when it cannot be made.
     QString Temporary_Report_Folder();
-    // Writes a UTF-16 report and opens it in the desktop's viewer; false when it cannot be written.
+    // Writes a UTF-16 report as a new file (never over a file or through a link; "NAME (2)"
+    // when the name is taken) and opens it in the desktop's viewer; says why and returns false
+    // when it cannot be written.
     bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
-    // The same as a new file: never replacing a file or following a link at its name.
-    bool Write_And_Open_New_Report(const QString& folder, const std::string& file_name, const std::string& text);
+    // A PDF document beside a report, written the same way and not opened.
+    void Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf);
+    bool Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes, bool open_it);
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;

@@ -1,12 +1,14 @@
 // The information tab: identity and features from IDENTIFY, and the drive's volumes.
 #include "tform1.h"
 
+#include "display_text.h"
 #include "identify_data.h"
 #include "ui_Unit1.h"
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// Drive text is shown without control characters.
+QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
 
 QString Size_Text_Of(std::uint64_t bytes) { return Text(dprobe::Size_Text(bytes)); }
 

@@ -2,13 +2,15 @@
 // and the resets that return every tab to its empty texts.
 #include "tform1.h"
 
+#include "display_text.h"
 #include "drive_button.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// Drive text is shown without control characters.
+QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
 
 QString Capacity_Text(const dprobe::DiskStrcture& disk) { return Text(dprobe::Capacity_Text(disk.Total_Sector)); }
 

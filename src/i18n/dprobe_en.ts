@@ -2237,20 +2237,10 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Verified : </translation>
     </message>
     <message>
-        <source>판정 이유 보기</source>
-        <translation>Show the reasons for the verdict</translation>
-    </message>
-    <message>
-        <source>Caution</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
-        <source> *  종합 판정: %1 *</source>
-        <translation> *  Overall verdict: %1 *</translation>
-    </message>
-    <message>
-        <source>드라이브가 보고한 값에서 문제를 찾지 못했습니다.</source>
-        <translation>No problem was found in the values the drive reported.</translation>
+        <source>보고서를 저장하지 못했습니다.
+%1</source>
+        <translation>The report was not saved.
+%1</translation>
     </message>
     <message>
         <source>자가 검사</source>
@@ -2291,6 +2281,22 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
     <message>
         <source>첫 오류 LBA</source>
         <translation>First error LBA</translation>
+    </message>
+    <message>
+        <source>판정 이유 보기</source>
+        <translation>Show the reasons for the verdict</translation>
+    </message>
+    <message>
+        <source>Caution</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source> *  종합 판정: %1 *</source>
+        <translation> *  Overall verdict: %1 *</translation>
+    </message>
+    <message>
+        <source>드라이브가 보고한 값에서 문제를 찾지 못했습니다.</source>
+        <translation>No problem was found in the values the drive reported.</translation>
     </message>
 </context>
 <context>
@@ -2348,10 +2354,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>cannot read %1: %2</translation>
     </message>
     <message>
-        <source>%1을(를) 쓸 수 없습니다: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
         <source>디스크를 찾지 못했습니다.</source>
         <translation>No drive found.</translation>
     </message>
@@ -2378,10 +2380,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
     <message>
         <source>%1에 저장했습니다</source>
         <translation>Saved in %1</translation>
-    </message>
-    <message>
-        <source>디스크가 응답한 것을 %1에 저장했습니다</source>
-        <translation>Saved what the drive answered in %1</translation>
     </message>
     <message>
         <source>삭제를 거부했습니다: %1</source>
@@ -2520,10 +2518,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>cannot create a folder for the demo drives: %1</translation>
     </message>
     <message>
-        <source>섹터와 블록 크기는 정수입니다</source>
-        <translation>sectors and block sizes are whole numbers</translation>
-    </message>
-    <message>
         <source>--block-sectors는 1, 2, 4, 8, 16, 32, 64, 128 또는 256입니다</source>
         <translation>--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256</translation>
     </message>
@@ -2534,10 +2528,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
     <message>
         <source>--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다</source>
         <translation>--verify reads back a full erase; a quick erase writes no zeros to check</translation>
-    </message>
-    <message>
-        <source>metrics는 JSON이 아니라 Prometheus 텍스트 형식을 씁니다</source>
-        <translation>metrics writes the Prometheus text format, not JSON</translation>
     </message>
     <message>
         <source>--output에는 파일 이름이 필요합니다</source>
@@ -2782,8 +2772,92 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Write the scan or erase report into this folder.</translation>
     </message>
     <message>
-        <source>그보다 많은 </source>
-        <translation>more </translation>
+        <source>%1: %2 (&apos;dprobe %1 --help&apos; 참고)</source>
+        <translation>%1: %2 (see &apos;dprobe %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>출력을 쓸 수 없습니다</source>
+        <translation>the output could not be written</translation>
+    </message>
+    <message>
+        <source>아무것도 저장하지 못했습니다.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>두 번째 신호로 즉시 멈췄습니다: 디스크가 마지막 읽기나 쓰기를 끝내지 못해 요약과 보고서를 쓰지 않았습니다</source>
+        <translation>stopped at once by a second signal: the drive did not finish its last read or write, so no summary or report was written</translation>
+    </message>
+    <message>
+        <source>모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션</source>
+        <translation>every drive: number, path, kind, model, serial, size, bus, partitions</translation>
+    </message>
+    <message>
+        <source>디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능</source>
+        <translation>identity, geometry, bus and the IDENTIFY features</translation>
+    </message>
+    <message>
+        <source>섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
+Ctrl-C로 멈춥니다</source>
+        <translation>time every block of sectors S..E-1 (default: the whole drive);
+Ctrl-C stops</translation>
+    </message>
+    <message>
+        <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
+Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
+--report DIR은 삭제 보고서와 JSON 증명서를 씁니다</source>
+        <translation>quick: an empty partition table; full: then zeros everywhere;
+Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows;
+--report DIR writes the erase report and a JSON certificate</translation>
+    </message>
+    <message>
+        <source>모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);
+--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)</source>
+        <translation>every drive&apos;s health in the Prometheus text format (not JSON);
+--output FILE is replaced atomically (for the node exporter&apos;s textfile folder)</translation>
+    </message>
+    <message>
+        <source>사용법:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>명령:</source>
+        <translation>Verbs:</translation>
+    </message>
+    <message>
+        <source>옵션:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>--%1은 섹터 번호입니다 (&apos;%2&apos;는 아닙니다)</source>
+        <translation>--%1 is a sector number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>도움말을 보여 줍니다 (명령 뒤에서는 그 명령의 도움말).</source>
+        <translation>Show the help, or a verb&apos;s help after the verb.</translation>
+    </message>
+    <message>
+        <source>버전을 보여 줍니다.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>%1 (&apos;dprobe --help&apos; 참고)</source>
+        <translation>%1 (see &apos;dprobe --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 옵션은 받지 않습니다</source>
+        <translation>takes no %1 option</translation>
+    </message>
+    <message>
+        <source>%1이(가) 빠졌습니다</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <source>필요 없는 인수: &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
+        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
     </message>
     <message>
         <source>%1은(는) %2 아니라 %3바이트입니다</source>
@@ -2840,64 +2914,70 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>first error at LBA %1</translation>
     </message>
     <message>
-        <source>명령:
-  list                       모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션
-  info DRIVE                 디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능
-  smart DRIVE                SMART 속성 또는 NVMe 상태 로그, 온도, 사용시간,
-                             건강 판정, 자가 검사 로그와 오류 로그
-  selftest DRIVE --short|--extended|--conveyance|--abort [--wait]
-                             디스크의 자가 검사를 시작하거나 중지합니다; --wait는 끝까지
-                             지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)
-  decode --identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE] [--error-log FILE]]
-  decode --nvme-health FILE [--nvme-error-log FILE] [--nvme-selftest-log FILE]
-                             저장된 블록과 로그 페이지를 해석합니다 (디스크 필요 없음)
-  dump DRIVE DIR             디스크가 응답한 것 (identify.bin, smart_data.bin, ...,
-                             nvme_health.bin, ...)을 DIR에 저장
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
-                             섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
-                             N은 1, 2, 4 ... 256 (기본 128); Ctrl-C로 멈춥니다
-  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
-                             quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다.
-                             TEXT는 &apos;info&apos;가 보여 주는 삭제 확인 문구;
-                             --verify는 전체 삭제를 다시 읽어 확인합니다; --report는 삭제
-                             보고서와 JSON 증명서를 씁니다; Ctrl-C로 멈춥니다
-  metrics [--output FILE]    모든 디스크의 상태를 Prometheus 텍스트 형식으로; FILE은 한 번에
-                             바꿔 씁니다 (node exporter의 textfile 폴더용)
-DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+        <source>SMART 속성 또는 NVMe 상태 로그, 온도, 사용시간,
+건강 판정, 자가 검사 로그와 오류 로그</source>
+        <translation>SMART attributes or the NVMe health log, temperature, power-on time,
+the health verdict, the self-test and error logs</translation>
+    </message>
+    <message>
+        <source>디스크의 자가 검사를 시작하거나 중지합니다:
+--short|--extended|--conveyance|--abort [--wait];
+--wait는 끝까지 지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)</source>
+        <translation>start or abort the drive&apos;s own self-test:
+--short|--extended|--conveyance|--abort [--wait];
+--wait follows it to the end (Ctrl-C aborts the test on the drive)</translation>
+    </message>
+    <message>
+        <source>저장된 블록과 로그 페이지를 해석합니다 (디스크 필요 없음):
+--identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE]
+[--error-log FILE]] 또는 --nvme-health FILE [--nvme-error-log FILE]
+[--nvme-selftest-log FILE]</source>
+        <translation>decode captured blocks and log pages, no drive needed:
+--identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE]
+[--error-log FILE]] or --nvme-health FILE [--nvme-error-log FILE]
+[--nvme-selftest-log FILE]</translation>
+    </message>
+    <message>
+        <source>디스크가 응답한 것 (identify.bin, smart_data.bin, ...,
+nvme_health.bin, ...)을 DIR에 저장</source>
+        <translation>save what the drive answers (identify.bin, smart_data.bin, ...,
+nvme_health.bin, ...) in DIR</translation>
+    </message>
+    <message>
+        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리), 2 사용법 오류,
 3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
 6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
-130 검사, 삭제 또는 자가 검사를 멈춤.
+130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
-        <translation>Verbs:
-  list                       every drive: number, path, kind, model, serial, size, bus, partitions
-  info DRIVE                 identity, geometry, bus and the IDENTIFY features
-  smart DRIVE                SMART attributes or the NVMe health log, temperature, power-on
-                             time, the health verdict, the self-test and error logs
-  selftest DRIVE --short|--extended|--conveyance|--abort [--wait]
-                             start or abort the drive&apos;s own self-test; --wait follows it to
-                             the end (Ctrl-C aborts the test on the drive)
-  decode --identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE] [--error-log FILE]]
-  decode --nvme-health FILE [--nvme-error-log FILE] [--nvme-selftest-log FILE]
-                             decode captured blocks and log pages, no drive needed
-  dump DRIVE DIR             save what the drive answers (identify.bin, smart_data.bin, ...,
-                             nvme_health.bin, ...) in DIR
-  scan DRIVE [--start S] [--end E] [--block-sectors N] [--report DIR]
-                             time every block of sectors S..E-1 (default: the whole drive);
-                             N is 1, 2, 4 ... 256 (default 128); Ctrl-C stops
-  erase DRIVE --quick|--full --confirm TEXT [--verify] [--report DIR]
-                             quick: an empty partition table; full: then zeros everywhere.
-                             TEXT is the erase confirmation &apos;info&apos; shows;
-                             --verify reads a full erase back; --report writes the erase
-                             report and a JSON certificate; Ctrl-C stops
-  metrics [--output FILE]    every drive&apos;s health in the Prometheus text format; FILE is
-                             replaced atomically (for the node exporter&apos;s textfile folder)
-DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
 Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2 usage,
 3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
 6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
-130 the scan, erase or self-test was stopped.
+130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
+    </message>
+    <message>
+        <source>decode에는 --identify FILE 또는 --nvme-health FILE 중 하나가 필요합니다</source>
+        <translation>decode needs either --identify FILE or --nvme-health FILE</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --identify와 함께 씁니다</source>
+        <translation>--%1 goes with --identify</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --nvme-health와 함께 씁니다</source>
+        <translation>--%1 goes with --nvme-health</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --smart와 함께 씁니다</source>
+        <translation>--%1 goes with --smart</translation>
+    </message>
+    <message>
+        <source>selftest에는 --short, --extended, --conveyance, --abort 중 하나가 필요합니다</source>
+        <translation>selftest needs one of --short, --extended, --conveyance or --abort</translation>
     </message>
     <message>
         <source>모의 디스크 네 개로 작업합니다 (root 필요 없음).</source>
@@ -2944,32 +3024,8 @@ Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2
         <translation>Self-test: follow the test to its end.</translation>
     </message>
     <message>
-        <source>list, info, smart, selftest, decode, dump, scan, erase 또는 metrics.</source>
-        <translation>list, info, smart, selftest, decode, dump, scan, erase or metrics.</translation>
-    </message>
-    <message>
-        <source>selftest에는 --short, --extended, --conveyance, --abort 중 하나가 필요합니다</source>
-        <translation>selftest needs one of --short, --extended, --conveyance or --abort</translation>
-    </message>
-    <message>
-        <source>decode에는 --identify FILE 또는 --nvme-health FILE 중 하나가 필요합니다</source>
-        <translation>decode needs either --identify FILE or --nvme-health FILE</translation>
-    </message>
-    <message>
-        <source>--%1은(는) --identify와 함께 씁니다</source>
-        <translation>--%1 goes with --identify</translation>
-    </message>
-    <message>
-        <source>--%1은(는) --nvme-health와 함께 씁니다</source>
-        <translation>--%1 goes with --nvme-health</translation>
-    </message>
-    <message>
-        <source>--%1은(는) --smart와 함께 씁니다</source>
-        <translation>--%1 goes with --smart</translation>
-    </message>
-    <message>
         <source>자가 검사를 중지할 수 없습니다: %1</source>
-        <translation>cannot abort the self-test: %1</translation>
+        <translation>The self-test cannot be stopped: %1</translation>
     </message>
     <message>
         <source>%1 자가 검사를 시작할 수 없습니다: %2</source>
@@ -2977,7 +3033,7 @@ Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away), 2
     </message>
     <message>
         <source>자가 검사를 중지했습니다.</source>
-        <translation>Self-test aborted.</translation>
+        <translation>Self-test stopped.</translation>
     </message>
     <message>
         <source>자가 검사를 시작했습니다.</source>

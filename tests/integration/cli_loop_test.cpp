@@ -121,7 +121,9 @@ TEST_F(Loop_Disk, InfoAndSmartByPath) {
 
     const auto smart = Dprobe({"smart", "--json", device_});
     EXPECT_EQ(smart.exit_code, 4);
-    EXPECT_TRUE(smart.output.isEmpty());
+    const QJsonObject error = QJsonDocument::fromJson(smart.output).object()["error"].toObject();
+    EXPECT_EQ(error["code"].toInt(), 4) << smart.output.toStdString();
+    EXPECT_TRUE(error["message"].toString().contains("SMART를 읽을 수 없습니다"));
     EXPECT_TRUE(smart.errors.contains("SMART를 읽을 수 없습니다")) << smart.errors.toStdString();
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace dprobe::test {
 
@@ -38,6 +40,20 @@ inline Command_Result Run_Command(const QString& program, const QStringList& arg
 inline void Detach_Loop_Device(const QString& device) {
     Run_Command("partx", {"--delete", device});
     Run_Command("losetup", {"--detach", device});
+}
+
+// True once process `pid` catches `signal` (its SigCgt mask in /proc), waiting up to 30 s:
+// a signal sent after this meets the program's handler, not the default action.
+inline bool Wait_Until_Caught(qint64 pid, int signal) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        QFile status(QString("/proc/%1/status").arg(pid));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
+                    return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 } // namespace dprobe::test

@@ -369,7 +369,7 @@ TEST_F(Scan_Cli, ReportFolderThatCannotTakeTheReportIsAClearError) {
         SCOPED_TRACE(folder.toStdString());
         const auto result = Run_Command(DPROBE_BINARY, {"scan", image, "--json", "--report", folder});
         EXPECT_EQ(result.exit_code, EXIT_USAGE);
-        EXPECT_TRUE(result.output.isEmpty()) << "refused before scanning";
+        EXPECT_EQ(Parse_Json(result)["error"].toObject()["code"].toInt(), EXIT_USAGE) << "refused before scanning";
         EXPECT_TRUE(result.errors.contains(folder.toUtf8())) << result.errors.toStdString();
     }
 
@@ -386,9 +386,9 @@ TEST_F(Scan_Cli, ReportFolderThatCannotTakeTheReportIsAClearError) {
         << "exit " << result.exit_code << ": a scan whose report was asked for and not written did not succeed";
     EXPECT_TRUE(result.errors.contains(read_only.toUtf8()) && result.errors.contains("Read-only file system"))
         << result.errors.toStdString();
-    if (!result.output.isEmpty()) {
-        EXPECT_TRUE(Parse_Json(result)["report"].isNull());
-    }
+    const QJsonObject json = Parse_Json(result);
+    EXPECT_TRUE(json.contains("error")) << result.output.toStdString();
+    EXPECT_TRUE(json["report"].isNull() || json["report"].isUndefined());
 }
 
 TEST_F(Scan_Cli, InterruptStopsTheScanWithinABlockAndStillWritesTheReport) {
@@ -404,7 +404,8 @@ TEST_F(Scan_Cli, InterruptStopsTheScanWithinABlockAndStillWritesTheReport) {
     QProcess scan_process;
     scan_process.start(DPROBE_BINARY, {"scan", device, "--json", "--report", File("reports")});
     ASSERT_TRUE(scan_process.waitForStarted());
-    QThread::msleep(700);
+    ASSERT_TRUE(dprobe::test::Wait_Until_Caught(scan_process.processId(), SIGINT));
+    QThread::msleep(300);  // a few blocks into the scan
     ASSERT_EQ(::kill(static_cast<pid_t>(scan_process.processId()), SIGINT), 0);
     QElapsedTimer stopping;
     stopping.start();

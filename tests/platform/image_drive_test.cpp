@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace dprobe {
@@ -59,7 +60,10 @@ TEST(ImageFaultModel, ParsesRangesAndRejectsMalformedLines) {
     EXPECT_EQ(model.Delay_Ms(150 * 512, 4096), 150u);
     EXPECT_EQ(model.Delay_Ms(0, 4096), 0u);
 
-    for (const char* bad : {"read-error 10", "read-error 20 10", "slow 1 2", "explode 1 2", "read-error 1 2 3"}) {
+    // Negative and oversized numbers must not wrap around into huge ranges or delays.
+    for (const char* bad : {"read-error 10", "read-error 20 10", "slow 1 2", "explode 1 2", "read-error 1 2 3",
+                            "read-error 10 -1", "slow 0 10 -1", "write-error -5 5", "read-error 0 18446744073709551616",
+                            "read-error +1 2", "read-error 1x 2", "slow 0 10 60001"}) {
         Image_Fault_Model ignored;
         EXPECT_FALSE(Parse_Fault_Model(std::string("\n") + bad, ignored, error)) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
@@ -116,6 +120,13 @@ TEST_F(Image_Fixture, BadSidecarsAreClearErrors) {
     ASSERT_FALSE(bad_faults);
     EXPECT_NE(bad_faults.error().Describe().find("line 1"), std::string::npos);
 
+    // A FIFO beside the image would hang a plain read for ever.
+    fs::remove(Faults_Sidecar(image));
+    ASSERT_EQ(::mkfifo(Identify_Sidecar(image).c_str(), 0600), 0);
+    auto fifo = system.Open(image, Open_Mode{});
+    ASSERT_FALSE(fifo);
+    EXPECT_NE(fifo.error().Describe().find("not a regular file"), std::string::npos) << fifo.error().Describe();
+
     EXPECT_FALSE(system.Open((folder / "absent.img").string(), Open_Mode{}));
     EXPECT_FALSE(system.Open(folder.string(), Open_Mode{}));  // a folder is no image
 }
@@ -145,7 +156,7 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
         EXPECT_EQ(Disk_Kind(hdd), Drive_Kind::HDD);
         EXPECT_EQ(Disk_Kind(ssd), Drive_Kind::SSD);
         EXPECT_EQ(Disk_Kind(usb), Drive_Kind::USB);
-        EXPECT_TRUE(Identify_Block_Plausible(Exchange_Word_Bytes(hdd.Identify_Data)));  // sealed checksum
+        EXPECT_EQ(Check_Identify_Checksum(hdd.Identify_Data), Identify_Checksum::Correct);  // sealed checksum
         EXPECT_EQ(Identify_Total_Sectors(hdd.Identify_Data), hdd.Total_Sector);
         EXPECT_EQ(usb.Model, "D-PROBE Demo USB Stick");  // from the inventory: no IDENTIFY
         EXPECT_EQ(usb.Media_Type, "Removable Media");

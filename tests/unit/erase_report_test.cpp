@@ -1,12 +1,8 @@
-// The erase report's layout, the standard it names, and the new-file writer reports go through.
+// The erase report's layout and the standard it names.
 #include "erase_report.h"
 #include "report_file.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace dprobe {
 namespace {
@@ -141,27 +137,6 @@ TEST(Erase_Report, ReadKeyCountersTakesTheRawValuesOfFiveHundredNinetySevenAndEi
     EXPECT_EQ(counters.reallocated, 16u);
     EXPECT_EQ(counters.pending, 3u);
     EXPECT_FALSE(counters.uncorrectable);
-}
-
-// A report never replaces a file or writes through a link that stands at its name.
-TEST(Erase_Report, NewFilesNeverReplaceAFileOrFollowALink) {
-    const auto folder = std::filesystem::temp_directory_path() / ("dprobe-new-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string report = (folder / "report.txt").string();
-    std::string error;
-    ASSERT_TRUE(Write_New_File(report, Utf16_File_Bytes("가\r\nA"), error)) << error;
-    std::ifstream written(report, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, std::string("\xFF\xFE\x00\xAC\r\x00\n\x00" "A\x00", 10));
-
-    EXPECT_FALSE(Write_New_File(report, "again", error));
-    EXPECT_NE(error.find("exists"), std::string::npos) << error;
-    const auto target = folder / "target";
-    std::filesystem::create_symlink(target, folder / "link.txt");
-    EXPECT_FALSE(Write_New_File((folder / "link.txt").string(), "through the link", error));
-    EXPECT_FALSE(std::filesystem::exists(target));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -109,20 +109,18 @@ TEST(IdentifyData, AtaLevelComparesCumulativePatterns) {
     }
 }
 
-TEST(IdentifyData, PlausibilityRejectsEmptyBlocksAndBadChecksums) {
-    EXPECT_FALSE(Identify_Block_Plausible(Ata_Block{}));
-
+TEST(IdentifyData, ChecksumOfWord255) {
     Identify_Builder drive;
     drive.Model("ST320410A");
-    EXPECT_TRUE(Identify_Block_Plausible(drive.block));  // no signature: nothing to check
+    EXPECT_EQ(Check_Identify_Checksum(Exchange_Word_Bytes(drive.block)), Identify_Checksum::Not_Given);
 
     unsigned sum = 0xA5;
     for (int i = 0; i < 510; ++i)
         sum += drive.block[i];
     drive.Word(255, static_cast<std::uint16_t>((((0x100 - (sum & 0xFF)) & 0xFF) << 8) | 0xA5));
-    EXPECT_TRUE(Identify_Block_Plausible(drive.block));
+    EXPECT_EQ(Check_Identify_Checksum(Exchange_Word_Bytes(drive.block)), Identify_Checksum::Correct);
     drive.block[100] ^= 0x01;
-    EXPECT_FALSE(Identify_Block_Plausible(drive.block));
+    EXPECT_EQ(Check_Identify_Checksum(Exchange_Word_Bytes(drive.block)), Identify_Checksum::Wrong);
 }
 
 } // namespace

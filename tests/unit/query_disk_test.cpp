@@ -63,15 +63,17 @@ TEST(QueryDisk, AnNvmeDriveWithoutIdentifyIsSolidState) {
     EXPECT_EQ(Disk_Kind(Query_Disk(system, "/dev/sdc", 1)), Drive_Kind::HDD);
 }
 
-TEST(QueryDisk, GarbageIdentifyIsTreatedAsNoAnswer) {
+TEST(QueryDisk, IdentifyWithAWrongChecksumIsKeptAndMarked) {
     test::Fake_Drive_System system;
     test::Identify_Builder identify;
-    identify.Model("GARBAGE").Word(255, 0x00A5);  // signature with a wrong checksum
+    identify.Model("DAMAGED").Word(255, 0x00A5);  // signature with a wrong checksum
     system.drives["/dev/sdb"].identify = identify.block;
     const DiskStrcture disk = Query_Disk(system, 0);
-    EXPECT_EQ(disk.Model, "Removable Drive");
-    EXPECT_EQ(disk.Serial_Number, "None");
-    EXPECT_EQ(disk.Identify_Data, Ata_Block{});
+    EXPECT_EQ(disk.Model, "DAMAGED");
+    EXPECT_EQ(Check_Identify_Checksum(disk.Identify_Data), Identify_Checksum::Wrong);
+
+    system.drives["/dev/sdb"].identify = Ata_Block{};  // all zero: no answer
+    EXPECT_EQ(Query_Disk(system, 0).Model, "Removable Drive");
 }
 
 } // namespace

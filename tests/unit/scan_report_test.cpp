@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace dprobe {
 namespace {
 
@@ -69,6 +65,12 @@ TEST(ScanReport, StoppedAndCompletedLinesInBothLayouts) {
     EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Temporary, Iso_Date_Time_Text),
               HEADER + "\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 128000 Sector" + COUNTS_AND_FOOTER);
 
+    // A range further in: the stop is told as a sector of the drive, not a count from the start.
+    Scan_Outcome stopped_further_in = stopped;
+    stopped_further_in.start_sector = 5000;
+    EXPECT_EQ(Build_Scan_Report(stopped_further_in, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
+              HEADER + "\r\n◆ 시작섹터: 5000 Sector\r\n◆ 종료섹터: 133000 Sector" + COUNTS_AND_FOOTER);
+
     Scan_Outcome completed = stopped;
     completed.completed = true;
     EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
@@ -84,16 +86,7 @@ TEST(ScanReport, FileNameStampAndSafeModel) {
 }
 
 TEST(ReportFile, Utf16LittleEndianWithByteOrderMark) {
-    const auto path = std::filesystem::temp_directory_path() / ("dprobe-report-" + std::to_string(::getpid()) + ".txt");
-    std::string error;
-    ASSERT_TRUE(Write_Utf16_File(path.string(), "A◆\r\n😀", error)) << error;
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    EXPECT_EQ(bytes, std::string("\xFF\xFE" "A\0" "\xC6\x25" "\r\0\n\0" "\x3D\xD8\x00\xDE", 14));
-
-    EXPECT_FALSE(Write_Utf16_File("/nonexistent-folder/report.txt", "x", error));
-    EXPECT_NE(error.find("/nonexistent-folder/report.txt"), std::string::npos);
+    EXPECT_EQ(Utf16_File_Bytes("A◆\r\n😀"), std::string("\xFF\xFE" "A\0" "\xC6\x25" "\r\0\n\0" "\x3D\xD8\x00\xDE", 14));
 }
 
 TEST(TimeFormat, SpansWrapAtADayAndDatesDecode) {

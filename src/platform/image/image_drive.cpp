@@ -7,16 +7,16 @@
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
+#include "small_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <algorithm>
 #include <vector>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -44,20 +44,22 @@ Device_Error Errno_Error(const std::string& what, int error_number = errno) {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A fault model is a short text; this leaves room for thousands of ranges.
+constexpr std::size_t MAX_FAULT_MODEL_BYTES = 1 << 20;
+
 // A sidecar file: absent is fine (the drive then refuses that command); a size that
-// SIZE_FITS refuses is not. Read with a bound, so a huge file is refused, not loaded.
+// SIZE_FITS refuses is not, nor anything but a regular file of at most MOST bytes.
 template <typename Size_Fits>
 Device_Result<std::optional<Bytes>> Load_Sidecar(const std::string& path, std::size_t most, Size_Fits size_fits,
                                                  const char* expected) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const auto bytes = Read_Small_File(path, most);
+    if (!bytes && bytes.error().kind == Failure_Kind::Not_Found)
         return std::optional<Bytes>{};
-    Bytes bytes(most + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() > most || !size_fits(bytes.size()))
-        return Errno_Failure(EINVAL, path + " is not " + expected);
-    return std::optional<Bytes>{std::move(bytes)};
+    if (!bytes)
+        return Failure(Failure_Kind::Bad_Request, bytes.error().Describe());
+    if (!size_fits(bytes.value().size()))
+        return Failure(Failure_Kind::Bad_Request, path + " is not " + expected);
+    return std::optional<Bytes>{Bytes(bytes.value().begin(), bytes.value().end())};
 }
 
 Device_Result<std::optional<Bytes>> Load_Exact(const std::string& path, std::size_t size, const char* expected) {
@@ -110,7 +112,7 @@ Device_Result<Image_Answers> Load_Answers(const std::string& image) {
         std::string text(answers.smart_status->begin(), answers.smart_status->end());
         text.erase(text.find_last_not_of(" \t\r\n") + 1);
         if (text != "passed" && text != "failed")
-            return Errno_Failure(EINVAL, Sidecar(image, Files::SMART_STATUS) + " says neither passed nor failed");
+            return Failure(Failure_Kind::Bad_Request, Sidecar(image, Files::SMART_STATUS) + " says neither passed nor failed");
         answers.smart_status = Bytes(text.begin(), text.end());
     }
     return answers;
@@ -118,6 +120,20 @@ Device_Result<Image_Answers> Load_Answers(const std::string& image) {
 
 Device_Error No_Answer(const char* what) {
     return Failure(Failure_Kind::Not_Supported, std::string("the image has no answer to ") + what, EOPNOTSUPP);
+}
+
+// The faults beside the image; none when there is no such file.
+Device_Result<Image_Fault_Model> Load_Faults(const std::string& path) {
+    Image_Fault_Model faults;
+    const auto text = Read_Small_File(path, MAX_FAULT_MODEL_BYTES);
+    if (!text && text.error().kind == Failure_Kind::Not_Found)
+        return faults;
+    if (!text)
+        return Failure(Failure_Kind::Bad_Request, text.error().Describe());
+    std::string error;
+    if (!Parse_Fault_Model(text.value(), faults, error))
+        return Failure(Failure_Kind::Bad_Request, path + ", " + error);
+    return faults;
 }
 
 class File_Descriptor {
@@ -323,14 +339,9 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (!answers)
         return answers.error();
 
-    Image_Fault_Model faults;
-    if (std::ifstream file(Faults_Sidecar(path)); file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        if (!Parse_Fault_Model(text.str(), faults, error))
-            return Errno_Failure(EINVAL, Faults_Sidecar(path) + ", " + error);
-    }
+    auto faults = Load_Faults(Faults_Sidecar(path));
+    if (!faults)
+        return faults.error();
 
     std::optional<int> bus_type;
     if (const auto inventory = Read_Image_Inventory(path); inventory.count("bus")) {
@@ -349,7 +360,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults)));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value())));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "image_fault_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 namespace dprobe {
@@ -49,33 +50,54 @@ std::string Fault_Model_Text(const Image_Fault_Model& model) {
     return text.str();
 }
 
+namespace {
+
+// Longest delay a slow range may ask for per transfer: a minute is already a drive that hangs.
+constexpr std::uint64_t MAX_DELAY_MS = 60000;
+
+// A whole word of decimal digits that fits 64 bits: no sign, no wrap-around.
+bool Parse_Unsigned(const std::string& word, std::uint64_t& value) {
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    return !word.empty() && error == std::errc{} && stop == end;
+}
+
+} // namespace
+
 bool Parse_Fault_Model(const std::string& text, Image_Fault_Model& model, std::string& error) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        const auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        std::string kind;
-        if (!(words >> kind))
+        std::vector<std::string> fields;
+        for (std::string word; words >> word;)
+            fields.push_back(word);
+        if (fields.empty())
             continue;
-        Sector_Range range;
-        bool valid = static_cast<bool>(words >> range.first >> range.last) && range.first <= range.last;
-        unsigned milliseconds = 0;
-        if (valid && kind == "slow")
-            valid = static_cast<bool>(words >> milliseconds);
-        std::string extra;
-        if (!valid || (words >> extra) ||
-            (kind != "read-error" && kind != "write-error" && kind != "slow")) {
-            error = "line " + std::to_string(number) + ": expected 'read-error FIRST LAST', "
-                    "'write-error FIRST LAST' or 'slow FIRST LAST MS'";
-            return false;
-        }
+        const std::string& kind = fields[0];
+        const std::size_t numbers = kind == "slow" ? 3 : 2;
+        if ((kind != "read-error" && kind != "write-error" && kind != "slow") || fields.size() != numbers + 1)
+            return fail("expected 'read-error FIRST LAST', 'write-error FIRST LAST' or 'slow FIRST LAST MS'");
+        std::uint64_t values[3] = {};
+        for (std::size_t k = 0; k < numbers; ++k)
+            if (!Parse_Unsigned(fields[k + 1], values[k]))
+                return fail("'" + fields[k + 1] + "' is not a whole number from 0 to 18446744073709551615");
+        const Sector_Range range{values[0], values[1]};
+        if (range.first > range.last)
+            return fail("the first sector is after the last");
         if (kind == "read-error")
             model.read_errors.push_back(range);
         else if (kind == "write-error")
             model.write_errors.push_back(range);
+        else if (values[2] > MAX_DELAY_MS)
+            return fail("a delay is at most " + std::to_string(MAX_DELAY_MS) + " ms");
         else
-            model.slow.push_back(Slow_Range{range, milliseconds});
+            model.slow.push_back(Slow_Range{range, static_cast<unsigned>(values[2])});
     }
     return true;
 }

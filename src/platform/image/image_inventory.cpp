@@ -1,6 +1,8 @@
 #include "image_inventory.h"
 
-#include <fstream>
+#include "small_file.h"
+
+#include <sstream>
 
 namespace dprobe {
 
@@ -8,9 +10,11 @@ std::string Inventory_Sidecar(const std::string& image) { return image + ".inven
 
 std::map<std::string, std::string> Read_Image_Inventory(const std::string& image) {
     std::map<std::string, std::string> values;
-    std::ifstream file(Inventory_Sidecar(image));
+    // A few lines of text; anything else (no file, a FIFO, a huge file) gives no values.
+    const auto text = Read_Small_File(Inventory_Sidecar(image), 64 * 1024);
+    std::istringstream lines(text ? text.value() : std::string());
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos && line[0] != '#')
             values[line.substr(0, equals)] = line.substr(equals + 1);

@@ -1,0 +1,167 @@
+// `dprobe` runs as root among files others may have prepared: links planted where it writes,
+// a full file system, FIFOs, devices and malformed numbers where it reads. None of them may
+// redirect a write, lose a result silently, hang it or exhaust the memory.
+#include "command_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using dprobe::test::Command_Result;
+using dprobe::test::Run_Command;
+
+bool Write_File(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Read_File(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `dprobe` with its address space limited: a file read whole would fail the allocation.
+// AddressSanitizer reserves terabytes of address space up front: there only time is bounded.
+Command_Result Dprobe_Bounded(const QStringList& arguments) {
+#ifdef DPROBE_SANITIZED
+    return Run_Command(DPROBE_BINARY, arguments);
+#else
+    return Run_Command("prlimit", QStringList{"--as=2000000000", "--", DPROBE_BINARY} + arguments);
+#endif
+}
+
+class Hostile_Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        QFile image(File("disk.img"));
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly) && image.resize(1024 * 1024));
+    }
+    QString File(const QString& name) const { return folder_.filePath(name); }
+
+    // A tmpfs of 64 KiB, filled to the last byte; empty when the test was skipped.
+    QString Full_File_System() {
+        if (::geteuid() != 0) {
+            skip_reason_ = "needs root to mount a small tmpfs";
+            return {};
+        }
+        const QString mount_point = File("full");
+        EXPECT_TRUE(QDir().mkpath(mount_point));
+        if (Run_Command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount_point}).exit_code != 0) {
+            skip_reason_ = "cannot mount a tmpfs";
+            return {};
+        }
+        mounted_ = mount_point;
+        QFile filler(mount_point + "/filler");
+        EXPECT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray chunk(4096, 'f');
+        while (filler.write(chunk) == chunk.size() && filler.flush()) {
+        }
+        return mount_point;
+    }
+    void TearDown() override {
+        if (!mounted_.isEmpty())
+            Run_Command("umount", {mounted_});
+    }
+
+    QTemporaryDir folder_;
+    QString mounted_;
+    QString skip_reason_;
+};
+
+TEST_F(Hostile_Files, LinksPlantedUnderTheNextReportNamesAreNotFollowed) {
+    const QString victim = File("victim");
+    ASSERT_TRUE(Write_File(victim, "precious"));
+    ASSERT_TRUE(QDir().mkpath(File("shared")));
+    const QString model = QJsonDocument::fromJson(Run_Command(DPROBE_BINARY, {"info", File("disk.img"), "--json"}).output)
+                              .object()["model"].toString();
+    ASSERT_FALSE(model.isEmpty());
+    // Every name the report could get in the next minute, as a link to the victim.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 60; ++second) {
+        const QString name = "Vantor D-PROBE " + now.addSecs(second).toString("yyyy-MM-dd_HH_mm_ss") + "_" + model +
+                             "_BAD_Report.txt";
+        ASSERT_TRUE(QFile::link(victim, File("shared/" + name)));
+    }
+
+    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", File("shared")});
+    EXPECT_EQ(scan.exit_code, 0) << scan.errors.toStdString();
+    EXPECT_EQ(Read_File(victim), "precious");
+    const QString report = QJsonDocument::fromJson(scan.output).object()["report"].toString();
+    ASSERT_FALSE(report.isEmpty()) << "the report is still written, under another name";
+    EXPECT_FALSE(QFileInfo(report).isSymLink());
+    EXPECT_TRUE(Read_File(report).startsWith("\xFF\xFE"));
+}
+
+TEST_F(Hostile_Files, AFullFileSystemIsAFailureNotASavedResult) {
+    const QString full = Full_File_System();
+    if (!skip_reason_.isEmpty())
+        GTEST_SKIP() << skip_reason_.toStdString();
+    ASSERT_TRUE(Write_File(File("disk.img.identify.bin"), QByteArray(512, '\x11')));
+
+    const auto dump = Run_Command(DPROBE_BINARY, {"dump", File("disk.img"), full});
+    EXPECT_EQ(dump.exit_code, 1);
+    EXPECT_FALSE(dump.output.contains("Saved")) << dump.output.toStdString();
+    EXPECT_TRUE(dump.errors.contains("No space left")) << dump.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(full + "/identify.bin")) << "no empty file left behind";
+
+    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", full});
+    EXPECT_EQ(scan.exit_code, 1) << scan.errors.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(scan.output).object();
+    EXPECT_TRUE(json["report"].isNull());
+    EXPECT_EQ(json["error"].toObject()["code"].toInt(), 1);
+    EXPECT_TRUE(json["error"].toObject()["message"].toString().contains("No space left"));
+    EXPECT_TRUE(scan.errors.contains("No space left")) << scan.errors.toStdString();
+}
+
+TEST_F(Hostile_Files, FifosDevicesAndNegativeNumbersAreClearErrorsAtOnce) {
+    const QString image = File("disk.img");
+    struct Case {
+        const char* what;
+        std::function<bool()> prepare;
+        QStringList arguments;
+        int exit_code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/zero as IDENTIFY", [] { return true; }, {"decode", "--identify", "/dev/zero"}, 1, "not a regular file"},
+        {"a FIFO as IDENTIFY", [&] { return ::mkfifo(File("fifo").toLocal8Bit(), 0600) == 0; },
+         {"decode", "--identify", File("fifo")}, 1, "not a regular file"},
+        {"a FIFO beside the image",
+         [&] { return ::mkfifo((image + ".identify.bin").toLocal8Bit(), 0600) == 0; }, {"info", image}, 3,
+         "not a regular file"},
+        {"a FIFO as the fault model",
+         [&] { return QFile::remove(image + ".identify.bin") && ::mkfifo((image + ".faults").toLocal8Bit(), 0600) == 0; },
+         {"info", image}, 3, "not a regular file"},
+        {"a negative last sector",
+         [&] { return QFile::remove(image + ".faults") && Write_File(image + ".faults", "read-error 10 -1\n"); },
+         {"scan", image}, 3, "line 1"},
+        {"a negative delay",
+         [&] { return QFile::remove(image + ".faults") && Write_File(image + ".faults", "# slow\nslow 0 10 -1\n"); },
+         {"scan", image}, 3, "line 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.prepare());
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = Dprobe_Bounded(c.arguments + QStringList{"--json"});
+        EXPECT_LT(timer.elapsed(), 20000);
+        EXPECT_EQ(result.exit_code, c.exit_code) << result.errors.toStdString();
+        const QJsonObject error = QJsonDocument::fromJson(result.output).object()["error"].toObject();
+        EXPECT_TRUE(error["message"].toString().contains(c.says)) << result.output.toStdString();
+    }
+}
+
+} // namespace
