@@ -47,7 +47,7 @@ int Finish_Output(QTextStream& out, QTextStream& err, int exit_code) {
         << (errno ? QString(": ") + std::strerror(errno) : QString())
         << "\n";
     err.flush();
-    return EXIT_FAILED;
+    return exit_code == EXIT_DONE ? EXIT_FAILED : exit_code;  // the first failure is the one that counts
 }
 
 } // namespace dprobe

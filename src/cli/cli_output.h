@@ -25,7 +25,8 @@ QString Usage_Message(const QString& verb, const QString& message);
 // Counts and sector numbers: exact up to 2^53, beyond that the nearest double; never negative.
 QJsonValue Json_Unsigned(std::uint64_t value);
 
-// Flushes stdout; output that did not reach it (a full disk, a closed pipe) is a failure.
+// Flushes stdout; output that did not reach it (a full disk, a closed pipe) is a failure,
+// unless the verb already failed or was stopped: its own exit code then stands.
 int Finish_Output(QTextStream& out, QTextStream& err, int exit_code);
 
 } // namespace dprobe

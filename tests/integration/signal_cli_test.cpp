@@ -129,6 +129,17 @@ TEST_F(Signal_Stop, ServiceStopAndHangUpStopAScanWithItsSummaryAndReport) {
     }
 }
 
+// A closed terminal takes stdout with it: the summary cannot be written, the exit still says
+// the scan was stopped (and the report is on the disk).
+TEST_F(Signal_Stop, AHangUpWhoseTerminalIsGoneStillExitsAsStopped) {
+    ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));
+    QProcess scan;
+    scan.setStandardOutputFile("/dev/full");
+    ASSERT_TRUE(Start(scan, {"scan", Image(), "--block-sectors", "16", "--report", File("reports")}, SIGHUP));
+    Stop(scan, SIGHUP);
+    EXPECT_EQ(QDir(File("reports")).entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(Signal_Stop, ServiceStopStopsAnEraseWithItsSummary) {
     ASSERT_TRUE(Write_File(Image() + ".faults", "slow 0 16383 20\n"));
     QProcess erase;
