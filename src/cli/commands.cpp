@@ -3,7 +3,10 @@
 #include "d_probe.h"
 #include "drive_enumeration.h"
 #include "drive_json.h"
+#include "drive_capture_files.h"
 #include "exit_codes.h"
+#include "health_json.h"
+#include "health_text.h"
 #include "identify_data.h"
 #include "new_file.h"
 #include "query_disk.h"
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unistd.h>
 
@@ -55,23 +59,35 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
     return resolved;
 }
 
-// A captured 512-byte block; a file of any other size or kind is refused before it is read.
-Device_Result<Ata_Block> Read_Block_File(const QString& path) {
-    const auto bytes = Read_Small_File(path.toStdString(), ATA_BLOCK_SIZE);
+// A captured block or log page of at most MOST bytes whose size SIZE_FITS accepts; a file of
+// another size or kind is refused before it is read. EXPECTED names what it should hold.
+template <typename Size_Fits>
+Device_Result<std::vector<std::uint8_t>> Read_Capture_File(const QString& path, std::size_t most, Size_Fits size_fits,
+                                                          const QString& expected) {
+    const auto bytes = Read_Small_File(path.toStdString(), most);
     if (!bytes)
         return bytes.error();
-    if (bytes.value().size() != ATA_BLOCK_SIZE)
-        return Failure(Failure_Kind::Other, QCoreApplication::translate("dprobe", "%1은(는) 512바이트 블록이 아니라 %2바이트입니다")
-                                                .arg(path)
+    if (!size_fits(bytes.value().size()))
+        return Failure(Failure_Kind::Other, QCoreApplication::translate("dprobe", "%1은(는) %2 아니라 %3바이트입니다")
+                                                .arg(path, expected)
                                                 .arg(bytes.value().size())
                                                 .toStdString());
+    return std::vector<std::uint8_t>(bytes.value().begin(), bytes.value().end());
+}
+
+// A captured 512-byte block.
+Device_Result<Ata_Block> Read_Block_File(const QString& path) {
+    const auto bytes = Read_Capture_File(path, ATA_BLOCK_SIZE, [](std::size_t n) { return n == ATA_BLOCK_SIZE; },
+                                         QCoreApplication::translate("dprobe", "512바이트 블록이"));
+    if (!bytes)
+        return bytes.error();
     Ata_Block block{};
     std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
     return block;
 }
 
-std::string_view Block_Bytes(const Ata_Block& block) {
-    return {reinterpret_cast<const char*>(block.data()), block.size()};
+std::string_view Bytes_Of(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 } // namespace
@@ -132,49 +148,88 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
                                                .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure)));
     const SMART_Catalogue catalogue;
     if (context.json)
-        Print_Json(context.out, Smart_Json(probe.SMART_List, catalogue));
+        Print_Json(context.out, Drive_Health_Json(probe.Health, catalogue));
     else
-        Print_Smart(context.out, probe.SMART_List, catalogue);
-    return EXIT_DONE;
+        Print_Drive_Health(context.out, probe.Health, catalogue);
+    return probe.Health.verdict.level == Health_Level::Bad ? EXIT_UNHEALTHY : EXIT_DONE;
 }
 
-int Run_Decode(Cli_Context& context, const QString& identify_file, const QString& smart_file,
-               const QString& thresholds_file) {
+int Run_Decode(Cli_Context& context, const Decode_Files& files) {
+    std::optional<Device_Error> problem;  // the first capture that did not read
+    // Reads the capture NAME into INTO when it is given.
+    const auto read = [&](const QString& name, auto reader, auto& into) {
+        if (name.isEmpty() || problem)
+            return;
+        auto result = reader(name);
+        if (result)
+            into = std::move(result.value());
+        else
+            problem = result.error();
+    };
     const auto failed = [&](const Device_Error& error) {
         return context.Fail(EXIT_FAILED, QString::fromStdString(error.Describe()));
     };
-    const auto identify = Read_Block_File(identify_file);
+    const auto page = [](std::size_t most, auto fits, const QString& expected) {
+        return [most, fits, expected](const QString& path) { return Read_Capture_File(path, most, fits, expected); };
+    };
+    const SMART_Catalogue catalogue;
+
+    if (!files.nvme_health.isEmpty()) {
+        Nvme_Health_Capture capture;
+        std::optional<std::vector<std::uint8_t>> health;
+        const auto whole_entries = [](std::size_t n) { return n > 0 && n % NVME_ERROR_ENTRY_SIZE == 0; };
+        read(files.nvme_health,
+             page(NVME_HEALTH_LOG_SIZE, [](std::size_t n) { return n == NVME_HEALTH_LOG_SIZE; },
+                  QCoreApplication::translate("dprobe", "512바이트 로그 페이지가")),
+             health);
+        read(files.nvme_error_log,
+             page(256 * NVME_ERROR_ENTRY_SIZE, whole_entries, QCoreApplication::translate("dprobe", "64바이트 오류 항목의 배수가")),
+             capture.error_log);
+        read(files.nvme_self_test_log,
+             page(NVME_SELF_TEST_LOG_SIZE, [](std::size_t n) { return n == NVME_SELF_TEST_LOG_SIZE; },
+                  QCoreApplication::translate("dprobe", "564바이트 자가 검사 로그가")),
+             capture.self_test_log);
+        if (problem)
+            return failed(*problem);
+        capture.health_log = std::move(*health);
+        const Drive_Health decoded = *Decode_Health(capture);
+        if (context.json)
+            Print_Json(context.out, QJsonObject{{"identify", QJsonValue::Null}, {"smart", Drive_Health_Json(decoded, catalogue)}});
+        else
+            Print_Drive_Health(context.out, decoded, catalogue);
+        return EXIT_DONE;
+    }
+
+    const auto identify = Read_Block_File(files.identify);
     if (!identify)
         return failed(identify.error());
     const Ata_Block stored = Exchange_Word_Bytes(identify.value());
 
-    std::optional<std::vector<SMART_Info_D>> rows;
-    if (!smart_file.isEmpty()) {
-        const auto data = Read_Block_File(smart_file);
-        if (!data)
-            return failed(data.error());
-        std::optional<Ata_Block> thresholds;
-        if (!thresholds_file.isEmpty()) {
-            const auto read = Read_Block_File(thresholds_file);
-            if (!read)
-                return failed(read.error());
-            thresholds = read.value();
-        }
-        rows = Parse_SMART_Rows(data.value(), thresholds ? &*thresholds : nullptr);
+    std::optional<Drive_Health> health;
+    if (!files.smart.isEmpty()) {
+        Ata_Health_Capture capture;
+        std::optional<Ata_Block> data;
+        read(files.smart, Read_Block_File, data);
+        read(files.thresholds, Read_Block_File, capture.smart_thresholds);
+        read(files.self_test_log, Read_Block_File, capture.self_test_log);
+        read(files.error_log, Read_Block_File, capture.error_log);
+        if (problem)
+            return failed(*problem);
+        capture.smart_data = *data;
+        health = Decode_Health(capture);
     }
 
-    const SMART_Catalogue catalogue;
     if (context.json) {
         Print_Json(context.out, QJsonObject{
             {"identify", Decoded_Identify_Json(stored)},
-            {"smart", rows ? QJsonValue(Smart_Json(*rows, catalogue)) : QJsonValue(QJsonValue::Null)},
+            {"smart", health ? QJsonValue(Drive_Health_Json(*health, catalogue)) : QJsonValue(QJsonValue::Null)},
         });
         return EXIT_DONE;
     }
     Print_Decoded_Identify(context.out, stored);
-    if (rows) {
+    if (health) {
         context.out << "\n";
-        Print_Smart(context.out, *rows, catalogue);
+        Print_Drive_Health(context.out, *health, catalogue);
     }
     return EXIT_DONE;
 }
@@ -183,9 +238,13 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const auto resolved = Open_Drive(context, drive);
     if (!resolved)
         return EXIT_NO_DRIVE;
+    using Files = Drive_Capture_Files;
     const QDir dir(folder);
-    const QStringList names{"identify.bin", "smart_data.bin", "smart_thresholds.bin"};
-    for (const QString& name : names)
+    const char* const names[] = {Files::IDENTIFY, Files::SMART_DATA, Files::SMART_THRESHOLDS, Files::SMART_STATUS,
+                                 Files::SELF_TEST_LOG, Files::ERROR_LOG, Files::NVME_IDENTIFY_CONTROLLER,
+                                 Files::NVME_IDENTIFY_NAMESPACE, Files::NVME_HEALTH, Files::NVME_ERROR_LOG,
+                                 Files::NVME_SELF_TEST_LOG};
+    for (const char* name : names)
         if (QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink())
             return context.Fail(EXIT_FAILED,
                                 QCoreApplication::translate("dprobe", "%1이(가) 이미 있습니다. 빈 폴더를 고르세요").arg(dir.filePath(name)));
@@ -195,27 +254,50 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
     const DiskStrcture disk = Query_Disk(context.drives, resolved->path, resolved->number);
     D_PROBE probe(context.drives);
     probe.Read_SMART(resolved->path);
+    const Drive_Health& health = probe.Health;
 
-    // The three names are what 'decode' and the image drives read: a name that is taken is a
+    // The names are what 'decode' and the image drives read: a name that is taken is a
     // failure, never a file under another name.
     QJsonArray written;
     QStringList problems;
-    const auto write = [&](const QString& name, const Ata_Block& block) {
-        const auto path = Write_New_File(folder.toStdString(), name.toStdString(), Block_Bytes(block), If_Name_Taken::Fail);
+    const auto save = [&](const char* name, std::span<const std::uint8_t> bytes) {
+        const auto path = Write_New_File(folder.toStdString(), name, Bytes_Of(bytes), If_Name_Taken::Fail);
         if (path)
             written.append(QString::fromStdString(path.value()));
         else
             problems << QString::fromStdString(path.error().Describe());
     };
-    if (disk.Identify_Data != Ata_Block{})
-        write(names[0], Exchange_Word_Bytes(disk.Identify_Data));
-    else
-        problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
-    if (probe.Smart_Data && probe.Smart_Thresholds) {
-        write(names[1], *probe.Smart_Data);
-        write(names[2], *probe.Smart_Thresholds);
+    if (health.nvme) {
+        const Nvme_Health_Capture& nvme = *health.nvme;
+        save(Files::NVME_HEALTH, nvme.health_log);
+        if (nvme.identify_controller)
+            save(Files::NVME_IDENTIFY_CONTROLLER, *nvme.identify_controller);
+        if (nvme.identify_namespace)
+            save(Files::NVME_IDENTIFY_NAMESPACE, *nvme.identify_namespace);
+        if (nvme.error_log)
+            save(Files::NVME_ERROR_LOG, *nvme.error_log);
+        if (nvme.self_test_log)
+            save(Files::NVME_SELF_TEST_LOG, *nvme.self_test_log);
     } else {
-        problems << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure));
+        if (disk.Identify_Data != Ata_Block{})
+            save(Files::IDENTIFY, Exchange_Word_Bytes(disk.Identify_Data));
+        else
+            problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
+        if (health.ata && health.ata->smart_thresholds) {
+            const Ata_Health_Capture& ata = *health.ata;
+            save(Files::SMART_DATA, ata.smart_data);
+            save(Files::SMART_THRESHOLDS, *ata.smart_thresholds);
+            if (ata.smart_status != Smart_Status::Unknown) {
+                const std::string_view status = Smart_Status_Key(ata.smart_status);
+                save(Files::SMART_STATUS, std::span(reinterpret_cast<const std::uint8_t*>(status.data()), status.size()));
+            }
+            if (ata.self_test_log)
+                save(Files::SELF_TEST_LOG, *ata.self_test_log);
+            if (ata.error_log)
+                save(Files::ERROR_LOG, *ata.error_log);
+        } else {
+            problems << QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(probe.Failure));
+        }
     }
 
     if (context.json) {

@@ -36,8 +36,13 @@ std::optional<Queried_Drive> Query_Drive(Cli_Context& context, const QString& dr
 int Run_List(Cli_Context& context);
 int Run_Info(Cli_Context& context, const QString& drive);
 int Run_Smart(Cli_Context& context, const QString& drive);
-int Run_Decode(Cli_Context& context, const QString& identify_file, const QString& smart_file,
-               const QString& thresholds_file);
+// Captured files to decode; empty names are absent. ATA: identify (needed), smart,
+// thresholds, self-test and error logs; NVMe: the health log (needed) and its logs.
+struct Decode_Files {
+    QString identify, smart, thresholds, self_test_log, error_log;
+    QString nvme_health, nvme_error_log, nvme_self_test_log;
+};
+int Run_Decode(Cli_Context& context, const Decode_Files& files);
 int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder);
 
 } // namespace dprobe

@@ -26,6 +26,8 @@ QJsonValue Counters_Json(const std::optional<Key_Smart_Counters>& counters) {
         {"reallocated_sectors", Counter(counters->reallocated)},
         {"pending_sectors", Counter(counters->pending)},
         {"offline_uncorrectable", Counter(counters->uncorrectable)},
+        {"media_errors", Counter(counters->media_errors)},
+        {"verdict", counters->verdict ? QJsonValue(Health_Level_Key(*counters->verdict)) : QJsonValue(QJsonValue::Null)},
     };
 }
 

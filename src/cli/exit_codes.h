@@ -11,6 +11,7 @@ enum Exit_Code : int {
     EXIT_NO_SMART = 4,       // the drive answers no SMART READ commands
     EXIT_BAD_BLOCKS = 5,     // the scan ran and found unreadable blocks
     EXIT_REFUSED = 6,        // the erase was refused: confirmation, system disk, in use, partition, another disk
+    EXIT_UNHEALTHY = 8,      // the drive's health verdict is bad (위험); a self-test found a fault
     EXIT_STOPPED = 130,      // the scan or erase was stopped (Ctrl-C) before the end
 };
 

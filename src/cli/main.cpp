@@ -7,6 +7,7 @@
 #include "exit_codes.h"
 #include "metrics_command.h"
 #include "scan_command.h"
+#include "selftest_command.h"
 #include "image_drive.h"
 #include "language.h"
 #include "platform.h"
@@ -38,12 +39,22 @@ const QStringList DRIVE_OPTIONS{"json", "demo", "include-loop"};
 const std::vector<Verb> VERBS{
     {"list", {}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "모든 디스크: 번호, 경로, 종류, 모델, 시리얼, 크기, 버스, 파티션")},
     {"info", {"DRIVE"}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능")},
-    {"smart", {"DRIVE"}, DRIVE_OPTIONS, QT_TRANSLATE_NOOP("dprobe", "SMART 속성, 온도, 사용시간")},
-    {"decode", {}, {"json", "identify", "smart", "thresholds"},
-     QT_TRANSLATE_NOOP("dprobe", "저장된 512바이트 블록을 해석합니다 (디스크 필요 없음):\n"
-                                 "--identify FILE [--smart FILE [--thresholds FILE]]")},
+    {"smart", {"DRIVE"}, DRIVE_OPTIONS,
+     QT_TRANSLATE_NOOP("dprobe", "SMART 속성 또는 NVMe 상태 로그, 온도, 사용시간,\n"
+                                 "건강 판정, 자가 검사 로그와 오류 로그")},
+    {"selftest", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"short", "extended", "conveyance", "abort", "wait"},
+     QT_TRANSLATE_NOOP("dprobe", "디스크의 자가 검사를 시작하거나 중지합니다:\n"
+                                 "--short|--extended|--conveyance|--abort [--wait];\n"
+                                 "--wait는 끝까지 지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)")},
+    {"decode", {}, {"json", "identify", "smart", "thresholds", "selftest-log", "error-log", "nvme-health",
+                    "nvme-error-log", "nvme-selftest-log"},
+     QT_TRANSLATE_NOOP("dprobe", "저장된 블록과 로그 페이지를 해석합니다 (디스크 필요 없음):\n"
+                                 "--identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE]\n"
+                                 "[--error-log FILE]] 또는 --nvme-health FILE [--nvme-error-log FILE]\n"
+                                 "[--nvme-selftest-log FILE]")},
     {"dump", {"DRIVE", "DIR"}, DRIVE_OPTIONS,
-     QT_TRANSLATE_NOOP("dprobe", "identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장")},
+     QT_TRANSLATE_NOOP("dprobe", "디스크가 응답한 것 (identify.bin, smart_data.bin, ...,\n"
+                                 "nvme_health.bin, ...)을 DIR에 저장")},
     {"scan", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"start", "end", "block-sectors", "timeout", "report", "export"},
      QT_TRANSLATE_NOOP("dprobe", "섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
                                  "BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다")},
@@ -63,7 +74,8 @@ const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
     "3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
-    "6 삭제 거부, 130 검사나 삭제를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
+    "6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,\n"
+    "130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
 
 const Verb* Find_Verb(const QString& name) {
     const auto verb = std::find_if(VERBS.begin(), VERBS.end(), [&](const Verb& v) { return v.name == name; });
@@ -161,12 +173,46 @@ int Run_Erase(const Command_Line& line) {
 }
 
 int Run_Decode(const Command_Line& line) {
-    if (!line.parser.isSet("identify"))
-        return line.Usage_Error(QCoreApplication::translate("dprobe", "decode에는 --identify FILE이 필요합니다"));
-    if (line.parser.isSet("thresholds") && !line.parser.isSet("smart"))
-        return line.Usage_Error(QCoreApplication::translate("dprobe", "--thresholds는 --smart와 함께 씁니다"));
-    return dprobe::Run_Decode(line.context, line.parser.value("identify"), line.parser.value("smart"),
-                              line.parser.value("thresholds"));
+    const QCommandLineParser& parser = line.parser;
+    const bool nvme = parser.isSet("nvme-health");
+    if (nvme == parser.isSet("identify"))
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "decode에는 --identify FILE 또는 --nvme-health FILE 중 하나가 필요합니다"));
+    for (const char* option : {"smart", "selftest-log", "error-log"})
+        if (nvme && parser.isSet(option))
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은(는) --identify와 함께 씁니다").arg(option));
+    for (const char* option : {"nvme-error-log", "nvme-selftest-log"})
+        if (!nvme && parser.isSet(option))
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은(는) --nvme-health와 함께 씁니다").arg(option));
+    for (const char* option : {"thresholds", "selftest-log", "error-log"})
+        if (parser.isSet(option) && !parser.isSet("smart"))
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은(는) --smart와 함께 씁니다").arg(option));
+    dprobe::Decode_Files files;
+    files.identify = parser.value("identify");
+    files.smart = parser.value("smart");
+    files.thresholds = parser.value("thresholds");
+    files.self_test_log = parser.value("selftest-log");
+    files.error_log = parser.value("error-log");
+    files.nvme_health = parser.value("nvme-health");
+    files.nvme_error_log = parser.value("nvme-error-log");
+    files.nvme_self_test_log = parser.value("nvme-selftest-log");
+    return dprobe::Run_Decode(line.context, files);
+}
+
+int Run_Selftest(const Command_Line& line) {
+    const std::pair<const char*, dprobe::Self_Test_Subcommand> tests[] = {
+        {"short", dprobe::SELF_TEST_SHORT}, {"extended", dprobe::SELF_TEST_EXTENDED},
+        {"conveyance", dprobe::SELF_TEST_CONVEYANCE}, {"abort", dprobe::SELF_TEST_ABORT}};
+    dprobe::Selftest_Command_Options options;
+    int chosen = 0;
+    for (const auto& [option, test] : tests)
+        if (line.parser.isSet(option)) {
+            options.test = test;
+            ++chosen;
+        }
+    if (chosen != 1)
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "selftest에는 --short, --extended, --conveyance, --abort 중 하나가 필요합니다"));
+    options.wait = line.parser.isSet("wait");
+    return dprobe::Run_Selftest(line.context, line.arguments[0], options);
 }
 
 int Run_Metrics(const Command_Line& line) {
@@ -183,6 +229,8 @@ int Run_Verb(const Command_Line& line) {
         return dprobe::Run_Info(line.context, line.arguments[0]);
     if (verb == "smart")
         return dprobe::Run_Smart(line.context, line.arguments[0]);
+    if (verb == "selftest")
+        return Run_Selftest(line);
     if (verb == "dump")
         return dprobe::Run_Dump(line.context, line.arguments[0], line.arguments[1]);
     if (verb == "scan")
@@ -217,7 +265,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption version_option({"v", "version"}, QCoreApplication::translate("dprobe", "버전을 보여 줍니다."));
     const QList<QCommandLineOption> options{
         QCommandLineOption("json", QCoreApplication::translate("dprobe", "기계가 읽는 출력 (JSON).")),
-        QCommandLineOption("demo", QCoreApplication::translate("dprobe", "모의 디스크 세 개로 작업합니다 (root 필요 없음).")),
+        QCommandLineOption("demo", QCoreApplication::translate("dprobe", "모의 디스크 네 개로 작업합니다 (root 필요 없음).")),
         QCommandLineOption("include-loop", QCoreApplication::translate("dprobe", "루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음).")),
         QCommandLineOption("identify", QCoreApplication::translate("dprobe", "저장된 IDENTIFY DEVICE 블록."), "FILE"),
         QCommandLineOption("smart", QCoreApplication::translate("dprobe", "저장된 SMART READ DATA 블록."), "FILE"),
@@ -234,6 +282,16 @@ int main(int argc, char** argv) {
         QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구."), "TEXT"),
         QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.")),
         QCommandLineOption("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE"),
+        QCommandLineOption("selftest-log", QCoreApplication::translate("dprobe", "저장된 SMART 자가 검사 로그 (06h)."), "FILE"),
+        QCommandLineOption("error-log", QCoreApplication::translate("dprobe", "저장된 SMART 요약 오류 로그 (01h)."), "FILE"),
+        QCommandLineOption("nvme-health", QCoreApplication::translate("dprobe", "저장된 NVMe 상태 로그 페이지 (02h)."), "FILE"),
+        QCommandLineOption("nvme-error-log", QCoreApplication::translate("dprobe", "저장된 NVMe 오류 로그 페이지 (01h)."), "FILE"),
+        QCommandLineOption("nvme-selftest-log", QCoreApplication::translate("dprobe", "저장된 NVMe 자가 검사 로그 (06h)."), "FILE"),
+        QCommandLineOption("short", QCoreApplication::translate("dprobe", "자가 검사: 짧은 검사.")),
+        QCommandLineOption("extended", QCoreApplication::translate("dprobe", "자가 검사: 확장 검사.")),
+        QCommandLineOption("conveyance", QCoreApplication::translate("dprobe", "자가 검사: 운송 검사.")),
+        QCommandLineOption("abort", QCoreApplication::translate("dprobe", "자가 검사: 실행 중인 검사를 중지합니다.")),
+        QCommandLineOption("wait", QCoreApplication::translate("dprobe", "자가 검사: 검사가 끝날 때까지 지켜봅니다.")),
         QCommandLineOption("lang", QCoreApplication::translate("dprobe", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en"),
         help_option,
     };

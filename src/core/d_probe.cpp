@@ -27,28 +27,22 @@ bool D_PROBE::Read_SMART(const std::string& path, const Disk_Identity& chosen) {
     return Read_From(*device.value());
 }
 
+// An NVMe drive has no attribute rows and succeeds with its health log alone.
 bool D_PROBE::Read_From(Drive_Device& device) {
-    auto capable = device.Accepts_Ata_Commands();
-    if (!capable)
-        return Fail(capable.error());
-    if (!capable.value())
-        return Fail(dprobe::Failure(Failure_Kind::Not_Supported, "the device carries no ATA commands"));
-
-    auto data = device.Ata_Pio_In(SMART_READ_DATA);
-    if (!data)
-        return Fail(data.error());
-    Bytes_Returned = ATA_BLOCK_SIZE;
-
-    auto thresholds = device.Ata_Pio_In(SMART_READ_THRESHOLDS);
-    if (!thresholds)
-        return Fail(thresholds.error());
-    Bytes_Returned = ATA_BLOCK_SIZE;
-
-    SMART_List = Parse_SMART_Rows(data.value(), &thresholds.value());
-    if (SMART_List.empty())
-        return Fail(dprobe::Failure(Failure_Kind::Not_Supported, "the drive reports no SMART attributes"));
-    Smart_Data = data.value();
-    Smart_Thresholds = thresholds.value();
+    auto health = Read_Drive_Health(device);
+    if (!health)
+        return Fail(health.error());
+    Health = std::move(health.value());
+    SMART_List = Health.rows;
+    if (Health.ata) {
+        Smart_Data = Health.ata->smart_data;
+        Smart_Thresholds = Health.ata->smart_thresholds;
+        Bytes_Returned = ATA_BLOCK_SIZE;
+    } else {
+        Smart_Data.reset();
+        Smart_Thresholds.reset();
+        Bytes_Returned = static_cast<std::uint32_t>(Health.nvme->health_log.size());
+    }
     Failure.clear();
     return true;
 }
@@ -59,6 +53,7 @@ bool D_PROBE::Fail(const Device_Error& error) {
     SMART_List.clear();
     Smart_Data.reset();
     Smart_Thresholds.reset();
+    Health = Drive_Health{};
     Failure = error.Describe();
     return false;
 }

@@ -1,8 +1,10 @@
-// Reads a drive's SMART attribute rows through the ATA pass-through of its device.
+// Reads a drive's SMART attribute rows through the ATA pass-through of its device, and
+// with them all the drive says about its health (an NVMe drive's health log included).
 #pragma once
 
 #include "disk_identity.h"
 #include "drive_device.h"
+#include "drive_health.h"
 #include "smart_attributes.h"
 
 #include <cstdint>
@@ -30,7 +32,9 @@ public:
     // The blocks of the latest successful read, as the drive sent them (for dumps).
     std::optional<Ata_Block> Smart_Data;
     std::optional<Ata_Block> Smart_Thresholds;
-    // Why the latest read produced no rows; empty after a successful read.
+    // Everything the latest successful read found, the verdict included.
+    Drive_Health Health;
+    // Why the latest read found no health; empty after a successful read.
     std::string Failure;
 
 private:

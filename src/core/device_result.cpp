@@ -26,12 +26,14 @@ std::string Device_Error::Describe() const {
     text << (what.empty() ? "device call failed" : what);
     if (error_number != 0)
         text << ": " << std::strerror(error_number) << " (errno " << error_number << ")";
-    else if (kind != Failure_Kind::Other && sense_key == 0)
+    else if (kind != Failure_Kind::Other && sense_key == 0 && nvme_status == 0)
         text << ": " << Failure_Kind_Text(kind);
     if (sense_key != 0 || asc != 0 || ascq != 0) {
         text << std::hex << std::uppercase;
         text << ": sense key 0x" << int(sense_key) << ", ASC 0x" << int(asc) << ", ASCQ 0x" << int(ascq);
     }
+    if (nvme_status != 0)
+        text << std::hex << std::uppercase << ": NVMe status 0x" << int(nvme_status);
     if (ata_status & 0x01)
         text << std::hex << ": ATA status 0x" << int(ata_status) << ", error 0x" << int(ata_error);
     return text.str();

@@ -36,6 +36,7 @@ struct Device_Error {
     std::uint8_t ata_status = 0; // ATA status/error registers from the sense descriptor, when present
     std::uint8_t ata_error = 0;
     std::optional<std::uint64_t> medium_lba; // the logical sector a medium error names, when the drive names one
+    std::uint16_t nvme_status = 0; // NVMe status field (type and code) of a failed admin command, 0 when none
     std::string what;           // which step failed, for messages
 
     std::string Describe() const;

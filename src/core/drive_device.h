@@ -4,9 +4,11 @@
 
 #include "ata_commands.h"
 #include "device_result.h"
+#include "nvme_commands.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,22 @@ public:
     virtual Device_Result<int> Bus_Type() { return Unsupported("bus type"); }
     // Whether the device carries ATA commands at all (the SMART_GET_VERSION capability test).
     virtual Device_Result<bool> Accepts_Ata_Commands() { return false; }
-    // One PIO data-in ATA command; the block comes back exactly as the drive sent it.
-    virtual Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers&) { return Unsupported("ATA commands"); }
+    // One ATA command: PIO data-out sends DATA_OUT (sectors x 512 bytes), PIO data-in brings
+    // its blocks back exactly as the drive sent them, with the output registers when asked
+    // for and the path returns them.
+    virtual Device_Result<Ata_Answer> Ata_Execute(const Ata_Command&, std::span<const std::uint8_t> /*data_out*/) {
+        return Unsupported("ATA commands");
+    }
+    // One single-block PIO data-in ATA command (IDENTIFY DEVICE, SMART READ DATA ...).
+    virtual Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers);
+    // NVMe admin commands: Identify (the controller, or the namespace the node stands for)
+    // and Get Log Page; the data comes back exactly as the controller sent it.
+    virtual Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target) { return Unsupported("NVMe commands"); }
+    virtual Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request&) {
+        return Unsupported("NVMe commands");
+    }
+    // Device Self-test (admin 14h) with a self-test code, on every namespace of the controller.
+    virtual Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code) { return Unsupported("NVMe commands"); }
     // Whole-buffer transfers at a byte offset; a short transfer is a failure.
     virtual Device_Status Read_At(std::uint64_t, void*, std::size_t) { return Unsupported("reading"); }
     virtual Device_Status Write_At(std::uint64_t, const void*, std::size_t) { return Unsupported("writing"); }

@@ -13,6 +13,8 @@ std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 std::string Counter(const std::optional<std::uint64_t>& value) { return value ? Number(*value) : "-"; }
 
+std::string Verdict(const std::optional<Health_Level>& level) { return level ? Health_Level_Korean(*level) : "-"; }
+
 std::string Block_List(const std::vector<std::uint64_t>& blocks, std::uint64_t count) {
     std::string text;
     for (std::uint64_t block : blocks)
@@ -45,9 +47,15 @@ std::string Smart_Lines(const Erase_Record& record) {
     const Key_Smart_Counters before = outcome.smart_before.value_or(Key_Smart_Counters{});
     const Key_Smart_Counters after = outcome.smart_after.value_or(Key_Smart_Counters{});
     std::string text = "\r\n◆ SMART (삭제 전 → 삭제 후)";
-    text += "\r\n◆   재할당 섹터 (05): " + Counter(before.reallocated) + " → " + Counter(after.reallocated);
-    text += "\r\n◆   보류 섹터 (C5): " + Counter(before.pending) + " → " + Counter(after.pending);
-    text += "\r\n◆   수정불가 섹터 (C6): " + Counter(before.uncorrectable) + " → " + Counter(after.uncorrectable);
+    if (before.media_errors || after.media_errors) {
+        text += "\r\n◆   매체 및 데이터 무결성 오류 (NVMe): " + Counter(before.media_errors) + " → " + Counter(after.media_errors);
+    } else {
+        text += "\r\n◆   재할당 섹터 (05): " + Counter(before.reallocated) + " → " + Counter(after.reallocated);
+        text += "\r\n◆   보류 섹터 (C5): " + Counter(before.pending) + " → " + Counter(after.pending);
+        text += "\r\n◆   수정불가 섹터 (C6): " + Counter(before.uncorrectable) + " → " + Counter(after.uncorrectable);
+    }
+    if (before.verdict || after.verdict)
+        text += "\r\n◆   종합 판정: " + Verdict(before.verdict) + " → " + Verdict(after.verdict);
     return text;
 }
 

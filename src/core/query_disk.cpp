@@ -1,6 +1,7 @@
 #include "query_disk.h"
 
 #include "identify_data.h"
+#include "nvme_identify.h"
 
 #include <algorithm>
 
@@ -12,6 +13,25 @@ DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
             return Query_Disk(system, entry.path, drive_number);
     return DiskStrcture{};
 }
+
+namespace {
+
+// Identity from Identify Controller, capacity from Identify Namespace, where the controller answers.
+void Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
+    if (auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller)) {
+        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
+        disk.Model = identity.model;
+        disk.Serial_Number = identity.serial;
+        disk.Firmware = identity.firmware;
+    }
+    if (auto name_space = device.Nvme_Identify(Nvme_Identify_Target::Namespace)) {
+        const Nvme_Namespace_Capacity capacity = Parse_Nvme_Identify_Namespace(name_space.value());
+        if (capacity.block_size != 0 && capacity.blocks != 0)
+            disk.Total_Sector = capacity.Bytes() / 512;
+    }
+}
+
+} // namespace
 
 DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number) {
     DiskStrcture disk;
@@ -54,6 +74,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     } else if (bus && bus.value() == BUS_NVME) {
         // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
         disk.Rotation_Rate = 1;
+        Fill_From_Nvme_Identify(device, disk);
     }
     return disk;
 }

@@ -16,7 +16,11 @@ struct SMART_Info_D {
     std::uint64_t Worst = 0;
     std::uint64_t Raw_Data = 0;   // all six raw bytes, least significant first
     std::uint64_t Threshold = 0;  // 0 when the drive gave no threshold for this ID
+    std::uint16_t Flags = 0;      // bit 0: pre-failure (else advisory), bit 1: updated online
 };
+
+// Flags bit 0: the attribute predicts imminent failure when it reaches its threshold.
+bool Is_Pre_Failure(const SMART_Info_D& row);
 
 // The attribute table of the SMART data structure: 30 slots of 12 bytes from offset 2.
 // What follows (offset 362 on) is offline-collection and self-test status, not attributes.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dprobe {
 
@@ -14,6 +15,10 @@ using Text_Translator = std::string (*)(const char* context, const char* source)
 void Set_Text_Translator(Text_Translator translator);
 
 std::string Ui_Text(const char* context, const char* source);
+
+// `text` with %1, %2 ... %9 replaced by `values` in order (a text and its translation may
+// place them differently): Fill_Text(Ui_Text(context, "... %1 ..."), {value}).
+std::string Fill_Text(std::string text, const std::vector<std::string>& values);
 
 } // namespace dprobe
 

@@ -34,7 +34,7 @@ int Run_Window(QApplication& application) {
     options.addHelpOption();
     options.addVersionOption();
     const QCommandLineOption demo(
-        "demo", QCoreApplication::translate("dprobe-gui", "모의 디스크 세 개로 실행합니다 (root 필요 없음, 실제 디스크는 건드리지 않음)."));
+        "demo", QCoreApplication::translate("dprobe-gui", "모의 디스크 네 개로 실행합니다 (root 필요 없음, 실제 디스크는 건드리지 않음)."));
     const QCommandLineOption include_loop(
         "include-loop", QCoreApplication::translate("dprobe-gui", "루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음)."));
     const QCommandLineOption lang(

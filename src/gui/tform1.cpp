@@ -10,6 +10,7 @@
 #include "hdd_erase.h"
 #include "off_window_thread.h"
 #include "scan_display.h"
+#include "self_test_panel.h"
 #include "ui_Unit1.h"
 #include "window_placement.h"
 
@@ -45,6 +46,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
       dialogs_(dialogs),
       rescan_devices_(std::move(rescan_devices)) {
     ui->setupUi(this);
+    self_test_panel_ = std::make_unique<Self_Test_Panel>(
+        Self_Test_Panel::Widgets{ui->SelfTestGroup, ui->SelfTestShortButton, ui->SelfTestExtendedButton,
+                                 ui->SelfTestStopButton, ui->SelfTestProgress, ui->SelfTestStatus, ui->SelfTestLog},
+        *platform_.drives, dialogs_, this);
     setFixedSize(992, 591);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -107,10 +112,12 @@ void TForm1::Stop_Workers() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Erase_Allows_Closing())
-        event->accept();
-    else
+    if (!Erase_Allows_Closing()) {
         event->ignore();
+        return;
+    }
+    self_test_panel_->Leave_Drive();
+    event->accept();
 }
 
 void TForm1::Load_Pictures() {
@@ -144,6 +151,7 @@ void TForm1::Connect_Handlers() {
                     RzListView2SelectItem(previous, false);
             });
     connect(ui->RzBitBtn4, &QPushButton::clicked, this, &TForm1::RzBitBtn4Click);
+    connect(ui->SmartVerdictButton, &QPushButton::clicked, this, &TForm1::SmartVerdictButtonClick);
     Connect_Scan_Tab();
     Connect_Erase_Tab();
 }

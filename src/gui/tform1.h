@@ -30,6 +30,7 @@ class QPainter;
 class QTemporaryDir;
 class QTreeWidgetItem;
 class Scan_Result_Dialog;
+class Self_Test_Panel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     void Load_SMART_Catalogue();
     void RzListView2SelectItem(QTreeWidgetItem* item, bool selected);
     void RzBitBtn4Click();
+    void SmartVerdictButtonClick();
 
     // Surface scan tab.
     void RzRadioButton5Click();
@@ -140,6 +142,10 @@ private:
     void Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na);
     void Fill_Partition_Choice();
     bool Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader);
+    void Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& passed);
+    void Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows);
+    void Show_Verdict(const dprobe::Health_Verdict& verdict);
+    void Hide_Verdict();
     void Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator);
     const dprobe::DiskStrcture& Selected_Drive() const;
     void Connect_Scan_Tab();
@@ -174,4 +180,5 @@ private:
     std::unique_ptr<Scan_Display> scan_display_;
     Scan_Result_Dialog* scan_result_ = nullptr;  // made at the first scan's end, owned by the window
     std::unique_ptr<Erase_Display> erase_display_;
+    std::unique_ptr<Self_Test_Panel> self_test_panel_;
 };

@@ -4,6 +4,7 @@
 
 #include "display_text.h"
 #include "drive_button.h"
+#include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -143,6 +144,8 @@ void TForm1::Reset_Lists() {
     ui->RzLabel8->hide();
     ui->RzListView1->clear();
     ui->RzListView2->clear();
+    Hide_Verdict();
+    self_test_panel_->Leave_Drive();
     ui->RzComboBox1->clear();
     ui->RzComboBox2->setCurrentIndex(DEFAULT_BLOCK_SIZE_ITEM);
     ui->RzNumericEdit1->SetIntValue(0);

@@ -71,6 +71,319 @@ There are no sectors to erase.</translation>
     </message>
 </context>
 <context>
+    <name>Health_Verdict</name>
+    <message>
+        <source>SMART 상태: 드라이브가 스스로 임계값 초과(고장 임박)를 보고했습니다</source>
+        <translation>SMART status: the drive itself reports a threshold exceeded (failure expected)</translation>
+    </message>
+    <message>
+        <source>드라이브의 SMART 상태(RETURN STATUS)를 읽을 수 없어 속성값만으로 판정했습니다.</source>
+        <translation>The drive&apos;s SMART status (RETURN STATUS) could not be read; the verdict rests on the attribute values alone.</translation>
+    </message>
+    <message>
+        <source>%1: 현재값이 임계값 이하입니다 (고장 예측 속성) (현재 %2, 최악 %3, 임계값 %4)</source>
+        <translation>%1: the current value is at or below the threshold (pre-failure attribute) (current %2, worst %3, threshold %4)</translation>
+    </message>
+    <message>
+        <source>%1: 현재값이 임계값 이하입니다 (현재 %2, 최악 %3, 임계값 %4)</source>
+        <translation>%1: the current value is at or below the threshold (current %2, worst %3, threshold %4)</translation>
+    </message>
+    <message>
+        <source>%1: 과거에 임계값 이하로 떨어진 적이 있습니다 (현재 %2, 최악 %3, 임계값 %4)</source>
+        <translation>%1: the value fell to or below the threshold in the past (current %2, worst %3, threshold %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2개 섹터</source>
+        <translation>%1: %2 sectors</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 예비 공간이 임계값 아래로 줄었습니다</source>
+        <translation>Critical warning (bit value %1): the available spare fell below its threshold</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 온도가 허용 범위를 벗어났습니다</source>
+        <translation>Critical warning (bit value %1): the temperature is outside the allowed range</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 매체 또는 내부 오류로 신뢰성이 떨어졌습니다</source>
+        <translation>Critical warning (bit value %1): reliability is degraded by media or internal errors</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 읽기 전용 모드로 바뀌었습니다</source>
+        <translation>Critical warning (bit value %1): the media has been placed in read-only mode</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 휘발성 메모리 백업 장치가 고장났습니다</source>
+        <translation>Critical warning (bit value %1): the volatile memory backup device has failed</translation>
+    </message>
+    <message>
+        <source>치명적 경고 (비트 값 %1): 영구 메모리 영역이 읽기 전용이 되었거나 신뢰할 수 없습니다</source>
+        <translation>Critical warning (bit value %1): the persistent memory region has become read-only or unreliable</translation>
+    </message>
+    <message>
+        <source>사용 가능한 예비 공간 %1%가 임계값 %2% 아래입니다</source>
+        <translation>Available spare %1% is below its threshold of %2%</translation>
+    </message>
+    <message>
+        <source>수명 사용률 %1% (90% 이상)</source>
+        <translation>Percentage used %1% (90% or more)</translation>
+    </message>
+    <message>
+        <source>매체 및 데이터 무결성 오류 %1회</source>
+        <translation>%1 media and data integrity errors</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>주의</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>위험</source>
+        <translation>Bad</translation>
+    </message>
+</context>
+<context>
+    <name>Nvme_Health</name>
+    <message>
+        <source>치명적 경고</source>
+        <translation>Critical warning</translation>
+    </message>
+    <message>
+        <source>컨트롤러가 스스로 보고하는 경고 비트입니다. 0이 아니면 예비 공간 부족, 온도 이상, 신뢰성 저하, 읽기 전용 전환 등의 문제가 있다는 뜻이므로 즉시 데이터를 백업하세요.</source>
+        <translation>Warning bits the controller reports about itself. Anything but 0 means a problem such as too little spare, a temperature out of range, degraded reliability or a switch to read-only: back up the data now.</translation>
+    </message>
+    <message>
+        <source>온도</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>복합 온도</source>
+        <translation>Composite temperature</translation>
+    </message>
+    <message>
+        <source>컨트롤러와 낸드의 온도를 합쳐 나타낸 현재 온도입니다. 70 °C를 자주 넘으면 방열과 통풍을 확인하세요.</source>
+        <translation>The current temperature, combining the controller and the NAND. If it often goes above 70 °C, check the cooling and the airflow.</translation>
+    </message>
+    <message>
+        <source>사용 가능한 예비 공간</source>
+        <translation>Available spare</translation>
+    </message>
+    <message>
+        <source>불량 블록을 대체할 수 있도록 남아 있는 예비 공간의 비율입니다. 임계값 아래로 떨어지면 곧 쓰기가 불가능해질 수 있으니 교체를 준비하세요.</source>
+        <translation>The share of spare space left to replace bad blocks. Below the threshold the drive may soon stop accepting writes: prepare a replacement.</translation>
+    </message>
+    <message>
+        <source>예비 공간 임계값</source>
+        <translation>Available spare threshold</translation>
+    </message>
+    <message>
+        <source>사용 가능한 예비 공간이 이 값보다 작아지면 컨트롤러가 치명적 경고를 보냅니다.</source>
+        <translation>When the available spare falls below this value, the controller raises a critical warning.</translation>
+    </message>
+    <message>
+        <source>수명 사용률</source>
+        <translation>Percentage used</translation>
+    </message>
+    <message>
+        <source>제조사가 정한 쓰기 수명 중 사용한 비율입니다. 100 %를 넘을 수 있으며, 90 % 이상이면 교체를 계획하세요.</source>
+        <translation>The share of the maker&apos;s rated write endurance used so far. It can exceed 100 %; from 90 % on, plan a replacement.</translation>
+    </message>
+    <message>
+        <source>읽은 데이터</source>
+        <translation>Data read</translation>
+    </message>
+    <message>
+        <source>읽은 데이터 단위</source>
+        <translation>Data units read</translation>
+    </message>
+    <message>
+        <source>호스트가 읽은 데이터의 양입니다. 한 단위는 512,000 바이트입니다.</source>
+        <translation>The amount of data the host read. One unit is 512,000 bytes.</translation>
+    </message>
+    <message>
+        <source>쓴 데이터</source>
+        <translation>Data written</translation>
+    </message>
+    <message>
+        <source>쓴 데이터 단위</source>
+        <translation>Data units written</translation>
+    </message>
+    <message>
+        <source>호스트가 쓴 데이터의 양입니다. 한 단위는 512,000 바이트이며, 제조사의 총 쓰기 보증량(TBW)과 비교해 남은 수명을 가늠할 수 있습니다.</source>
+        <translation>The amount of data the host wrote. One unit is 512,000 bytes; compared with the maker&apos;s rated total bytes written (TBW) it shows the life left.</translation>
+    </message>
+    <message>
+        <source>호스트 읽기 명령</source>
+        <translation>Host read commands</translation>
+    </message>
+    <message>
+        <source>컨트롤러가 완료한 읽기 명령의 수입니다.</source>
+        <translation>The number of read commands the controller completed.</translation>
+    </message>
+    <message>
+        <source>호스트 쓰기 명령</source>
+        <translation>Host write commands</translation>
+    </message>
+    <message>
+        <source>컨트롤러가 완료한 쓰기 명령의 수입니다.</source>
+        <translation>The number of write commands the controller completed.</translation>
+    </message>
+    <message>
+        <source>컨트롤러 사용 시간</source>
+        <translation>Controller busy time</translation>
+    </message>
+    <message>
+        <source> 분</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>입출력 명령을 처리하느라 컨트롤러가 바빴던 시간(분)입니다.</source>
+        <translation>The time (minutes) the controller was busy with I/O commands.</translation>
+    </message>
+    <message>
+        <source>전원 인가 횟수</source>
+        <translation>Power cycles</translation>
+    </message>
+    <message>
+        <source>드라이브에 전원이 들어온 횟수입니다.</source>
+        <translation>How often the drive was powered on.</translation>
+    </message>
+    <message>
+        <source>전원 인가 시간</source>
+        <translation>Power-on hours</translation>
+    </message>
+    <message>
+        <source> 시간</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>전원이 들어와 있던 시간의 합계입니다. 절전 상태의 시간은 빠질 수 있습니다.</source>
+        <translation>The total time the drive was powered on. Time in power-saving states may be left out.</translation>
+    </message>
+    <message>
+        <source>비정상 종료 횟수</source>
+        <translation>Unsafe shutdowns</translation>
+    </message>
+    <message>
+        <source>종료 알림 없이 전원이 끊긴 횟수입니다. 자주 늘어나면 전원 공급이나 케이블을 확인하세요.</source>
+        <translation>How often power was cut without a shutdown notice. If it rises often, check the power supply or the cable.</translation>
+    </message>
+    <message>
+        <source>매체 및 데이터 무결성 오류</source>
+        <translation>Media and data integrity errors</translation>
+    </message>
+    <message>
+        <source>복구하지 못한 데이터 무결성 오류의 수입니다. 0보다 크면 데이터를 백업하고 자가 검사를 실행하세요.</source>
+        <translation>The number of unrecovered data integrity errors. Above 0, back up the data and run a self-test.</translation>
+    </message>
+    <message>
+        <source>오류 로그 항목 수</source>
+        <translation>Error log entries</translation>
+    </message>
+    <message>
+        <source>오류 정보 로그 항목 수</source>
+        <translation>Error information log entries</translation>
+    </message>
+    <message>
+        <source>컨트롤러가 기록한 오류 정보의 수입니다. 드라이버가 보낸 지원되지 않는 명령도 포함되므로 이 값만으로 고장을 판단하지 마세요.</source>
+        <translation>The number of error information entries the controller logged. It includes unsupported commands sent by drivers, so do not judge a failure by this value alone.</translation>
+    </message>
+    <message>
+        <source>경고 온도 초과 시간</source>
+        <translation>Warning temperature time</translation>
+    </message>
+    <message>
+        <source>온도가 경고 임계값 이상이었던 시간(분)입니다.</source>
+        <translation>The time (minutes) the temperature was at or above the warning threshold.</translation>
+    </message>
+    <message>
+        <source>위험 온도 초과 시간</source>
+        <translation>Critical temperature time</translation>
+    </message>
+    <message>
+        <source>온도가 위험 임계값 이상이었던 시간(분)입니다. 0보다 크면 방열 대책이 필요합니다.</source>
+        <translation>The time (minutes) the temperature was at or above the critical threshold. Above 0, the drive needs better cooling.</translation>
+    </message>
+    <message>
+        <source>온도 센서 %1</source>
+        <translation>Temperature sensor %1</translation>
+    </message>
+    <message>
+        <source>온도 센서</source>
+        <translation>Temperature sensor</translation>
+    </message>
+    <message>
+        <source>컨트롤러 안의 개별 온도 센서가 잰 온도입니다.</source>
+        <translation>The temperature measured by one of the sensors inside the controller.</translation>
+    </message>
+</context>
+<context>
+    <name>Raw_Value</name>
+    <message>
+        <source>현재 온도 %1 °C</source>
+        <translation>current temperature %1 °C</translation>
+    </message>
+    <message>
+        <source> (최저 %1 °C, 최고 %2 °C)</source>
+        <translation> (lowest %1 °C, highest %2 °C)</translation>
+    </message>
+    <message>
+        <source>온도가 높습니다: 통풍과 냉각을 점검하세요.</source>
+        <translation>The temperature is high: check the airflow and the cooling.</translation>
+    </message>
+    <message>
+        <source>%1 시간 (약 %2일, %3년)</source>
+        <translation>%1 hours (about %2 days, %3 years)</translation>
+    </message>
+    <message>
+        <source>%1회</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>원시값 해석: </source>
+        <translation>Raw value: </translation>
+    </message>
+    <message>
+        <source>전원 인가 </source>
+        <translation>powered on </translation>
+    </message>
+    <message>
+        <source>쓴 데이터 %1 (512바이트 LBA 기준; 일부 SSD는 다른 단위를 씁니다)</source>
+        <translation>data written %1 (counting 512-byte LBAs; some SSDs use another unit)</translation>
+    </message>
+    <message>
+        <source>읽은 데이터 %1 (512바이트 LBA 기준; 일부 SSD는 다른 단위를 씁니다)</source>
+        <translation>data read %1 (counting 512-byte LBAs; some SSDs use another unit)</translation>
+    </message>
+    <message>
+        <source>%1개 섹터</source>
+        <translation>%1 sectors</translation>
+    </message>
+    <message>
+        <source>불량 섹터가 있습니다: 지금 데이터를 백업하고 확장 자가 검사를 실행하세요.</source>
+        <translation>There are bad sectors: back up the data now and run an extended self-test.</translation>
+    </message>
+    <message>
+        <source>복구하지 못한 오류가 있습니다: 데이터를 백업하세요.</source>
+        <translation>There are unrecovered errors: back up the data.</translation>
+    </message>
+    <message>
+        <source>전송 오류가 있습니다: SATA 케이블을 교체하고 연결을 점검하세요.</source>
+        <translation>There are transfer errors: replace the SATA cable and check the connection.</translation>
+    </message>
+    <message>
+        <source>현재값이 임계값 이하입니다: 지금 데이터를 백업하고 드라이브 교체를 준비하세요.</source>
+        <translation>The current value is at or below the threshold: back up the data now and prepare to replace the drive.</translation>
+    </message>
+    <message>
+        <source>과거에 임계값 이하로 떨어진 적이 있습니다: 자가 검사를 실행해 보세요.</source>
+        <translation>The value fell to or below the threshold in the past: run a self-test.</translation>
+    </message>
+</context>
+<context>
     <name>SMART_Catalogue</name>
     <message>
         <source>읽기 오류율 <byte value="xd"/>
@@ -476,6 +789,449 @@ The number of power-off cycles.</translation>
     </message>
 </context>
 <context>
+    <name>SMART_Explanations</name>
+    <message>
+        <source>제조사 전용 속성 <byte value="xd"/>
+<byte value="xd"/>
+제조사만 의미를 공개한 값입니다. 현재값이 임계값보다 크면 정상으로 봅니다.</source>
+        <translation>Vendor-specific attribute <byte value="xd"/>
+<byte value="xd"/>
+Only the maker documents its meaning. A current value above the threshold counts as good.</translation>
+    </message>
+    <message>
+        <source>지우기/쓰기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+플래시 블록을 지우고 다시 쓴 횟수입니다. 값이 커질수록 수명이 줄어듭니다.</source>
+        <translation>Erase/program cycles <byte value="xd"/>
+<byte value="xd"/>
+How often flash blocks were erased and written again. The higher the value, the less life is left.</translation>
+    </message>
+    <message>
+        <source>변환 테이블 재구성 <byte value="xd"/>
+<byte value="xd"/>
+전원이 갑자기 끊긴 뒤 주소 변환 테이블을 다시 만든 횟수입니다. 자주 늘어나면 전원 공급을 점검하세요.</source>
+        <translation>Translation table rebuild <byte value="xd"/>
+<byte value="xd"/>
+How often the address translation table was rebuilt after a sudden power loss. If it rises often, check the power supply.</translation>
+    </message>
+    <message>
+        <source>SLC 영역 총 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+SLC 캐시 블록을 지운 횟수의 합계입니다.</source>
+        <translation>SLC total erase count <byte value="xd"/>
+<byte value="xd"/>
+The total number of erases of the SLC cache blocks.</translation>
+    </message>
+    <message>
+        <source>SLC 영역 최대 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+가장 많이 지운 SLC 캐시 블록의 지우기 횟수입니다.</source>
+        <translation>SLC maximum erase count <byte value="xd"/>
+<byte value="xd"/>
+The erase count of the most erased SLC cache block.</translation>
+    </message>
+    <message>
+        <source>SLC 영역 최소 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+가장 적게 지운 SLC 캐시 블록의 지우기 횟수입니다.</source>
+        <translation>SLC minimum erase count <byte value="xd"/>
+<byte value="xd"/>
+The erase count of the least erased SLC cache block.</translation>
+    </message>
+    <message>
+        <source>SLC 영역 평균 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+SLC 캐시 블록의 평균 지우기 횟수입니다.</source>
+        <translation>SLC average erase count <byte value="xd"/>
+<byte value="xd"/>
+The average erase count of the SLC cache blocks.</translation>
+    </message>
+    <message>
+        <source>정정 불가 섹터 수 <byte value="xd"/>
+<byte value="xd"/>
+오류 정정으로도 읽지 못한 섹터의 수입니다. 0보다 크면 데이터를 백업하세요.</source>
+        <translation>Uncorrectable sectors <byte value="xd"/>
+<byte value="xd"/>
+The number of sectors that could not be read even with error correction. Above 0, back up the data.</translation>
+    </message>
+    <message>
+        <source>유효 예비 블록 <byte value="xd"/>
+<byte value="xd"/>
+불량 블록을 대체할 수 있도록 남은 예비 블록의 수입니다. 줄어들수록 수명이 다해 갑니다.</source>
+        <translation>Valid spare blocks <byte value="xd"/>
+<byte value="xd"/>
+The number of spare blocks left to replace bad blocks. As it falls, the drive nears the end of its life.</translation>
+    </message>
+    <message>
+        <source>총 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+모든 플래시 블록의 지우기 횟수 합계입니다.</source>
+        <translation>Total erase count <byte value="xd"/>
+<byte value="xd"/>
+The total erase count of all flash blocks.</translation>
+    </message>
+    <message>
+        <source>최대 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+가장 많이 지운 블록의 지우기 횟수입니다. 제조사가 정한 한계에 가까우면 교체를 준비하세요.</source>
+        <translation>Maximum erase count <byte value="xd"/>
+<byte value="xd"/>
+The erase count of the most erased block. Near the maker&apos;s limit, prepare a replacement.</translation>
+    </message>
+    <message>
+        <source>최소 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+가장 적게 지운 블록의 지우기 횟수입니다.</source>
+        <translation>Minimum erase count <byte value="xd"/>
+<byte value="xd"/>
+The erase count of the least erased block.</translation>
+    </message>
+    <message>
+        <source>평균 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+블록의 평균 지우기 횟수로, 쓰기 수명을 얼마나 썼는지 보여 줍니다.</source>
+        <translation>Average erase count <byte value="xd"/>
+<byte value="xd"/>
+The average erase count of the blocks: how much of the write endurance is used.</translation>
+    </message>
+    <message>
+        <source>남은 수명 <byte value="xd"/>
+<byte value="xd"/>
+제조사가 계산한 남은 수명의 백분율입니다. 10% 아래면 교체하세요.</source>
+        <translation>Remaining life <byte value="xd"/>
+<byte value="xd"/>
+The remaining life in percent, as the maker computes it. Below 10%, replace the drive.</translation>
+    </message>
+    <message>
+        <source>사용 가능한 예비 공간 <byte value="xd"/>
+<byte value="xd"/>
+불량 블록 대체에 쓸 수 있는 예비 공간입니다. 현재값이 임계값에 가까우면 교체를 준비하세요.</source>
+        <translation>Available spare <byte value="xd"/>
+<byte value="xd"/>
+The spare space that can replace bad blocks. With the current value near the threshold, prepare a replacement.</translation>
+    </message>
+    <message>
+        <source>프로그램 실패 횟수 <byte value="xd"/>
+<byte value="xd"/>
+플래시에 쓰기(프로그램)가 실패한 횟수입니다. 늘어나면 플래시가 노화되고 있다는 뜻입니다.</source>
+        <translation>Program fail count <byte value="xd"/>
+<byte value="xd"/>
+How often writing (programming) the flash failed. A rising count means the flash is ageing.</translation>
+    </message>
+    <message>
+        <source>지우기 실패 횟수 <byte value="xd"/>
+<byte value="xd"/>
+플래시 블록 지우기가 실패한 횟수입니다. 늘어나면 데이터를 백업하세요.</source>
+        <translation>Erase fail count <byte value="xd"/>
+<byte value="xd"/>
+How often erasing a flash block failed. If it rises, back up the data.</translation>
+    </message>
+    <message>
+        <source>웨어 레벨링 최대 지우기 횟수 <byte value="xd"/>
+<byte value="xd"/>
+가장 많이 지운 블록의 지우기 횟수입니다. 현재값은 남은 수명을 뜻합니다.</source>
+        <translation>Wear levelling worst-case erase count <byte value="xd"/>
+<byte value="xd"/>
+The erase count of the most erased block. The current value stands for the life left.</translation>
+    </message>
+    <message>
+        <source>예기치 않은 전원 차단 횟수 <byte value="xd"/>
+<byte value="xd"/>
+종료 명령 없이 전원이 끊긴 횟수입니다. 자주 늘어나면 전원과 케이블을 점검하세요.</source>
+        <translation>Unexpected power loss count <byte value="xd"/>
+<byte value="xd"/>
+How often power was cut without a shutdown command. If it rises often, check the power and the cable.</translation>
+    </message>
+    <message>
+        <source>정전 보호 실패 <byte value="xd"/>
+<byte value="xd"/>
+정전 보호 회로(커패시터) 자가 점검 결과입니다. 실패가 기록되면 전원 차단 시 데이터를 잃을 수 있습니다.</source>
+        <translation>Power loss protection failure <byte value="xd"/>
+<byte value="xd"/>
+The result of the self-check of the power loss protection (capacitors). With a failure logged, data can be lost when power is cut.</translation>
+    </message>
+    <message>
+        <source>지우기 실패 횟수 <byte value="xd"/>
+<byte value="xd"/>
+플래시 블록 지우기가 실패한 횟수입니다.</source>
+        <translation>Erase fail count <byte value="xd"/>
+<byte value="xd"/>
+How often erasing a flash block failed.</translation>
+    </message>
+    <message>
+        <source>웨어 레벨링 횟수 <byte value="xd"/>
+<byte value="xd"/>
+블록의 평균 지우기 횟수로 쓰기 수명의 사용 정도를 나타냅니다. 현재값이 낮아질수록 수명이 줄어듭니다.</source>
+        <translation>Wear levelling count <byte value="xd"/>
+<byte value="xd"/>
+The average erase count of the blocks, showing how much write endurance is used. The lower the current value, the less life is left.</translation>
+    </message>
+    <message>
+        <source>사용한 예비 블록 수 <byte value="xd"/>
+<byte value="xd"/>
+불량 블록을 대체하느라 쓴 예비 블록의 수입니다. 늘어나면 플래시가 노화되고 있습니다.</source>
+        <translation>Used reserved blocks <byte value="xd"/>
+<byte value="xd"/>
+The number of spare blocks used to replace bad blocks. A rising count means the flash is ageing.</translation>
+    </message>
+    <message>
+        <source>사용한 예비 블록 합계 <byte value="xd"/>
+<byte value="xd"/>
+모든 칩에서 쓴 예비 블록의 합계입니다. 늘어나면 데이터를 백업하세요.</source>
+        <translation>Used reserved blocks total <byte value="xd"/>
+<byte value="xd"/>
+The spare blocks used on all chips together. If it rises, back up the data.</translation>
+    </message>
+    <message>
+        <source>남은 예비 블록 합계 <byte value="xd"/>
+<byte value="xd"/>
+아직 쓰지 않은 예비 블록의 수입니다. 0에 가까우면 교체를 준비하세요.</source>
+        <translation>Unused reserved blocks total <byte value="xd"/>
+<byte value="xd"/>
+The number of spare blocks not used yet. Near 0, prepare a replacement.</translation>
+    </message>
+    <message>
+        <source>비정렬 접근 횟수 <byte value="xd"/>
+<byte value="xd"/>
+섹터 경계에 맞지 않는 접근 횟수입니다. 고장과는 관계가 없습니다.</source>
+        <translation>Unaligned access count <byte value="xd"/>
+<byte value="xd"/>
+The number of accesses not aligned to sector boundaries. It has nothing to do with failures.</translation>
+    </message>
+    <message>
+        <source>프로그램 실패 합계 <byte value="xd"/>
+<byte value="xd"/>
+플래시 쓰기가 실패한 횟수의 합계입니다. 늘어나면 데이터를 백업하세요.</source>
+        <translation>Program fail count total <byte value="xd"/>
+<byte value="xd"/>
+The total number of failed flash writes. If it rises, back up the data.</translation>
+    </message>
+    <message>
+        <source>지우기 실패 합계 <byte value="xd"/>
+<byte value="xd"/>
+플래시 블록 지우기가 실패한 횟수의 합계입니다. 늘어나면 데이터를 백업하세요.</source>
+        <translation>Erase fail count total <byte value="xd"/>
+<byte value="xd"/>
+The total number of failed flash block erases. If it rises, back up the data.</translation>
+    </message>
+    <message>
+        <source>SATA 속도 저하 오류 <byte value="xd"/>
+<byte value="xd"/>
+링크 오류로 SATA 속도를 낮춘 횟수입니다. 늘어나면 케이블과 포트를 점검하세요.</source>
+        <translation>SATA downshift errors <byte value="xd"/>
+<byte value="xd"/>
+How often link errors made the drive lower the SATA speed. If it rises, check the cable and the port.</translation>
+    </message>
+    <message>
+        <source>종단 간 오류 <byte value="xd"/>
+<byte value="xd"/>
+드라이브 캐시를 거치는 동안 데이터가 손상된 횟수입니다. 0보다 크면 데이터를 백업하고 교체를 고려하세요.</source>
+        <translation>End-to-end errors <byte value="xd"/>
+<byte value="xd"/>
+How often data was corrupted on its way through the drive&apos;s cache. Above 0, back up the data and consider a replacement.</translation>
+    </message>
+    <message>
+        <source>헤드 안정성 <byte value="xd"/>
+<byte value="xd"/>
+헤드의 안정성을 나타내는 제조사 값입니다. 현재값이 임계값에 가까우면 헤드 이상일 수 있습니다.</source>
+        <translation>Head stability <byte value="xd"/>
+<byte value="xd"/>
+The maker&apos;s measure of head stability. With the current value near the threshold, the heads may be failing.</translation>
+    </message>
+    <message>
+        <source>진동 감지 <byte value="xd"/>
+<byte value="xd"/>
+작동 중 감지된 진동 횟수입니다. 늘어나면 설치 상태를 점검하세요.</source>
+        <translation>Vibration detected <byte value="xd"/>
+<byte value="xd"/>
+How often vibration was detected in operation. If it rises, check how the drive is mounted.</translation>
+    </message>
+    <message>
+        <source>보고된 정정 불가 오류 <byte value="xd"/>
+<byte value="xd"/>
+오류 정정으로 복구하지 못해 호스트에 오류로 보고한 횟수입니다. 0보다 크면 데이터를 백업하세요.</source>
+        <translation>Reported uncorrectable errors <byte value="xd"/>
+<byte value="xd"/>
+How often error correction failed and an error was reported to the host. Above 0, back up the data.</translation>
+    </message>
+    <message>
+        <source>명령 시간 초과 <byte value="xd"/>
+<byte value="xd"/>
+전원이나 케이블 문제로 명령이 시간 안에 끝나지 않은 횟수입니다. 늘어나면 케이블과 전원을 점검하세요.</source>
+        <translation>Command timeouts <byte value="xd"/>
+<byte value="xd"/>
+How often a command did not finish in time because of power or cable problems. If it rises, check the cable and the power.</translation>
+    </message>
+    <message>
+        <source>높은 비행 쓰기 <byte value="xd"/>
+<byte value="xd"/>
+헤드가 정상보다 높이 떠서 쓴 횟수입니다. 늘어나면 충격이나 진동을 의심하세요.</source>
+        <translation>High fly writes <byte value="xd"/>
+<byte value="xd"/>
+How often the heads wrote while flying higher than normal. If it rises, suspect shock or vibration.</translation>
+    </message>
+    <message>
+        <source>공기 흐름 온도 <byte value="xd"/>
+<byte value="xd"/>
+드라이브 주변 공기의 온도입니다. 원시값의 낮은 바이트가 섭씨 온도이며, 높으면 통풍을 개선하세요.</source>
+        <translation>Airflow temperature <byte value="xd"/>
+<byte value="xd"/>
+The temperature of the air around the drive. The low byte of the raw value is in degrees Celsius; if it is high, improve the airflow.</translation>
+    </message>
+    <message>
+        <source>쓰기 중 진동 <byte value="xd"/>
+<byte value="xd"/>
+쓰는 동안 감지된 진동의 횟수입니다.</source>
+        <translation>Vibration during write <byte value="xd"/>
+<byte value="xd"/>
+How often vibration was detected while writing.</translation>
+    </message>
+    <message>
+        <source>쓰기 중 충격 <byte value="xd"/>
+<byte value="xd"/>
+쓰는 동안 감지된 충격의 횟수입니다. 늘어나면 설치 상태를 점검하세요.</source>
+        <translation>Shock during write <byte value="xd"/>
+<byte value="xd"/>
+How often shock was detected while writing. If it rises, check how the drive is mounted.</translation>
+    </message>
+    <message>
+        <source>남은 수명 <byte value="xd"/>
+<byte value="xd"/>
+SSD의 남은 수명을 백분율로 나타냅니다. 현재값이 10 아래로 떨어지면 교체하세요.</source>
+        <translation>Remaining life <byte value="xd"/>
+<byte value="xd"/>
+The SSD&apos;s remaining life in percent. When the current value falls below 10, replace the drive.</translation>
+    </message>
+    <message>
+        <source>사용 가능한 예비 공간 <byte value="xd"/>
+<byte value="xd"/>
+불량 블록 대체에 남은 예비 공간입니다. 현재값이 임계값에 가까우면 교체를 준비하세요.</source>
+        <translation>Available spare <byte value="xd"/>
+<byte value="xd"/>
+The spare space left to replace bad blocks. With the current value near the threshold, prepare a replacement.</translation>
+    </message>
+    <message>
+        <source>매체 마모 지표 <byte value="xd"/>
+<byte value="xd"/>
+플래시의 마모 정도입니다. 현재값은 100에서 시작해 쓰기 수명을 쓸수록 줄어들며, 1에 가까우면 교체하세요.</source>
+        <translation>Media wearout indicator <byte value="xd"/>
+<byte value="xd"/>
+How worn the flash is. The current value starts at 100 and falls as the write endurance is used; near 1, replace the drive.</translation>
+    </message>
+    <message>
+        <source>정상 종료 횟수 <byte value="xd"/>
+<byte value="xd"/>
+대부분의 SSD에서 예고된(정상) 전원 차단 횟수입니다. 고장과는 관계가 없습니다.</source>
+        <translation>Orderly power-off count <byte value="xd"/>
+<byte value="xd"/>
+On most SSDs, the number of announced (orderly) power-offs. It has nothing to do with failures.</translation>
+    </message>
+    <message>
+        <source>총 쓴 LBA <byte value="xd"/>
+<byte value="xd"/>
+호스트가 쓴 섹터 수의 합계입니다. 보통 512바이트 단위이며 드라이브의 사용량을 보여 줍니다.</source>
+        <translation>Total LBAs written <byte value="xd"/>
+<byte value="xd"/>
+The total number of sectors the host wrote, usually of 512 bytes: how much the drive has been used.</translation>
+    </message>
+    <message>
+        <source>총 쓴 데이터 <byte value="xd"/>
+<byte value="xd"/>
+호스트가 쓴 데이터의 합계입니다. 제조사의 총 쓰기 보증량(TBW)과 비교해 남은 수명을 가늠하세요.</source>
+        <translation>Total data written <byte value="xd"/>
+<byte value="xd"/>
+The total data the host wrote. Compare it with the maker&apos;s rated total bytes written (TBW) to judge the life left.</translation>
+    </message>
+    <message>
+        <source>총 읽은 LBA <byte value="xd"/>
+<byte value="xd"/>
+호스트가 읽은 섹터 수의 합계입니다. 보통 512바이트 단위입니다.</source>
+        <translation>Total LBAs read <byte value="xd"/>
+<byte value="xd"/>
+The total number of sectors the host read, usually of 512 bytes.</translation>
+    </message>
+    <message>
+        <source>총 쓴 LBA (확장) <byte value="xd"/>
+<byte value="xd"/>
+총 쓴 LBA의 상위 자리입니다.</source>
+        <translation>Total LBAs written (expanded) <byte value="xd"/>
+<byte value="xd"/>
+The upper digits of the total LBAs written.</translation>
+    </message>
+    <message>
+        <source>플래시 쓰기량 <byte value="xd"/>
+<byte value="xd"/>
+컨트롤러가 플래시에 실제로 쓴 양입니다(제조사마다 단위가 다릅니다). 호스트 쓰기량보다 크게 늘면 쓰기 증폭이 큰 것입니다.</source>
+        <translation>Flash writes <byte value="xd"/>
+<byte value="xd"/>
+What the controller actually wrote to the flash (the unit differs between makers). If it grows much faster than the host writes, write amplification is high.</translation>
+    </message>
+    <message>
+        <source>총 호스트 쓰기 <byte value="xd"/>
+<byte value="xd"/>
+호스트가 쓴 섹터 수의 합계입니다.</source>
+        <translation>Total host writes <byte value="xd"/>
+<byte value="xd"/>
+The total number of sectors the host wrote.</translation>
+    </message>
+    <message>
+        <source>호스트 쓰기 페이지 <byte value="xd"/>
+<byte value="xd"/>
+호스트 쓰기로 프로그램한 플래시 페이지 수입니다.</source>
+        <translation>Host program pages <byte value="xd"/>
+<byte value="xd"/>
+The number of flash pages programmed for host writes.</translation>
+    </message>
+    <message>
+        <source>백그라운드 쓰기 페이지 <byte value="xd"/>
+<byte value="xd"/>
+가비지 컬렉션 등 내부 작업으로 프로그램한 플래시 페이지 수입니다.</source>
+        <translation>Background program pages <byte value="xd"/>
+<byte value="xd"/>
+The number of flash pages programmed by internal work such as garbage collection.</translation>
+    </message>
+    <message>
+        <source>NAND 쓰기량 <byte value="xd"/>
+<byte value="xd"/>
+플래시에 쓴 양을 GiB 단위로 센 값입니다.</source>
+        <translation>NAND writes <byte value="xd"/>
+<byte value="xd"/>
+The amount written to the flash, counted in GiB.</translation>
+    </message>
+    <message>
+        <source>최소 남은 예비 블록 <byte value="xd"/>
+<byte value="xd"/>
+가장 적게 남은 칩의 예비 블록 수입니다.</source>
+        <translation>Minimum spare blocks left <byte value="xd"/>
+<byte value="xd"/>
+The spare blocks left on the chip with the fewest.</translation>
+    </message>
+    <message>
+        <source>충격 감지 <byte value="xd"/>
+<byte value="xd"/>
+드라이브가 감지한 충격의 횟수입니다. 늘어나면 설치와 운반 상태를 점검하세요.</source>
+        <translation>Shock detected <byte value="xd"/>
+<byte value="xd"/>
+How often the drive detected a shock. If it rises, check how the drive is mounted and carried.</translation>
+    </message>
+    <message>
+        <source>새로 생긴 불량 블록 <byte value="xd"/>
+<byte value="xd"/>
+사용 중에 새로 생긴 불량 블록의 수입니다. 늘어나면 데이터를 백업하세요.</source>
+        <translation>Grown bad blocks <byte value="xd"/>
+<byte value="xd"/>
+The number of bad blocks that appeared in use. If it rises, back up the data.</translation>
+    </message>
+    <message>
+        <source>낙하 보호 <byte value="xd"/>
+<byte value="xd"/>
+낙하를 감지해 헤드를 대피시킨 횟수입니다. 노트북 드라이브에서 늘어나면 충격에 주의하세요.</source>
+        <translation>Free fall protection <byte value="xd"/>
+<byte value="xd"/>
+How often the drive sensed a fall and parked its heads. If it rises on a laptop drive, beware of shocks.</translation>
+    </message>
+</context>
+<context>
     <name>Scan_Result_Dialog</name>
     <message>
         <source>검사 결과</source>
@@ -555,6 +1311,154 @@ Unreadable sectors: %1</translation>
     <message>
         <source>이 디스크의 논리 섹터는 %1바이트입니다: </source>
         <translation>the drive has %1-byte logical sectors: </translation>
+    </message>
+</context>
+<context>
+    <name>Self_Test</name>
+    <message>
+        <source>오류 없이 완료</source>
+        <translation>Completed without error</translation>
+    </message>
+    <message>
+        <source>사용자가 중지함</source>
+        <translation>Aborted by host</translation>
+    </message>
+    <message>
+        <source>재설정으로 중단됨</source>
+        <translation>Interrupted by a reset</translation>
+    </message>
+    <message>
+        <source>치명적 오류로 완료하지 못함</source>
+        <translation>Not completed: fatal or unknown error</translation>
+    </message>
+    <message>
+        <source>완료: 알 수 없는 결함 발견</source>
+        <translation>Completed: unknown failure</translation>
+    </message>
+    <message>
+        <source>완료: 전기적 결함 발견</source>
+        <translation>Completed: electrical failure</translation>
+    </message>
+    <message>
+        <source>완료: 서보(탐색) 결함 발견</source>
+        <translation>Completed: servo/seek failure</translation>
+    </message>
+    <message>
+        <source>완료: 읽기 결함 발견</source>
+        <translation>Completed: read failure</translation>
+    </message>
+    <message>
+        <source>완료: 충격 손상 발견</source>
+        <translation>Completed: handling damage</translation>
+    </message>
+    <message>
+        <source>검사 진행 중</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>알 수 없는 상태</source>
+        <translation>Unknown status</translation>
+    </message>
+    <message>
+        <source>검사 명령으로 중지됨</source>
+        <translation>Aborted by a self-test command</translation>
+    </message>
+    <message>
+        <source>컨트롤러 재설정으로 중지됨</source>
+        <translation>Aborted by a controller reset</translation>
+    </message>
+    <message>
+        <source>네임스페이스 제거로 중지됨</source>
+        <translation>Aborted: namespace removed</translation>
+    </message>
+    <message>
+        <source>포맷 명령으로 중지됨</source>
+        <translation>Aborted by a format command</translation>
+    </message>
+    <message>
+        <source>완료: 알 수 없는 구간에서 결함 발견</source>
+        <translation>Completed: failure in an unknown segment</translation>
+    </message>
+    <message>
+        <source>완료: 결함 구간 발견</source>
+        <translation>Completed: failed segments</translation>
+    </message>
+    <message>
+        <source>알 수 없는 이유로 중지됨</source>
+        <translation>Aborted for an unknown reason</translation>
+    </message>
+    <message>
+        <source>완전 삭제 작업으로 중지됨</source>
+        <translation>Aborted by a sanitize operation</translation>
+    </message>
+    <message>
+        <source>알 수 없는 결과</source>
+        <translation>Unknown result</translation>
+    </message>
+    <message>
+        <source>짧은 검사</source>
+        <translation>Short test</translation>
+    </message>
+    <message>
+        <source>확장 검사</source>
+        <translation>Extended test</translation>
+    </message>
+    <message>
+        <source>운송 검사</source>
+        <translation>Conveyance test</translation>
+    </message>
+    <message>
+        <source>선택 검사</source>
+        <translation>Selective test</translation>
+    </message>
+    <message>
+        <source>오프라인 수집</source>
+        <translation>Off-line collection</translation>
+    </message>
+    <message>
+        <source>기타 검사</source>
+        <translation>Other test</translation>
+    </message>
+</context>
+<context>
+    <name>Self_Test_Panel</name>
+    <message>
+        <source>자가 검사는 디스크 안에서 계속 진행됩니다.<byte value="xd"/>
+결과는 나중에 이 디스크의 자가 검사 기록에서 볼 수 있습니다.</source>
+        <translation>The self-test goes on inside the disk.<byte value="xd"/>
+Its result will be in this disk&apos;s self-test log later.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 시작하는 중입니다...</source>
+        <translation>Starting the self-test...</translation>
+    </message>
+    <message>
+        <source>자가 검사를 시작할 수 없습니다: %1</source>
+        <translation>The self-test cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지할 수 없습니다: %1</source>
+        <translation>The self-test cannot be stopped: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다.</source>
+        <translation>Self-test stopped.</translation>
+    </message>
+    <message>
+        <source>디스크가 응답하지 않습니다: %1</source>
+        <translation>The disk does not answer: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다: %1</source>
+        <translation>The self-test has ended: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다.</source>
+        <translation>The self-test has ended.</translation>
+    </message>
+    <message>
+        <source>자가 검사 진행 중: 남은 양 %1%</source>
+        <translation>Self-test running: %1% remaining</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +2348,62 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
 %1</translation>
     </message>
     <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>짧은 검사</source>
+        <translation>Short test</translation>
+    </message>
+    <message>
+        <source>확장 검사</source>
+        <translation>Extended test</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>남음</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>사용시간</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>첫 오류 LBA</source>
+        <translation>First error LBA</translation>
+    </message>
+    <message>
+        <source>판정 이유 보기</source>
+        <translation>Show the reasons for the verdict</translation>
+    </message>
+    <message>
+        <source>Caution</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source> *  종합 판정: %1 *</source>
+        <translation> *  Overall verdict: %1 *</translation>
+    </message>
+    <message>
+        <source>드라이브가 보고한 값에서 문제를 찾지 못했습니다.</source>
+        <translation>No problem was found in the values the drive reported.</translation>
+    </message>
+    <message>
         <source>이 디스크의 섹터 크기는 %1 바이트입니다.<byte value="xd"/>
 블록 크기는 %2 Sector 이상, 시작 LBA는 %2의 배수,<byte value="xd"/>
 끝 LBA는 %2의 배수 - 1 이어야 합니다.</source>
@@ -1505,10 +2465,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>%1을(를) 읽을 수 없습니다: %2</source>
         <translation>cannot read %1: %2</translation>
-    </message>
-    <message>
-        <source>%1은(는) 512바이트 블록이 아니라 %2바이트입니다</source>
-        <translation>%1 holds %2 bytes, not a 512-byte block</translation>
     </message>
     <message>
         <source>디스크를 찾지 못했습니다.</source>
@@ -1623,10 +2579,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>Machine-readable output (JSON).</translation>
     </message>
     <message>
-        <source>모의 디스크 세 개로 작업합니다 (root 필요 없음).</source>
-        <translation>Work on three simulated drives (no root needed).</translation>
-    </message>
-    <message>
         <source>루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음).</source>
         <translation>List loop devices too (also DPROBE_INCLUDE_LOOP=1).</translation>
     </message>
@@ -1689,14 +2641,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다</source>
         <translation>--verify reads back a full erase; a quick erase writes no zeros to check</translation>
-    </message>
-    <message>
-        <source>decode에는 --identify FILE이 필요합니다</source>
-        <translation>decode needs --identify FILE</translation>
-    </message>
-    <message>
-        <source>--thresholds는 --smart와 함께 씁니다</source>
-        <translation>--thresholds goes with --smart</translation>
     </message>
     <message>
         <source>--output에는 파일 이름이 필요합니다</source>
@@ -1957,20 +2901,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>identity, geometry, bus and the IDENTIFY features</translation>
     </message>
     <message>
-        <source>SMART 속성, 온도, 사용시간</source>
-        <translation>SMART attributes, temperature and power-on time</translation>
-    </message>
-    <message>
-        <source>저장된 512바이트 블록을 해석합니다 (디스크 필요 없음):
---identify FILE [--smart FILE [--thresholds FILE]]</source>
-        <translation>decode captured 512-byte blocks, no drive needed:
---identify FILE [--smart FILE [--thresholds FILE]]</translation>
-    </message>
-    <message>
-        <source>identify.bin, smart_data.bin, smart_thresholds.bin을 DIR에 저장</source>
-        <translation>save identify.bin, smart_data.bin, smart_thresholds.bin in DIR</translation>
-    </message>
-    <message>
         <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
 Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
 --report DIR은 삭제 보고서와 JSON 증명서를 씁니다</source>
@@ -2029,6 +2959,182 @@ Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows
         <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
     </message>
     <message>
+        <source>%1은(는) %2 아니라 %3바이트입니다</source>
+        <translation>%1 holds %3 bytes, not %2</translation>
+    </message>
+    <message>
+        <source>512바이트 블록이</source>
+        <translation>a 512-byte block</translation>
+    </message>
+    <message>
+        <source>512바이트 로그 페이지가</source>
+        <translation>a 512-byte log page</translation>
+    </message>
+    <message>
+        <source>64바이트 오류 항목의 배수가</source>
+        <translation>whole 64-byte error entries</translation>
+    </message>
+    <message>
+        <source>564바이트 자가 검사 로그가</source>
+        <translation>a 564-byte self-test log</translation>
+    </message>
+    <message>
+        <source>종합 판정:  %1 (%2, SMART 상태 %3)</source>
+        <translation>Overall verdict:  %1 (%2, SMART status %3)</translation>
+    </message>
+    <message>
+        <source>오류 로그:  %1건</source>
+        <translation>Error log:  %1 entries</translation>
+    </message>
+    <message>
+        <source>  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6
+</source>
+        <translation>  #%1  %2 hours  command %3  ER %4  ST %5  LBA %6
+</translation>
+    </message>
+    <message>
+        <source>  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6
+</source>
+        <translation>  #%1  SQ %2  CID %3  status 0x%4  LBA %5  NSID %6
+</translation>
+    </message>
+    <message>
+        <source>자가 검사 기록:  %1건</source>
+        <translation>Self-test log:  %1 entries</translation>
+    </message>
+    <message>
+        <source>  #%1  %2  %3  남음 %4%  %5 시간  %6
+</source>
+        <translation>  #%1  %2  %3  remaining %4%  %5 hours  %6
+</translation>
+    </message>
+    <message>
+        <source>첫 오류 LBA %1</source>
+        <translation>first error at LBA %1</translation>
+    </message>
+    <message>
+        <source>SMART 속성 또는 NVMe 상태 로그, 온도, 사용시간,
+건강 판정, 자가 검사 로그와 오류 로그</source>
+        <translation>SMART attributes or the NVMe health log, temperature, power-on time,
+the health verdict, the self-test and error logs</translation>
+    </message>
+    <message>
+        <source>디스크의 자가 검사를 시작하거나 중지합니다:
+--short|--extended|--conveyance|--abort [--wait];
+--wait는 끝까지 지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)</source>
+        <translation>start or abort the drive&apos;s own self-test:
+--short|--extended|--conveyance|--abort [--wait];
+--wait follows it to the end (Ctrl-C aborts the test on the drive)</translation>
+    </message>
+    <message>
+        <source>저장된 블록과 로그 페이지를 해석합니다 (디스크 필요 없음):
+--identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE]
+[--error-log FILE]] 또는 --nvme-health FILE [--nvme-error-log FILE]
+[--nvme-selftest-log FILE]</source>
+        <translation>decode captured blocks and log pages, no drive needed:
+--identify FILE [--smart FILE [--thresholds FILE] [--selftest-log FILE]
+[--error-log FILE]] or --nvme-health FILE [--nvme-error-log FILE]
+[--nvme-selftest-log FILE]</translation>
+    </message>
+    <message>
+        <source>디스크가 응답한 것 (identify.bin, smart_data.bin, ...,
+nvme_health.bin, ...)을 DIR에 저장</source>
+        <translation>save what the drive answers (identify.bin, smart_data.bin, ...,
+nvme_health.bin, ...) in DIR</translation>
+    </message>
+    <message>
+        <source>decode에는 --identify FILE 또는 --nvme-health FILE 중 하나가 필요합니다</source>
+        <translation>decode needs either --identify FILE or --nvme-health FILE</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --identify와 함께 씁니다</source>
+        <translation>--%1 goes with --identify</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --nvme-health와 함께 씁니다</source>
+        <translation>--%1 goes with --nvme-health</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --smart와 함께 씁니다</source>
+        <translation>--%1 goes with --smart</translation>
+    </message>
+    <message>
+        <source>selftest에는 --short, --extended, --conveyance, --abort 중 하나가 필요합니다</source>
+        <translation>selftest needs one of --short, --extended, --conveyance or --abort</translation>
+    </message>
+    <message>
+        <source>모의 디스크 네 개로 작업합니다 (root 필요 없음).</source>
+        <translation>Work on four simulated drives (no root needed).</translation>
+    </message>
+    <message>
+        <source>저장된 SMART 자가 검사 로그 (06h).</source>
+        <translation>Captured SMART self-test log (06h).</translation>
+    </message>
+    <message>
+        <source>저장된 SMART 요약 오류 로그 (01h).</source>
+        <translation>Captured SMART summary error log (01h).</translation>
+    </message>
+    <message>
+        <source>저장된 NVMe 상태 로그 페이지 (02h).</source>
+        <translation>Captured NVMe health log page (02h).</translation>
+    </message>
+    <message>
+        <source>저장된 NVMe 오류 로그 페이지 (01h).</source>
+        <translation>Captured NVMe error log page (01h).</translation>
+    </message>
+    <message>
+        <source>저장된 NVMe 자가 검사 로그 (06h).</source>
+        <translation>Captured NVMe self-test log (06h).</translation>
+    </message>
+    <message>
+        <source>자가 검사: 짧은 검사.</source>
+        <translation>Self-test: the short test.</translation>
+    </message>
+    <message>
+        <source>자가 검사: 확장 검사.</source>
+        <translation>Self-test: the extended test.</translation>
+    </message>
+    <message>
+        <source>자가 검사: 운송 검사.</source>
+        <translation>Self-test: the conveyance test.</translation>
+    </message>
+    <message>
+        <source>자가 검사: 실행 중인 검사를 중지합니다.</source>
+        <translation>Self-test: abort the running test.</translation>
+    </message>
+    <message>
+        <source>자가 검사: 검사가 끝날 때까지 지켜봅니다.</source>
+        <translation>Self-test: follow the test to its end.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지할 수 없습니다: %1</source>
+        <translation>The self-test cannot be stopped: %1</translation>
+    </message>
+    <message>
+        <source>%1 자가 검사를 시작할 수 없습니다: %2</source>
+        <translation>cannot start the %1 self-test: %2</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다.</source>
+        <translation>Self-test stopped.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 시작했습니다.</source>
+        <translation>Self-test started.</translation>
+    </message>
+    <message>
+        <source>디스크가 응답을 멈췄습니다: %1</source>
+        <translation>the drive stopped answering: %1</translation>
+    </message>
+    <message>
+        <source>자가 검사 진행 중: 남은 양 %1%</source>
+        <translation>Self-test running: %1% remaining</translation>
+    </message>
+    <message>
+        <source>자가 검사 로그를 읽을 수 없습니다: %1</source>
+        <translation>cannot read the self-test log: %1</translation>
+    </message>
+    <message>
         <source>섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);
 BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다</source>
         <translation>time every block of sectors S..E-1 (default: the whole drive);
@@ -2040,7 +3146,8 @@ the BAD blocks are read again sector by sector; Ctrl-C stops</translation>
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
 2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
 3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 130 검사나 삭제를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
+6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
+130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
         <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
 &apos;dprobe VERB --help&apos; shows a verb&apos;s options.
@@ -2048,7 +3155,8 @@ Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or 
 answering, a read refused as malformed), 2 usage (scan: also a range or block size that
 does not fit the drive&apos;s logical sectors),
 3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 130 the scan or erase was stopped (Ctrl-C, SIGTERM, SIGHUP).
+6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
+130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
     </message>
     <message>
@@ -2111,10 +3219,6 @@ does not fit the drive&apos;s logical sectors),
         <translation>D-PROBE disk diagnosis window</translation>
     </message>
     <message>
-        <source>모의 디스크 세 개로 실행합니다 (root 필요 없음, 실제 디스크는 건드리지 않음).</source>
-        <translation>Run on three simulated drives (no root needed, nothing real touched).</translation>
-    </message>
-    <message>
         <source>루프 장치도 나열합니다 (DPROBE_INCLUDE_LOOP=1도 같음).</source>
         <translation>List loop devices too (also DPROBE_INCLUDE_LOOP=1).</translation>
     </message>
@@ -2129,6 +3233,10 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>모의 디스크용 폴더를 만들 수 없습니다: %1</source>
         <translation>cannot create a folder for the demo drives: %1</translation>
+    </message>
+    <message>
+        <source>모의 디스크 네 개로 실행합니다 (root 필요 없음, 실제 디스크는 건드리지 않음).</source>
+        <translation>Run on four simulated drives (no root needed, nothing real touched).</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     completion.host_status = static_cast<std::uint16_t>(data[2] | data[3] << 8);
     completion.driver_status = static_cast<std::uint16_t>(data[4] | data[5] << 8);
     completion.sense = std::span<const std::uint8_t>(data + 6, size - 6);
-    const dprobe::Device_Status result = dprobe::Decode_Ata_Pass_Through_Result(completion);
+    const auto result = dprobe::Decode_Ata_Pass_Through_Result(completion);
     if (!result) {
         (void)dprobe::Is_Opcode_Refused(result.error());
         (void)result.error().Describe();

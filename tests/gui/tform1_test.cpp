@@ -356,15 +356,16 @@ void TForm1_Test::selected_attribute_shows_its_explanation() {
     auto* rows = Find<QTreeWidget>(form, "RzListView2");
     auto* memo = Find<QPlainTextEdit>(form, "RzMemo1");
 
+    // The catalogue's explanation, then the raw value decoded.
     rows->setCurrentItem(rows->topLevelItem(6));  // ID 199
-    QCOMPARE(memo->toPlainText().split('\n'),
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.mid(0, 8),
              QStringList({" *  SMART 설명 *", "", "", "UDMA CRC 오류 횟수 ", "",
                           "디스크와 호스트 사이의 데이터 전송 시 오류의 개수. ",
-                          "이 속성의 값이 높으면, 입력 전원 또는 데이터 케이블에 문제가 있을 수 있습니다."}));
-    rows->setCurrentItem(rows->topLevelItem(7));  // ID 108: named, not explained
-    QCOMPARE(memo->toPlainText().split('\n'), QStringList({" *  SMART 설명 *", "", "", "N/A"}));
-    rows->setCurrentItem(rows->topLevelItem(8));  // ID 253: beyond the catalogue
-    QCOMPARE(memo->toPlainText().split('\n'), QStringList({" *  SMART 설명 *", "", "", "N/A"}));
+                          "이 속성의 값이 높으면, 입력 전원 또는 데이터 케이블에 문제가 있을 수 있습니다.", ""}));
+    QVERIFY2(lines.value(8).startsWith("원시값 해석: "), qPrintable(lines.value(8)));
+    rows->setCurrentItem(rows->topLevelItem(8));  // ID 253: beyond the catalogue, explained all the same
+    QCOMPARE(memo->toPlainText().split('\n').mid(0, 4), QStringList({" *  SMART 설명 *", "", "", "제조사 전용 속성 "}));
 }
 
 void TForm1_Test::no_drive_shows_the_administrator_message_once() {

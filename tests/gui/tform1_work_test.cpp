@@ -16,18 +16,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <cerrno>
+#include <mutex>
 
 using namespace dprobe;
 using namespace dprobe::test;
@@ -154,6 +158,84 @@ QStringList Report_Files(const QString& folder, const char* suffix) {
     return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files);
 }
 
+// The demo drives, the HDD running self-tests as a drive does: started by EXECUTE OFF-LINE
+// IMMEDIATE, 30 % further at every SMART READ DATA that reports it, stopped by an abort, and
+// logged as a passed short test when it ends.
+class Self_Testing_Drives : public Drive_System {
+public:
+    struct State {
+        std::mutex lock;
+        bool running = false;
+        unsigned remaining = 0;
+        unsigned aborts = 0;
+        unsigned passed = 0;  // tests that ran to their end
+    };
+
+    Self_Testing_Drives(std::unique_ptr<Drive_System> drives, std::string testing_path)
+        : drives_(std::move(drives)), testing_path_(std::move(testing_path)) {}
+    std::vector<Drive_Entry> Enumerate() override { return drives_->Enumerate(); }
+    std::vector<Partition_Entry> Partitions(const std::string& path) override { return drives_->Partitions(path); }
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
+        auto device = drives_->Open(path, mode);
+        if (!device || path != testing_path_)
+            return device;
+        return std::unique_ptr<Drive_Device>(std::make_unique<Testing_Device>(std::move(device.value()), state));
+    }
+
+    State state;
+
+private:
+    class Testing_Device : public Drive_Device {
+    public:
+        Testing_Device(std::unique_ptr<Drive_Device> drive, State& state) : drive_(std::move(drive)), state_(state) {}
+        Device_Result<Drive_Geometry> Geometry() override { return drive_->Geometry(); }
+        Device_Result<int> Bus_Type() override { return drive_->Bus_Type(); }
+        Device_Result<bool> Accepts_Ata_Commands() override { return drive_->Accepts_Ata_Commands(); }
+        Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
+            return drive_->Read_At(offset, buffer, length);
+        }
+        Device_Result<std::string> Disk_Instance() override { return drive_->Disk_Instance(); }
+        Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t> data) override {
+            const std::lock_guard<std::mutex> hold(state_.lock);
+            if (command == Smart_Execute_Offline_Command(SELF_TEST_SHORT)) {
+                state_.running = true;
+                state_.remaining = 90;
+                return Ata_Answer{};
+            }
+            if (command == Smart_Execute_Offline_Command(SELF_TEST_ABORT)) {
+                state_.running = false;
+                ++state_.aborts;
+                return Ata_Answer{};
+            }
+            auto answer = drive_->Ata_Execute(command, data);
+            if (answer && command == Pio_In_Command(SMART_READ_DATA) && state_.running) {
+                answer.value().data[363] = static_cast<std::uint8_t>(0xF0 | state_.remaining / 10);
+                state_.running = state_.remaining > 30;
+                state_.remaining = state_.running ? state_.remaining - 30 : 0;
+                state_.passed += state_.running ? 0 : 1;
+            }
+            if (answer && command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1) && state_.passed > 0) {
+                std::vector<std::uint8_t>& log = answer.value().data;
+                const unsigned newest = log[508] % 21 + 1;  // the next of the 21 descriptors
+                std::uint8_t* entry = log.data() + 2 + 24 * (newest - 1);
+                std::fill(entry, entry + 24, 0);
+                entry[0] = SELF_TEST_SHORT;
+                entry[2] = 0x10;  // 28,688 hours
+                entry[3] = 0x70;
+                log[508] = static_cast<std::uint8_t>(newest);
+            }
+            return answer;
+        }
+
+    private:
+        std::unique_ptr<Drive_Device> drive_;
+        State& state_;
+    };
+
+    std::unique_ptr<Drive_System> drives_;
+    std::string testing_path_;
+};
+
 // A PDF whose text is set in NanumGothic, the font with the Hangul glyphs.
 void Expect_Korean_Pdf(const QString& path) {
     const QByteArray pdf = File_Bytes(path);
@@ -188,6 +270,8 @@ private slots:
     void erased_drive_shows_as_it_now_is();
     void closing_during_an_erase_asks_first();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
+    void smart_tab_shows_the_verdict_and_nvme_health();
+    void self_test_group_follows_stops_and_leaves_a_test_running();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
 
@@ -738,6 +822,102 @@ void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder()
     QVERIFY(shown.path() != QStringLiteral("/"));
     QVERIFY(!shown.path().startsWith(chosen.path()));
     QCOMPARE(File_Bytes(shown.filePath()).left(2), QByteArray("\xFF\xFE"));
+}
+
+// The demo HDD counts bad sectors (주의, yellow rows); the demo NVMe drive shows its health
+// log as rows with explanations, its temperature and hours in the status group.
+void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
+    Image_Window window;
+    window.form = std::make_unique<TForm1>(Make_Demo_Platform(window.folder.path().toStdString()), window.dialogs, [] {});
+    window.form->FormActivate();
+    auto* verdict = window.Find<QPushButton>("SmartVerdictButton");
+    auto* rows = window.Find<QTreeWidget>("RzListView2");
+    auto* memo = window.Find<QPlainTextEdit>("RzMemo1");
+    QVERIFY(!verdict->isHidden());
+    QCOMPARE(verdict->text(), QStringLiteral("주의"));
+    QVERIFY(verdict->styleSheet().contains("#ffd23f"));
+    verdict->click();
+    QVERIFY2(memo->toPlainText().contains(QStringLiteral("[주의] 5 Reallocated Sectors Count: 16개 섹터")),
+             qPrintable(memo->toPlainText()));
+    for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = rows->topLevelItem(i);
+        const bool counts_bad_sectors = QStringList({"5", "197", "198"}).contains(row->text(1));
+        QCOMPARE(row->foreground(2).color() == QColor(0xFF, 0xD2, 0x3F), counts_bad_sectors);
+    }
+
+    QTest::mouseClick(window.form->Disk_Button[3], Qt::LeftButton);
+    QCOMPARE(verdict->text(), QStringLiteral("정상"));
+    QVERIFY(!rows->isHidden());
+    QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("치명적 경고"));
+    QCOMPARE(rows->topLevelItem(4)->text(2), QStringLiteral("수명 사용률"));
+    QCOMPARE(rows->topLevelItem(4)->text(6), QStringLiteral("7 %"));
+    QCOMPARE(rows->topLevelItem(4)->text(7), QStringLiteral("Ok"));
+    QCOMPARE(window.Find<QLabel>("RzLabel42")->text(), QStringLiteral("온        도:  40 °C"));
+    QCOMPARE(window.Find<QLabel>("RzLabel43")->text(), QStringLiteral("사용시간:  6,021시간"));
+    rows->setCurrentItem(rows->topLevelItem(4));
+    QVERIFY2(memo->toPlainText().contains(QStringLiteral("수명 사용률 \n\n제조사가 정한 쓰기 수명")),
+             qPrintable(memo->toPlainText()));
+}
+
+
+
+// The self-test group on the demo HDD: a short test followed to its end and logged, one
+// stopped, and one left running when the operator turns to another drive, then found again.
+void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running() {
+    Image_Window window;
+    Platform platform = Make_Demo_Platform(window.folder.path().toStdString());
+    const std::string hdd = platform.drives->Enumerate().at(0).path;
+    auto testing = std::make_unique<Self_Testing_Drives>(std::move(platform.drives), hdd);
+    Self_Testing_Drives::State& drive = testing->state;
+    platform.drives = std::move(testing);
+    window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
+    window.form->FormActivate();
+
+    auto* group = window.Find<QGroupBox>("SelfTestGroup");
+    auto* short_test = window.Find<QPushButton>("SelfTestShortButton");
+    auto* extended_test = window.Find<QPushButton>("SelfTestExtendedButton");
+    auto* stop = window.Find<QPushButton>("SelfTestStopButton");
+    auto* progress = window.Find<QProgressBar>("SelfTestProgress");
+    auto* status = window.Find<QLabel>("SelfTestStatus");
+    auto* log = window.Find<QTreeWidget>("SelfTestLog");
+    auto* poll = window.Find<QTimer>("SelfTestPollTimer");
+    QVERIFY(group->isEnabled());
+    QVERIFY(short_test->isEnabled() && extended_test->isEnabled() && !stop->isEnabled());
+    QCOMPARE(log->topLevelItemCount(), 3);
+    QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("완료: 읽기 결함 발견"));
+    QCOMPARE(log->topLevelItem(0)->text(5), QStringLiteral("300007"));
+
+    short_test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사 진행 중: 남은 양 90%"), WORKER_TIMEOUT_MS);
+    QCOMPARE(progress->value(), 10);
+    QVERIFY(stop->isEnabled() && !short_test->isEnabled() && !extended_test->isEnabled());
+    QCOMPARE(poll->interval(), 12000);  // a tenth of the drive's two minutes
+    poll->setInterval(20);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사가 끝났습니다: 오류 없이 완료"), WORKER_TIMEOUT_MS);
+    QCOMPARE(progress->value(), 100);
+    QCOMPARE(log->topLevelItemCount(), 4);
+    QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("짧은 검사"));
+    QVERIFY(short_test->isEnabled() && !stop->isEnabled() && !poll->isActive());
+
+    short_test->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), WORKER_TIMEOUT_MS);
+    stop->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사를 중지했습니다."), WORKER_TIMEOUT_MS);
+    QCOMPARE(drive.aborts, 1u);
+    QVERIFY(!drive.running);
+
+    short_test->click();
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), WORKER_TIMEOUT_MS);
+    QVERIFY(window.dialogs.messages.isEmpty());
+    QTest::mouseClick(window.form->Disk_Button[1], Qt::LeftButton);
+    QCOMPARE(window.dialogs.messages,
+             QStringList({QStringLiteral("자가 검사는 디스크 안에서 계속 진행됩니다.\r\n"
+                                         "결과는 나중에 이 디스크의 자가 검사 기록에서 볼 수 있습니다.")}));
+    QCOMPARE(drive.aborts, 1u);  // left running in the drive
+    QVERIFY(status->text().isEmpty());
+    QTest::mouseClick(window.form->Disk_Button[0], Qt::LeftButton);
+    QVERIFY(status->text().startsWith(QStringLiteral("자가 검사 진행 중")));
+    QVERIFY(stop->isEnabled());
 }
 
 int Run_TForm1_Work_Test(int argc, char* argv[]) {

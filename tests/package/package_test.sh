@@ -44,7 +44,7 @@ grep -q "^ExecStart=/usr/bin/dprobe metrics --output " "$root/lib/systemd/system
 reported=$("$root/usr/bin/dprobe" --version)
 [[ $reported == "dprobe $version" ]] || { echo "dprobe --version said: $reported"; exit 1; }
 listed=$("$root/usr/bin/dprobe" --demo list --json)
-[[ $(grep -o '"serial"' <<<"$listed" | wc -l) == 3 ]] || { echo "demo list: $listed"; exit 1; }
+[[ $(grep -o '"serial"' <<<"$listed" | wc -l) == 4 ]] || { echo "demo list: $listed"; exit 1; }
 
 # Both manuals (English, Korean) name every verb the program knows and every exit code.
 verbs=$("$root/usr/bin/dprobe" --lang en --help | sed -n '/^Verbs:/,/^DRIVE/p' | awk '/^  [a-z]/ {print $1}')
@@ -54,7 +54,7 @@ for page in usr/share/man/man1/dprobe.1.gz usr/share/man/ko/man1/dprobe.1.gz; do
   for verb in $verbs; do
     grep -q "^\.B dprobe $verb" <<<"$manual" || { echo "$page lacks the verb $verb"; exit 1; }
   done
-  for code in 0 1 2 3 4 5 6 130; do
+  for code in 0 1 2 3 4 5 6 8 130; do
     grep -qx "\.B $code" <<<"$manual" || { echo "$page lacks exit code $code"; exit 1; }
   done
 done

@@ -3,6 +3,7 @@
 #include "drive_enumeration.h"
 #include "identify_data.h"
 #include "image_drive.h"
+#include "key_smart_counters.h"
 #include "platform.h"
 #include "query_disk.h"
 #include "image_fault_model.h"
@@ -136,16 +137,22 @@ TEST_F(Image_Fixture, BadSidecarsAreClearErrors) {
 namespace dprobe {
 namespace {
 
-TEST(DemoDrives, AnHddAnSsdAndAUsbStickThatAnswerLikeDrives) {
+TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
     const fs::path folder = fs::temp_directory_path() / ("dprobe-demo-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     {
         Platform demo = Make_Demo_Platform(folder.string());
         const Drive_Enumeration found = Enumerate_Drives(*demo.drives, *demo.inventory, *demo.volumes);
-        ASSERT_EQ(found.Disk_Table.size(), 3u);
+        ASSERT_EQ(found.Disk_Table.size(), 4u);
         const DiskStrcture& hdd = found.Disk_Table[0];
         const DiskStrcture& ssd = found.Disk_Table[1];
         const DiskStrcture& usb = found.Disk_Table[2];
+        const DiskStrcture& nvme = found.Disk_Table[3];
+        EXPECT_EQ(Disk_Kind(nvme), Drive_Kind::SSD);
+        EXPECT_EQ(nvme.Bus_Type, "NVMe Drive");
+        EXPECT_EQ(nvme.Model, "D-PROBE DEMO NVMe DP512");  // from Identify Controller
+        EXPECT_EQ(nvme.Serial_Number, "DPD0NVM00004");
+        EXPECT_EQ(nvme.Firmware, "DP04N100");
         EXPECT_EQ(Disk_Kind(hdd), Drive_Kind::HDD);
         EXPECT_EQ(Disk_Kind(ssd), Drive_Kind::SSD);
         EXPECT_EQ(Disk_Kind(usb), Drive_Kind::USB);
@@ -159,7 +166,22 @@ TEST(DemoDrives, AnHddAnSsdAndAUsbStickThatAnswerLikeDrives) {
         D_PROBE probe(*demo.drives);
         ASSERT_TRUE(probe.Read_SMART(0));
         EXPECT_EQ(Temperature_Celsius(probe.SMART_List), 38u);
+        EXPECT_EQ(probe.Health.verdict.smart_status, Smart_Status::Passed);
+        ASSERT_TRUE(probe.Health.self_tests);
+        EXPECT_EQ(probe.Health.self_tests->size(), 3u);
         EXPECT_FALSE(probe.Read_SMART(2));
+        ASSERT_TRUE(probe.Read_SMART(3));
+        EXPECT_TRUE(probe.SMART_List.empty());
+        ASSERT_TRUE(probe.Health.nvme_log);
+        EXPECT_EQ(Kelvin_To_Celsius(probe.Health.nvme_log->temperature_kelvin), 40);
+        EXPECT_EQ(probe.Health.nvme_errors->size(), 2u);
+        EXPECT_EQ(probe.Health.verdict.level, Health_Level::Good);
+        // An erase records its media errors and verdict; it has no attributes 5, 197 and 198.
+        const auto counters = Read_Key_Smart_Counters(*demo.drives, nvme.Device_Path);
+        ASSERT_TRUE(counters);
+        EXPECT_EQ(counters->media_errors, 0u);
+        EXPECT_EQ(counters->verdict, Health_Level::Good);
+        EXPECT_FALSE(counters->reallocated);
 
         auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
         ASSERT_TRUE(device);

@@ -8,37 +8,6 @@
 namespace dprobe {
 namespace {
 
-struct Cdb_Case {
-    const char* command;
-    Ata_Registers registers;
-    Sat_Cdb_16 long_form;
-    Sat_Cdb_12 short_form;
-};
-
-// Written out by hand from the SAT field layout, not computed.
-const Cdb_Case CDB_CASES[] = {
-    {"IDENTIFY DEVICE", IDENTIFY_DEVICE,
-     {0x85, 0x08, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xA0, 0xEC, 0x00},
-     {0xA1, 0x08, 0x0E, 0x00, 0x01, 0x01, 0x00, 0x00, 0xA0, 0xEC, 0x00, 0x00}},
-    {"SMART READ DATA", SMART_READ_DATA,
-     {0x85, 0x08, 0x0E, 0x00, 0xD0, 0x00, 0x01, 0x00, 0x01, 0x00, 0x4F, 0x00, 0xC2, 0xA0, 0xB0, 0x00},
-     {0xA1, 0x08, 0x0E, 0xD0, 0x01, 0x01, 0x4F, 0xC2, 0xA0, 0xB0, 0x00, 0x00}},
-    {"SMART READ THRESHOLDS", SMART_READ_THRESHOLDS,
-     {0x85, 0x08, 0x0E, 0x00, 0xD1, 0x00, 0x01, 0x00, 0x01, 0x00, 0x4F, 0x00, 0xC2, 0xA0, 0xB0, 0x00},
-     {0xA1, 0x08, 0x0E, 0xD1, 0x01, 0x01, 0x4F, 0xC2, 0xA0, 0xB0, 0x00, 0x00}},
-    // Every register different, so that two swapped fields cannot go unnoticed.
-    {"distinct registers", Ata_Registers{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77},
-     {0x85, 0x08, 0x0E, 0x00, 0x11, 0x00, 0x22, 0x00, 0x33, 0x00, 0x44, 0x00, 0x55, 0x66, 0x77, 0x00},
-     {0xA1, 0x08, 0x0E, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x00, 0x00}},
-};
-
-TEST(Sat_Cdb, Both_Forms_Match_The_Hand_Written_Bytes) {
-    for (const Cdb_Case& c : CDB_CASES) {
-        EXPECT_EQ(Build_Ata_Pass_Through_16(c.registers), c.long_form) << c.command;
-        EXPECT_EQ(Build_Ata_Pass_Through_12(c.registers), c.short_form) << c.command;
-    }
-}
-
 constexpr std::uint8_t GOOD = 0x00;
 constexpr std::uint8_t CHECK_CONDITION = 0x02;
 constexpr std::uint8_t BUSY = 0x08;
@@ -133,10 +102,13 @@ TEST(Sat_Result, Success_Only_When_The_Drive_Answered_Without_Error) {
         completion.host_status = c.host_status;
         completion.driver_status = c.driver_status;
         completion.sense = c.sense;
-        const Device_Status outcome = Decode_Ata_Pass_Through_Result(completion);
+        const auto outcome = Decode_Ata_Pass_Through_Result(completion);
         ASSERT_EQ(outcome.ok(), c.succeeds);
-        if (c.succeeds)
+        if (c.succeeds) {
+            // Registers come back whenever the sense carried them.
+            EXPECT_EQ(outcome.value().has_value(), !c.sense.empty());
             continue;
+        }
         const Device_Error& error = outcome.error();
         EXPECT_EQ(error.error_number, c.error_number);
         EXPECT_EQ(error.sense_key, c.sense_key);

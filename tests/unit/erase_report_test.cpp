@@ -27,8 +27,8 @@ Erase_Record Full_Erase_Record() {
     verified.blocks_nonzero = 2;
     verified.nonzero_blocks = {70, 9001};
     record.outcome.verification = verified;
-    record.outcome.smart_before = Key_Smart_Counters{16, 2, 0};
-    record.outcome.smart_after = Key_Smart_Counters{18, 0, std::nullopt};
+    record.outcome.smart_before = Key_Smart_Counters{16, 2, 0, std::nullopt, Health_Level::Caution};
+    record.outcome.smart_after = Key_Smart_Counters{18, 0, std::nullopt, std::nullopt, Health_Level::Caution};
     record.host_name = "bench-3";
     record.program_version = "1.0.0";
     return record;
@@ -66,7 +66,8 @@ TEST(Erase_Report, FullEraseWithReadBackAndSmartMatchesTheGoldenLayout) {
         "◆ SMART (삭제 전 → 삭제 후)\r\n"
         "◆   재할당 섹터 (05): 16 → 18\r\n"
         "◆   보류 섹터 (C5): 2 → 0\r\n"
-        "◆   수정불가 섹터 (C6): 0 → -\r\n\r\n"
+        "◆   수정불가 섹터 (C6): 0 → -\r\n"
+        "◆   종합 판정: 주의 → 주의\r\n\r\n"
         "◆ 삭제기준: 충족하지 않음 (모든 섹터를 0으로 쓰고 확인하지 못함)\r\n"
         "◆ 호 스 트: bench-3\r\n"
         "◆ 프로그램: D-PROBE 1.0.0" +
@@ -117,6 +118,18 @@ TEST(Erase_Report, AQuickEraseWithoutSmartSaysWhatItWroteAndNoBlockLines) {
     EXPECT_NE(text.find("◆ 결    과: 완료\r\n\r\n◆ SMART: 응답 없음\r\n\r\n◆ 삭제기준: 해당 없음 (파티션 정보만 삭제, 데이터는 남아 있음)"),
               std::string::npos);
     EXPECT_EQ(text.find("블록"), std::string::npos);
+}
+
+// An NVMe drive has no attributes 5, 197 and 198: its media errors stand in their place.
+TEST(Erase_Report, AnNvmeDriveShowsItsMediaErrorsAndVerdict) {
+    Erase_Record record = Full_Erase_Record();
+    record.outcome.smart_before = Key_Smart_Counters{std::nullopt, std::nullopt, std::nullopt, 0, Health_Level::Good};
+    record.outcome.smart_after = Key_Smart_Counters{std::nullopt, std::nullopt, std::nullopt, 3, Health_Level::Caution};
+    const std::string text = Build_Erase_Report(record, Iso_Date_Time_Text);
+    EXPECT_NE(text.find("◆ SMART (삭제 전 → 삭제 후)\r\n◆   매체 및 데이터 무결성 오류 (NVMe): 0 → 3\r\n◆   종합 판정: 정상 → 주의\r\n\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("재할당"), std::string::npos);
 }
 
 TEST(Erase_Report, ReadKeyCountersTakesTheRawValuesOfFiveHundredNinetySevenAndEight) {

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the VM's initramfs: static busybox, the storage kernel modules (in load order),
-# the peers (smartctl, hdparm, dmsetup), the programs under test with their shared
+# the peers (smartctl, hdparm, dmsetup, nvme), the programs under test with their shared
 # libraries, and the guest scripts. Rebuilds only when one of those inputs changed.
 #
 # Usage: build-initramfs.sh KERNEL_ENV OUTPUT.cpio [PROGRAM...]
@@ -27,7 +27,7 @@ readonly modules=(
   scsi_debug
   ext4
 )
-readonly peers=(/usr/sbin/smartctl /usr/sbin/hdparm /usr/sbin/dmsetup)
+readonly peers=(/usr/sbin/smartctl /usr/sbin/hdparm /usr/sbin/dmsetup /usr/sbin/nvme)
 
 programs=()
 for program in "$@"; do

@@ -11,6 +11,7 @@ Usage: check.py RESULTS_DIR CHECK     exit 0 passed, 1 failed, 77 skipped
 
 import hashlib
 import json
+import os
 import re
 import subprocess
 import sys
@@ -284,10 +285,12 @@ def hdparm_words(text: str) -> list:
 
 
 def check_dump(results: Results, c: Checker, name: str):
-    """dump saves the three blocks; its IDENTIFY is word for word what hdparm read."""
+    """dump saves the blocks, the SMART status and the logs QEMU's disk keeps; its IDENTIFY is
+    word for word what hdparm read."""
     c.equal(f"{name} dump exit code ({results.command('dump_' + name)})", results.rc(f"dump_{name}"), 0)
     c.equal(f"{name} dump files", sorted(results.text(f"dump_{name}.files").split()),
-            ["identify.bin", "smart_data.bin", "smart_thresholds.bin"])
+            ["error_log.bin", "identify.bin", "selftest_log.bin", "smart_data.bin", "smart_status",
+             "smart_thresholds.bin"])
     dumped = results.folder / f"dump_{name}" / "identify.bin"
     if dumped.exists():
         raw = dumped.read_bytes()
@@ -353,19 +356,30 @@ def check_no_ata(results: Results, c: Checker, roles, label):
                     [k for k, v in info["features"].items() if v], [])
             for key in ("udma", "interface", "ata_level"):
                 c.equal(f"{name} ({role}) {key} without IDENTIFY", info[key], None)
-        smart_rc = results.rc(f"smart_{name}")
-        c.equal(f"{name} ({role}) smart exit code ({results.command('smart_' + name)})",
-                smart_rc, EXIT_NO_SMART)
-        stdout = results.out(f"smart_{name}").strip()
-        c.true(f"{name} ({role}) smart prints no rows", not stdout or '"id"' not in stdout, stdout[:200])
-        c.true(f"{name} ({role}) smart says why on stderr", results.text(f"smart_{name}.err").strip())
         sg = disk["sg"]
-        if sg:
-            c.equal(f"{sg} ({role}) smart exit code ({results.command('smart_' + sg)})",
-                    results.rc(f"smart_{sg}"), EXIT_NO_SMART)
-        c.true(f"{name} ({role}) dump fails ({results.command('dump_' + name)})",
-               results.rc(f"dump_{name}") not in (0, -1))
-        c.equal(f"{name} ({role}) dump leaves no block files", results.text(f"dump_{name}.files").split(), [])
+        if role == "nvme":
+            # Health comes from the NVMe health log instead (checked against the peers in the health group).
+            c.equal(f"{name} ({role}) smart exit code ({results.command('smart_' + name)})",
+                    results.rc(f"smart_{name}"), 0)
+            if results.rc(f"smart_{name}") == 0:
+                smart = results.json(f"smart_{name}")
+                c.equal(f"{name} ({role}) no attribute rows", smart["attributes"], [])
+                c.true(f"{name} ({role}) nvme_health present", "critical_warning" in smart.get("nvme_health", {}))
+            c.true(f"{name} ({role}) dump saves the health log ({results.command('dump_' + name)})",
+                   "nvme_health.bin" in results.text(f"dump_{name}.files").split())
+        else:
+            smart_rc = results.rc(f"smart_{name}")
+            c.equal(f"{name} ({role}) smart exit code ({results.command('smart_' + name)})",
+                    smart_rc, EXIT_NO_SMART)
+            stdout = results.out(f"smart_{name}").strip()
+            c.true(f"{name} ({role}) smart prints no rows", not stdout or '"id"' not in stdout, stdout[:200])
+            c.true(f"{name} ({role}) smart says why on stderr", results.text(f"smart_{name}.err").strip())
+            if sg:
+                c.equal(f"{sg} ({role}) smart exit code ({results.command('smart_' + sg)})",
+                        results.rc(f"smart_{sg}"), EXIT_NO_SMART)
+            c.true(f"{name} ({role}) dump fails ({results.command('dump_' + name)})",
+                   results.rc(f"dump_{name}") not in (0, -1))
+            c.equal(f"{name} ({role}) dump leaves no block files", results.text(f"dump_{name}.files").split(), [])
         check_identify_refused(results, c, name, role)
         if sg:
             check_identify_refused(results, c, sg, role)
@@ -390,7 +404,7 @@ def check_usb(results: Results, c: Checker):
 
 
 def check_nvme(results: Results, c: Checker):
-    """NVMe: right kind and bus, no ATA pass-through, SMART not available."""
+    """NVMe: right kind and bus, no ATA pass-through, health from the NVMe health log."""
     results.require_dprobe()
     nvme = results.disks_with_role("nvme")
     c.equal("NVMe disks present", len(nvme), 1)
@@ -820,6 +834,193 @@ def check_erase_refused(results: Results, c: Checker):
     c.true(f"{disk['image'].name} unchanged (SHA-256)", digest == disk["sha256"], "the refused erase wrote to it")
 
 
+# ---- checks of the health group ----------------------------------------------
+
+EXIT_UNHEALTHY = 8  # dprobe smart: the verdict is bad
+
+# dprobe's nvme_health key -> nvme smart-log -o json's key (nvme-cli 2.x).
+NVME_CLI_KEYS = {
+    "critical_warning": "critical_warning", "available_spare": "avail_spare",
+    "available_spare_threshold": "spare_thresh", "percentage_used": "percent_used",
+    "data_units_read": "data_units_read", "data_units_written": "data_units_written",
+    "host_reads": "host_read_commands", "host_writes": "host_write_commands",
+    "controller_busy_time": "controller_busy_time", "power_cycles": "power_cycles",
+    "power_on_hours": "power_on_hours", "unsafe_shutdowns": "unsafe_shutdowns",
+    "media_errors": "media_errors", "num_err_log_entries": "num_err_log_entries",
+    "warning_temp_time": "warning_temp_time", "critical_comp_time": "critical_comp_time",
+}
+
+
+def nvme_nodes(results: Results) -> dict:
+    """role -> (controller, namespace) as the guest found them by serial."""
+    nodes = {}
+    for line in results.text("nvme_nodes").split("\n"):
+        if line.strip():
+            role, controller, namespace = line.split()
+            nodes[role] = (controller, namespace)
+    if not nodes:
+        raise Skip("the guest found no NVMe controller of the health group")
+    return nodes
+
+
+def celsius(value):
+    """nvme-cli prints kelvin; smartctl and dprobe print degrees Celsius."""
+    return value - 273 if isinstance(value, int) and value > 200 else value
+
+
+def compare_nvme_health(results: Results, c: Checker, role: str):
+    c.equal(f"{role} smart exit code ({results.command('smart_' + role)})",
+            results.rc(f"smart_{role}") in (0, EXIT_UNHEALTHY), True)
+    ours = results.json(f"smart_{role}")["nvme_health"]
+    smartctl = results.json(f"smartctl_{role}")["nvme_smart_health_information_log"]
+    for key, value in smartctl.items():
+        if key in ours:
+            c.equal(f"{role} nvme_health.{key} vs smartctl -a -j", ours[key], value)
+    c.true(f"{role} every smartctl health key is there",
+           all(key in ours for key in smartctl if key != "temperature_sensors" or smartctl[key]),
+           sorted(set(smartctl) - set(ours)))
+    nvme_cli = results.json(f"nvme_smart_log_{role}")
+    for key, theirs in NVME_CLI_KEYS.items():
+        if theirs in nvme_cli:
+            # nvme-cli prints the 128-bit counters as decimal text.
+            c.equal(f"{role} nvme_health.{key} vs nvme smart-log", ours[key], int(nvme_cli[theirs]))
+    if "temperature" in nvme_cli:
+        c.equal(f"{role} temperature vs nvme smart-log", ours["temperature"], celsius(nvme_cli["temperature"]))
+    error_log = results.json(f"smart_{role}")["error_log"]
+    c.equal(f"{role} error log count vs smartctl", error_log["count"], smartctl["num_err_log_entries"])
+    return results.json(f"smart_{role}")
+
+
+def check_health_nvme(results: Results, c: Checker):
+    """The healthy emulated controller: every health field as smartctl and nvme-cli read it."""
+    results.require_dprobe()
+    nodes = nvme_nodes(results)
+    smart = compare_nvme_health(results, c, "nvme_ok")
+    c.equal("nvme_ok verdict", smart["health"]["verdict"], "good")
+    c.equal("nvme_ok smart_status vs smartctl -a", smart["health"]["smart_status"],
+            "passed" if results.json("smartctl_nvme_ok")["smart_status"]["passed"] else "failed")
+    c.equal("nvme_ok smart exit code", results.rc("smart_nvme_ok"), 0)
+    text = results.out("smart_text_nvme_ok")
+    c.true("nvme_ok text names the fields in Korean", "수명 사용률" in text and "종합 판정:  정상" in text, text[:300])
+    c.true("the controller node was found", nodes["nvme_ok"][0].startswith("nvme"))
+
+
+def check_health_nvme_warning(results: Results, c: Checker):
+    """The controller with critical warning bits set: verdict bad with the matching reason, exit 8."""
+    results.require_dprobe()
+    nvme_nodes(results)
+    smart = compare_nvme_health(results, c, "nvme_warning")
+    expected_bits = int(results.text("nvme_controllers").split("\n")[1].split()[2])
+    c.equal("nvme_warning critical_warning as set in QEMU", smart["nvme_health"]["critical_warning"], expected_bits)
+    c.equal("nvme_warning verdict", smart["health"]["verdict"], "bad")
+    c.equal("nvme_warning smart_status", smart["health"]["smart_status"], "failed")
+    c.equal("nvme_warning smart exit code", results.rc("smart_nvme_warning"), EXIT_UNHEALTHY)
+    reasons = smart["health"]["reasons"]
+    c.true("nvme_warning reason names the critical warning",
+           any(r["field"] == "critical_warning" and r["level"] == "bad" for r in reasons), reasons)
+
+
+def sata_nodes(results: Results):
+    parts = results.text("sata_nodes").split()
+    if not parts:
+        raise Skip("the guest found no AHCI disk in the health group")
+    return parts[0], parts[1] if len(parts) > 1 else ""
+
+
+def check_health_sata_status(results: Results, c: Checker):
+    """SMART RETURN STATUS through the output registers agrees with smartctl -H."""
+    results.require_dprobe()
+    sata_nodes(results)
+    c.equal(f"smart exit code ({results.command('smart_sata_before')})", results.rc("smart_sata_before"), 0)
+    ours = results.json("smart_sata_before")["health"]
+    peer = results.json("smartctl_health_sata")["smart_status"]["passed"]
+    c.equal("smart_status vs smartctl -H", ours["smart_status"], "passed" if peer else "failed")
+    c.true("verdict rests on the drive's status, not on the attributes alone", "note" not in ours, ours)
+
+
+def self_test_rows(smartctl: dict) -> list:
+    return smartctl.get("ata_smart_self_test_log", {}).get("standard", {}).get("table", [])
+
+
+def check_health_selftest(results: Results, c: Checker):
+    """A short self-test started and followed by dprobe shows in its log and in smartctl's."""
+    results.require_dprobe()
+    sata_nodes(results)
+    c.equal(f"selftest exit code ({results.command('selftest_sata')})", results.rc("selftest_sata"), 0)
+    before = results.json("smart_sata_before")["self_tests"] or []
+    after = results.json("smart_sata")["self_tests"]
+    peer = self_test_rows(results.json("smartctl_selftest_sata"))
+    c.equal("one more self-test entry after the test", len(after), len(before) + 1)
+    c.equal("self-test entries vs smartctl -l selftest", len(after), len(peer))
+    for ours, theirs in zip(after, peer):
+        c.equal(f"entry {ours['number']} type code", ours["type_code"], theirs["type"]["value"])
+        c.equal(f"entry {ours['number']} status code", ours["status_code"], theirs["status"]["value"] >> 4)
+        c.equal(f"entry {ours['number']} passed", ours["passed"], theirs["status"].get("passed", False))
+        c.equal(f"entry {ours['number']} lifetime hours", ours["lifetime_hours"], theirs["lifetime_hours"])
+    if after:
+        c.equal("the newest entry is the short test", after[0]["type"], "short")
+    c.equal("selftest --json lists the log too", results.json("selftest_sata")["self_tests"], after)
+
+
+def check_health_error_log(results: Results, c: Checker):
+    """The SMART summary error log agrees with smartctl -l error."""
+    results.require_dprobe()
+    sata_nodes(results)
+    ours = results.json("smart_sata")["error_log"]
+    peer = results.json("smartctl_error_sata")["ata_smart_error_log"]["summary"]
+    c.equal("error count vs smartctl -l error", ours["count"], peer["count"])
+    c.equal("logged entries vs smartctl -l error", len(ours["entries"]), len(peer.get("table", [])))
+    for entry, theirs in zip(ours["entries"], peer.get("table", [])):
+        c.equal(f"error {entry['number']} number", entry["number"], theirs["error_number"])
+        c.equal(f"error {entry['number']} lifetime hours", entry["lifetime_hours"], theirs["lifetime_hours"])
+        c.equal(f"error {entry['number']} error register", entry["error"], theirs["completion_registers"]["error"])
+        c.equal(f"error {entry['number']} status register", entry["status"], theirs["completion_registers"]["status"])
+
+
+def check_health_sg(results: Results, c: Checker):
+    """Through the SCSI generic node: the same rows, status and logs as through the disk node."""
+    results.require_dprobe()
+    _, sg = sata_nodes(results)
+    if not sg:
+        raise Skip("the AHCI disk has no SCSI generic node")
+    c.equal(f"smart exit code on /dev/{sg} ({results.command('smart_sg')})", results.rc("smart_sg"), 0)
+    ours, disk = results.json("smart_sg"), results.json("smart_sata")
+    for key in ("attributes", "health", "self_tests", "error_log"):
+        c.equal(f"/dev/{sg} {key} vs the disk node", ours[key], disk[key])
+
+
+def check_health_dump_decode(results: Results, c: Checker):
+    """What dump saved of each drive decodes on the host to the same health as the drive gave."""
+    results.require_dprobe()
+    program = os.environ.get("DPROBE_BINARY", "")
+    if not program or not Path(program).exists():
+        raise Skip("no dprobe binary on the host to decode with (DPROBE_BINARY)")
+    sata = results.folder / "dump_sata"
+    decoded = subprocess.run([program, "decode", "--json", "--identify", str(sata / "identify.bin"),
+                              "--smart", str(sata / "smart_data.bin"), "--thresholds", str(sata / "smart_thresholds.bin"),
+                              "--selftest-log", str(sata / "selftest_log.bin"), "--error-log", str(sata / "error_log.bin")],
+                             capture_output=True, text=True)
+    c.equal(f"decode of the AHCI dump exit ({decoded.stderr.strip()[:200]})", decoded.returncode, 0)
+    if decoded.returncode == 0:
+        smart = json.loads(decoded.stdout)["smart"]
+        drive = results.json("smart_sata")
+        for key in ("attributes", "self_tests", "error_log"):
+            c.equal(f"decoded {key} vs the drive", smart[key], drive[key])
+        c.equal("decoded blocks have no drive status", smart["health"]["smart_status"], "unknown")
+    for role in ("nvme_ok", "nvme_warning"):
+        folder = results.folder / f"dump_{role}"
+        arguments = [program, "decode", "--json", "--nvme-health", str(folder / "nvme_health.bin")]
+        if (folder / "nvme_error_log.bin").exists():
+            arguments += ["--nvme-error-log", str(folder / "nvme_error_log.bin")]
+        decoded = subprocess.run(arguments, capture_output=True, text=True)
+        c.equal(f"decode of the {role} dump exit ({decoded.stderr.strip()[:200]})", decoded.returncode, 0)
+        if decoded.returncode == 0:
+            smart = json.loads(decoded.stdout)["smart"]
+            drive = results.json(f"smart_{role}")
+            for key in ("nvme_health", "health", "error_log"):
+                c.equal(f"decoded {role} {key} vs the drive", smart[key], drive[key])
+
+
 CHECKS = {
     "list": check_list,
     "sata_identity": check_sata_identity,
@@ -836,6 +1037,13 @@ CHECKS = {
     "erase_quick": check_erase_quick,
     "erase_full": check_erase_full,
     "erase_refused": check_erase_refused,
+    "health_nvme": check_health_nvme,
+    "health_nvme_warning": check_health_nvme_warning,
+    "health_sata_status": check_health_sata_status,
+    "health_selftest": check_health_selftest,
+    "health_error_log": check_health_error_log,
+    "health_sg": check_health_sg,
+    "health_dump_decode": check_health_dump_decode,
 }
 
 

@@ -4,7 +4,7 @@
 #   run-vm.sh prepare WORK_DIR [PROGRAM...]
 #       Host set-up (setup-host.sh) and the initramfs with PROGRAMs in it.
 #   run-vm.sh boot GROUP WORK_DIR
-#       Boots the VM once with the drives of GROUP (drives | faults | erase), runs
+#       Boots the VM once with the drives of GROUP (drives | faults | erase | health), runs
 #       guest/group-GROUP.sh inside it and leaves its outputs in WORK_DIR/GROUP/.
 #       The erase group's disk images stay in WORK_DIR/disks-erase for the host's checks.
 #
@@ -96,6 +96,31 @@ blockdev_json() {
     rules+="${rules:+,}{\"event\":\"read_aio\",\"iotype\":\"read\",\"sector\":$sector,\"errno\":5}"
   done
   echo "{\"node-name\":\"$node\",\"driver\":\"raw\",\"file\":{\"driver\":\"blkdebug\",\"inject-error\":[$rules],\"image\":$file}}"
+}
+
+# The health group's drives: an AHCI disk for SMART status, self-test and error log, and two
+# NVMe controllers, the second with QEMU's critical warning bits set (reliability degraded,
+# NVME_WARNING_RELIABILITY): its verdict must be bad.
+readonly HEALTH_CRITICAL_WARNING=4
+readonly HEALTH_BAD_SECTOR=2000
+attach_health_drives() {
+  local results="$1" disks="$2"
+  rm -rf "$disks"
+  mkdir -p "$disks"
+  local image
+  for image in sata nvme_ok nvme_warning; do
+    truncate -s 64M "$disks/$image.img"
+  done
+  printf 'nvme_ok DPNVMEOK01\nnvme_warning DPNVMEWARN02 %s\n' "$HEALTH_CRITICAL_WARNING" > "$results/nvme_controllers"
+  # shellcheck disable=SC2054  # QEMU's option values are comma-separated
+  drive_options+=(
+    -blockdev "$(blockdev_json sata "$disks/sata.img" "$HEALTH_BAD_SECTOR")"
+    -blockdev "$(blockdev_json nvok "$disks/nvme_ok.img")"
+    -blockdev "$(blockdev_json nvwarn "$disks/nvme_warning.img")"
+    -device "ide-hd,bus=ide.0,drive=sata,model=$HDD_MODEL,serial=$HDD_SERIAL,ver=$SATA_FIRMWARE,rotation_rate=7200,rerror=report"
+    -device "nvme,drive=nvok,serial=DPNVMEOK01"
+    -device "nvme,drive=nvwarn,serial=DPNVMEWARN02,smart_critical_warning=$HEALTH_CRITICAL_WARNING"
+  )
 }
 
 # Records why GROUP cannot run, for its checks to report, and skips.
@@ -194,6 +219,7 @@ boot() {
   case "$group" in
     drives|faults) attach_standard_drives "$group" "$results" "$disks" ;;
     erase) attach_erase_drives "$results" "$disks" ;;
+    health) attach_health_drives "$results" "$disks" ;;
     *) echo "unknown group: $group" >&2; exit 1 ;;
   esac
 

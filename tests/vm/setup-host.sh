@@ -19,6 +19,7 @@ declare -A package_of=(
   [/bin/busybox]=busybox-static
   [smartctl]=smartmontools
   [hdparm]=hdparm
+  [nvme]=nvme-cli
   [dmsetup]=dmsetup
   [cpio]=cpio
   [depmod]=kmod

@@ -1,10 +1,12 @@
 #include "demo_drives.h"
 
 #include "ata_commands.h"
+#include "drive_capture_files.h"
 #include "image_drive.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,14 @@ struct Attribute {
     std::uint64_t raw;
 };
 
+// Byte 511: the checksum that makes the block's byte sum zero.
+void Smart_Blocks_Seal(Ata_Block& block) {
+    unsigned sum = 0;
+    for (int i = 0; i < 511; ++i)
+        sum += block[i];
+    block[511] = static_cast<std::uint8_t>(0x100 - (sum & 0xFF));
+}
+
 // SMART READ DATA and READ THRESHOLDS blocks with the attribute table filled in.
 void Smart_Blocks(const std::vector<Attribute>& attributes, Ata_Block& data, Ata_Block& thresholds) {
     data = {};
@@ -73,12 +83,8 @@ void Smart_Blocks(const std::vector<Attribute>& attributes, Ata_Block& data, Ata
         thresholds[2 + 12 * k] = a.id;
         thresholds[3 + 12 * k] = a.threshold;
     }
-    for (Ata_Block* block : {&data, &thresholds}) {  // byte 511: checksum
-        unsigned sum = 0;
-        for (int i = 0; i < 511; ++i)
-            sum += (*block)[i];
-        (*block)[511] = static_cast<std::uint8_t>(0x100 - (sum & 0xFF));
-    }
+    Smart_Blocks_Seal(data);
+    Smart_Blocks_Seal(thresholds);
 }
 
 bool Write_File(const std::string& path, const void* bytes, std::size_t size) {
@@ -90,6 +96,40 @@ bool Write_File(const std::string& path, const void* bytes, std::size_t size) {
 bool Write_Text(const std::string& path, const std::string& text) { return Write_File(path, text.data(), text.size()); }
 
 bool Write_Block(const std::string& path, const Ata_Block& block) { return Write_File(path, block.data(), block.size()); }
+
+bool Write_Bytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return Write_File(path, bytes.data(), bytes.size());
+}
+
+// Little-endian VALUE into BYTES bytes at OFFSET.
+void Put(std::uint8_t* at, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void Put_Text(std::uint8_t* at, std::string text, std::size_t length) {
+    text.resize(length, ' ');
+    std::copy(text.begin(), text.end(), at);
+}
+
+// A SMART self-test log (06h) with ENTRIES newest last: {test, status byte, hours, failing LBA}.
+Ata_Block Self_Test_Log(const std::vector<std::array<std::uint32_t, 4>>& entries) {
+    Ata_Block log{};
+    log[0] = 1;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        std::uint8_t* entry = log.data() + 2 + 24 * k;
+        entry[0] = static_cast<std::uint8_t>(entries[k][0]);
+        entry[1] = static_cast<std::uint8_t>(entries[k][1]);
+        Put(entry + 2, entries[k][2], 2);
+        Put(entry + 5, entries[k][3], 4);
+    }
+    log[508] = static_cast<std::uint8_t>(entries.size());
+    unsigned sum = 0;
+    for (int i = 0; i < 511; ++i)
+        sum += log[i];
+    log[511] = static_cast<std::uint8_t>(0x100 - (sum & 0xFF));
+    return log;
+}
 
 // A sparse image of `sectors` 512-byte sectors, with an MBR when partitions are given.
 bool Write_Image(const std::string& path, std::uint64_t sectors,
@@ -162,7 +202,20 @@ bool Write_Hdd(const std::string& image) {
         {199, 0x32, 200, 200, 0, 0},
         {200, 0x08, 200, 200, 0, 0},
     }, data, thresholds);
+    data[367] = 0x5B;  // off-line immediate, self-tests, conveyance, selective
+    data[370] = 0x01;  // error logging
+    data[372] = 2;     // short: 2 minutes
+    data[373] = 95;    // extended: 95 minutes
+    data[374] = 3;
+    Smart_Blocks_Seal(data);
+    const Ata_Block self_tests = Self_Test_Log({
+        {2, 0x00, 20113, 0},        // extended, passed
+        {1, 0x00, 27020, 0},        // short, passed
+        {1, 0x78, 28001, 300007},   // short, read failure at the unreadable range
+    });
     return Write_Image(image, sectors, {{2048, 1046528}, {1048576, 1048576}}) &&
+           Write_Text(Sidecar(image, Drive_Capture_Files::SMART_STATUS), "passed\n") &&
+           Write_Block(Sidecar(image, Drive_Capture_Files::SELF_TEST_LOG), self_tests) &&
            Write_Block(Identify_Sidecar(image), identify) &&
            Write_Block(Smart_Data_Sidecar(image), data) &&
            Write_Block(Smart_Thresholds_Sidecar(image), thresholds) &&
@@ -200,6 +253,7 @@ bool Write_Ssd(const std::string& image) {
         {241, 0x32, 99, 99, 0, 9173488211ULL},
     }, data, thresholds);
     return Write_Image(image, sectors, {}) && Write_Block(Identify_Sidecar(image), identify) &&
+           Write_Text(Sidecar(image, Drive_Capture_Files::SMART_STATUS), "passed\n") &&
            Write_Block(Smart_Data_Sidecar(image), data) && Write_Block(Smart_Thresholds_Sidecar(image), thresholds) &&
            Write_Text(Inventory_Sidecar(image), "media=Fixed hard disk media\n");
 }
@@ -211,15 +265,67 @@ bool Write_Usb_Stick(const std::string& image) {
                       "bus=7\nmodel=D-PROBE Demo USB Stick\nserial=DPD0USB00003\nfirmware=1.00\nmedia=Removable Media\n");
 }
 
+// An NVMe drive: Identify structures and log pages as a controller sends them.
+bool Write_Nvme(const std::string& image) {
+    constexpr std::uint64_t sectors = 1048576;  // 512 MiB
+    using Files = Drive_Capture_Files;
+    std::vector<std::uint8_t> controller(4096, 0), name_space(4096, 0), health(512, 0), errors(16 * 64, 0),
+        self_tests(564, 0);
+    Put_Text(&controller[4], "DPD0NVM00004", 20);
+    Put_Text(&controller[24], "D-PROBE DEMO NVMe DP512", 40);
+    Put_Text(&controller[64], "DP04N100", 8);
+    controller[256] = 0x10;  // device self-test
+    controller[262] = 15;    // 16 error log entries
+    Put(&controller[266], 343, 2);  // warning at 70 °C
+    Put(&controller[268], 358, 2);  // critical at 85 °C
+    Put(&name_space[0], sectors, 8);
+    Put(&name_space[8], sectors, 8);
+    name_space[128 + 2] = 9;  // LBA format 0: 512-byte blocks
+    Put(&health[1], 313, 2);  // 40 °C
+    health[3] = 100;
+    health[4] = 10;
+    health[5] = 7;
+    Put(&health[32], 9'876'543, 8);    // about 5 TB read
+    Put(&health[48], 4'321'098, 8);    // about 2.2 TB written
+    Put(&health[64], 187'654'321, 8);
+    Put(&health[80], 98'765'432, 8);
+    Put(&health[96], 1'234, 8);
+    Put(&health[112], 812, 8);
+    Put(&health[128], 6'021, 8);
+    Put(&health[144], 37, 8);
+    Put(&health[176], 2, 8);
+    Put(&health[200], 313, 2);
+    Put(&health[202], 318, 2);
+    // Two error entries: an invalid field in a command the driver probed, newest first on reading.
+    for (int k = 0; k < 2; ++k) {
+        std::uint8_t* entry = &errors[64 * k];
+        Put(entry, 1 + k, 8);
+        Put(entry + 10, 0x1000 + k, 2);
+        Put(entry + 12, 0x0002 << 1, 2);
+        Put(entry + 14, 0xFFFF, 2);
+    }
+    for (int k = 0; k < 20; ++k)
+        self_tests[4 + 28 * k] = 0x0F;  // unused
+    self_tests[4] = 0x10;              // short, completed without error
+    Put(&self_tests[4 + 4], 6'000, 8);
+    return Write_Image(image, sectors, {}) && Write_Bytes(Sidecar(image, Files::NVME_IDENTIFY_CONTROLLER), controller) &&
+           Write_Bytes(Sidecar(image, Files::NVME_IDENTIFY_NAMESPACE), name_space) &&
+           Write_Bytes(Sidecar(image, Files::NVME_HEALTH), health) &&
+           Write_Bytes(Sidecar(image, Files::NVME_ERROR_LOG), errors) &&
+           Write_Bytes(Sidecar(image, Files::NVME_SELF_TEST_LOG), self_tests) &&
+           Write_Text(Inventory_Sidecar(image), "media=Fixed hard disk media\n");
+}
+
 } // namespace
 
 std::vector<std::string> Write_Demo_Drives(const std::string& folder) {
     const std::string hdd = (fs::path(folder) / "demo-hdd.img").string();
     const std::string ssd = (fs::path(folder) / "demo-ssd.img").string();
     const std::string usb = (fs::path(folder) / "demo-usb.img").string();
-    if (!Write_Hdd(hdd) || !Write_Ssd(ssd) || !Write_Usb_Stick(usb))
+    const std::string nvme = (fs::path(folder) / "demo-nvme.img").string();
+    if (!Write_Hdd(hdd) || !Write_Ssd(ssd) || !Write_Usb_Stick(usb) || !Write_Nvme(nvme))
         return {};
-    return {hdd, ssd, usb};
+    return {hdd, ssd, usb, nvme};
 }
 
 } // namespace dprobe

@@ -2,26 +2,33 @@
 
 #include "blkid_signatures.h"
 #include "block_users.h"
+#include "drive_capture_files.h"
+#include "error_logs.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
 #include "small_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace dprobe {
 
-std::string Identify_Sidecar(const std::string& image) { return image + ".identify.bin"; }
-std::string Smart_Data_Sidecar(const std::string& image) { return image + ".smart_data.bin"; }
-std::string Smart_Thresholds_Sidecar(const std::string& image) { return image + ".smart_thresholds.bin"; }
+std::string Sidecar(const std::string& image, const std::string& name) { return image + "." + name; }
+std::string Identify_Sidecar(const std::string& image) { return Sidecar(image, Drive_Capture_Files::IDENTIFY); }
+std::string Smart_Data_Sidecar(const std::string& image) { return Sidecar(image, Drive_Capture_Files::SMART_DATA); }
+std::string Smart_Thresholds_Sidecar(const std::string& image) {
+    return Sidecar(image, Drive_Capture_Files::SMART_THRESHOLDS);
+}
 std::string Faults_Sidecar(const std::string& image) { return image + ".faults"; }
 
 bool Is_Regular_File(const std::string& path) {
@@ -35,21 +42,84 @@ Device_Error Errno_Error(const std::string& what, int error_number = errno) {
     return Errno_Failure(error_number, what);
 }
 
+using Bytes = std::vector<std::uint8_t>;
+
 // A fault model is a short text; this leaves room for thousands of ranges.
 constexpr std::size_t MAX_FAULT_MODEL_BYTES = 1 << 20;
 
-// A sidecar block: absent is fine (the drive then refuses that command), any other size is not.
-Device_Result<std::optional<Ata_Block>> Load_Block(const std::string& path) {
-    const auto bytes = Read_Small_File(path, ATA_BLOCK_SIZE);
+// A sidecar file: absent is fine (the drive then refuses that command); a size that
+// SIZE_FITS refuses is not, nor anything but a regular file of at most MOST bytes.
+template <typename Size_Fits>
+Device_Result<std::optional<Bytes>> Load_Sidecar(const std::string& path, std::size_t most, Size_Fits size_fits,
+                                                 const char* expected) {
+    const auto bytes = Read_Small_File(path, most);
     if (!bytes && bytes.error().kind == Failure_Kind::Not_Found)
-        return std::optional<Ata_Block>{};
+        return std::optional<Bytes>{};
     if (!bytes)
         return Failure(Failure_Kind::Bad_Request, bytes.error().Describe());
-    if (bytes.value().size() != ATA_BLOCK_SIZE)
-        return Failure(Failure_Kind::Bad_Request, path + " is not a 512-byte block");
-    Ata_Block block{};
-    std::copy(bytes.value().begin(), bytes.value().end(), block.begin());
-    return std::optional<Ata_Block>{block};
+    if (!size_fits(bytes.value().size()))
+        return Failure(Failure_Kind::Bad_Request, path + " is not " + expected);
+    return std::optional<Bytes>{Bytes(bytes.value().begin(), bytes.value().end())};
+}
+
+Device_Result<std::optional<Bytes>> Load_Exact(const std::string& path, std::size_t size, const char* expected) {
+    return Load_Sidecar(path, size, [size](std::size_t n) { return n == size; }, expected);
+}
+
+// What an image drive answers besides its sectors, from the files beside it.
+struct Image_Answers {
+    std::optional<Bytes> identify, smart_data, smart_thresholds, smart_status, self_test_log, error_log;
+    std::optional<Bytes> nvme_controller, nvme_namespace, nvme_health, nvme_error_log, nvme_self_test_log;
+
+    bool Is_Nvme() const { return nvme_controller.has_value(); }
+};
+
+// A controller keeps at most 256 error log entries (ELPE is one byte).
+constexpr std::size_t NVME_ERROR_LOG_MOST = 256 * NVME_ERROR_ENTRY_SIZE;
+constexpr std::size_t SMART_STATUS_MOST = 16;
+
+Device_Result<Image_Answers> Load_Answers(const std::string& image) {
+    Image_Answers answers;
+    using Files = Drive_Capture_Files;
+    const struct {
+        std::optional<Bytes>* into;
+        Device_Result<std::optional<Bytes>> loaded;
+    } files[] = {
+        {&answers.identify, Load_Exact(Sidecar(image, Files::IDENTIFY), ATA_BLOCK_SIZE, "a 512-byte block")},
+        {&answers.smart_data, Load_Exact(Sidecar(image, Files::SMART_DATA), ATA_BLOCK_SIZE, "a 512-byte block")},
+        {&answers.smart_thresholds, Load_Exact(Sidecar(image, Files::SMART_THRESHOLDS), ATA_BLOCK_SIZE, "a 512-byte block")},
+        {&answers.smart_status, Load_Sidecar(Sidecar(image, Files::SMART_STATUS), SMART_STATUS_MOST,
+                                             [](std::size_t) { return true; }, "\"passed\" or \"failed\"")},
+        {&answers.self_test_log, Load_Exact(Sidecar(image, Files::SELF_TEST_LOG), ATA_BLOCK_SIZE, "a 512-byte block")},
+        {&answers.error_log, Load_Exact(Sidecar(image, Files::ERROR_LOG), ATA_BLOCK_SIZE, "a 512-byte block")},
+        {&answers.nvme_controller, Load_Exact(Sidecar(image, Files::NVME_IDENTIFY_CONTROLLER), NVME_IDENTIFY_SIZE,
+                                              "a 4096-byte Identify structure")},
+        {&answers.nvme_namespace, Load_Exact(Sidecar(image, Files::NVME_IDENTIFY_NAMESPACE), NVME_IDENTIFY_SIZE,
+                                             "a 4096-byte Identify structure")},
+        {&answers.nvme_health, Load_Exact(Sidecar(image, Files::NVME_HEALTH), ATA_BLOCK_SIZE, "a 512-byte log page")},
+        {&answers.nvme_error_log, Load_Sidecar(Sidecar(image, Files::NVME_ERROR_LOG), NVME_ERROR_LOG_MOST,
+                                               [](std::size_t n) { return n > 0 && n % NVME_ERROR_ENTRY_SIZE == 0; },
+                                               "whole 64-byte error log entries")},
+        {&answers.nvme_self_test_log, Load_Exact(Sidecar(image, Files::NVME_SELF_TEST_LOG), NVME_SELF_TEST_LOG_SIZE,
+                                                 "a 564-byte self-test log")},
+    };
+    for (const auto& file : files) {
+        if (!file.loaded)
+            return file.loaded.error();
+        *file.into = file.loaded.value();
+    }
+    if (answers.smart_status) {
+        std::string text(answers.smart_status->begin(), answers.smart_status->end());
+        text.erase(text.find_last_not_of(" \t\r\n") + 1);
+        if (text != "passed" && text != "failed")
+            return Failure(Failure_Kind::Bad_Request, Sidecar(image, Files::SMART_STATUS) + " says neither passed nor failed");
+        answers.smart_status = Bytes(text.begin(), text.end());
+    }
+    return answers;
+}
+
+Device_Error No_Answer(const char* what) {
+    return Failure(Failure_Kind::Not_Supported, std::string("the image has no answer to ") + what, EOPNOTSUPP);
 }
 
 // The faults beside the image; none when there is no such file.
@@ -80,11 +150,9 @@ private:
 
 class Image_Drive_Device : public Drive_Device {
 public:
-    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, std::optional<Ata_Block> identify,
-                       std::optional<Ata_Block> smart_data, std::optional<Ata_Block> smart_thresholds,
+    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
                        Image_Fault_Model faults)
-        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), identify_(identify), smart_data_(smart_data),
-          smart_thresholds_(smart_thresholds), faults_(std::move(faults)) {}
+        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
         struct stat info {};
@@ -99,31 +167,76 @@ public:
         return geometry;
     }
 
-    // The inventory may name the bus; otherwise a captured IDENTIFY makes the image a SATA
-    // drive and a bare image is a file-backed disk.
+    // The inventory may name the bus; otherwise captured Identify data make the image an
+    // NVMe drive, a captured IDENTIFY DEVICE a SATA drive, and a bare image is a file-backed disk.
     Device_Result<int> Bus_Type() override {
         if (bus_type_)
             return *bus_type_;
-        return identify_ ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
+        if (answers_.Is_Nvme())
+            return int(BUS_NVME);
+        return answers_.identify ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
     }
 
     Device_Result<bool> Accepts_Ata_Commands() override {
-        return identify_.has_value() || smart_data_.has_value();
+        return answers_.identify.has_value() || answers_.smart_data.has_value();
     }
 
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
+    Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
         if (faults_.ata_delay_ms != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(faults_.ata_delay_ms));
-        const std::optional<Ata_Block>* answer = nullptr;
-        if (registers == IDENTIFY_DEVICE)
-            answer = &identify_;
-        else if (registers == SMART_READ_DATA)
-            answer = &smart_data_;
-        else if (registers == SMART_READ_THRESHOLDS)
-            answer = &smart_thresholds_;
-        if (!answer || !answer->has_value())
-            return Failure(Failure_Kind::Not_Supported, "the image has no answer to this ATA command", EOPNOTSUPP);
-        return answer->value();
+        Ata_Answer answer;
+        if (command == Smart_Return_Status_Command()) {
+            if (!answers_.smart_status)
+                return No_Answer("SMART RETURN STATUS");
+            const bool passed = std::string(answers_.smart_status->begin(), answers_.smart_status->end()) == "passed";
+            answer.output_returned = true;
+            answer.output.status = 0x50;  // DRDY, DSC: completed
+            answer.output.lba_mid = passed ? 0x4F : 0xF4;
+            answer.output.lba_high = passed ? 0xC2 : 0x2C;
+            return answer;
+        }
+        const std::optional<Bytes>* data = nullptr;
+        if (command == Pio_In_Command(IDENTIFY_DEVICE))
+            data = &answers_.identify;
+        else if (command == Pio_In_Command(SMART_READ_DATA))
+            data = &answers_.smart_data;
+        else if (command == Pio_In_Command(SMART_READ_THRESHOLDS))
+            data = &answers_.smart_thresholds;
+        else if (command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1))
+            data = &answers_.self_test_log;
+        else if (command == Smart_Read_Log_Command(SMART_LOG_SUMMARY_ERROR, 1))
+            data = &answers_.error_log;
+        if (!data || !data->has_value())
+            return No_Answer("this ATA command");
+        answer.data = data->value();
+        return answer;
+    }
+
+    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override {
+        const std::optional<Bytes>& data =
+            target == Nvme_Identify_Target::Controller ? answers_.nvme_controller : answers_.nvme_namespace;
+        if (!data)
+            return No_Answer("NVMe Identify");
+        Nvme_Identify_Data identify{};
+        std::copy(data->begin(), data->end(), identify.begin());
+        return identify;
+    }
+
+    // The captured page; reads past its end come back as zeros, as a controller fills an
+    // error log beyond its last entry.
+    Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override {
+        const std::optional<Bytes>* page = request.log_id == NVME_LOG_SMART_HEALTH ? &answers_.nvme_health
+                                           : request.log_id == NVME_LOG_ERROR_INFORMATION ? &answers_.nvme_error_log
+                                           : request.log_id == NVME_LOG_DEVICE_SELF_TEST ? &answers_.nvme_self_test_log
+                                                                                          : nullptr;
+        if (!page || !page->has_value())
+            return No_Answer("this NVMe log page");
+        Bytes data(request.length);
+        const Bytes& stored = page->value();
+        if (request.offset < stored.size())
+            std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(request.offset),
+                        std::min<std::uint64_t>(request.length, stored.size() - request.offset), data.begin());
+        return data;
     }
 
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
@@ -207,7 +320,7 @@ private:
     File_Descriptor fd_;
     std::string path_;
     std::optional<int> bus_type_;
-    std::optional<Ata_Block> identify_, smart_data_, smart_thresholds_;
+    Image_Answers answers_;
     Image_Fault_Model faults_;
 };
 
@@ -224,12 +337,9 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (!Is_Regular_File(path))
         return Errno_Failure(ENOENT, path + " is not an image file");
 
-    auto identify = Load_Block(Identify_Sidecar(path));
-    auto smart_data = Load_Block(Smart_Data_Sidecar(path));
-    auto smart_thresholds = Load_Block(Smart_Thresholds_Sidecar(path));
-    for (auto* block : {&identify, &smart_data, &smart_thresholds})
-        if (!*block)
-            return block->error();
+    auto answers = Load_Answers(path);
+    if (!answers)
+        return answers.error();
 
     auto faults = Load_Faults(Faults_Sidecar(path));
     if (!faults)
@@ -252,7 +362,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, identify.value(), smart_data.value(), smart_thresholds.value(), std::move(faults.value())));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value())));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

@@ -2,8 +2,17 @@
 //   IMAGE.identify.bin, IMAGE.smart_data.bin, IMAGE.smart_thresholds.bin
 //     512-byte blocks exactly as a drive sends them (IDENTIFY DEVICE, SMART READ DATA,
 //     SMART READ THRESHOLDS), e.g. saved by `dprobe dump`;
+//   IMAGE.smart_status
+//     "passed" or "failed": what SMART RETURN STATUS answers (without it, the command is refused);
+//   IMAGE.selftest_log.bin, IMAGE.error_log.bin
+//     the SMART self-test log (06h) and summary error log (01h), 512 bytes each;
+//   IMAGE.nvme_identify_controller.bin, IMAGE.nvme_identify_namespace.bin
+//     4096 bytes each: the image is then an NVMe drive and answers Identify;
+//   IMAGE.nvme_health.bin, IMAGE.nvme_error_log.bin, IMAGE.nvme_selftest_log.bin
+//     the log pages 02h, 01h and 06h as the controller sent them (Get Log Page reads them);
 //   IMAGE.faults
 //     the fault model (see image_fault_model.h).
+// `dprobe dump` writes the same files without the IMAGE. prefix.
 #pragma once
 
 #include "drive_device.h"
@@ -18,6 +27,8 @@ std::string Identify_Sidecar(const std::string& image);
 std::string Smart_Data_Sidecar(const std::string& image);
 std::string Smart_Thresholds_Sidecar(const std::string& image);
 std::string Faults_Sidecar(const std::string& image);
+// IMAGE + "." + NAME, for the sidecars named in Drive_Capture_Files.
+std::string Sidecar(const std::string& image, const std::string& name);
 
 bool Is_Regular_File(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "blkid_signatures.h"
 #include "block_users.h"
 #include "errno_failure.h"
+#include "nvme_admin.h"
 #include "sat_passthrough.h"
 #include "scsi_read.h"
 #include "sysfs_block.h"
@@ -21,6 +22,8 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace dprobe {
 
@@ -222,36 +225,57 @@ Device_Result<bool> Linux_Drive_Device::Accepts_Ata_Commands() {
     return ::ioctl(fd_.Get(), SG_GET_VERSION_NUM, &version) == 0;
 }
 
-Device_Result<Ata_Block> Linux_Drive_Device::Ata_Pio_In(const Ata_Registers& registers) {
-    const Sat_Cdb_16 long_form = Build_Ata_Pass_Through_16(registers);
-    Device_Result<Ata_Block> answer = Send_Pio_In(long_form.data(), long_form.size());
+Device_Result<Ata_Answer> Linux_Drive_Device::Ata_Execute(const Ata_Command& command,
+                                                          std::span<const std::uint8_t> data_out) {
+    if (command.protocol == Ata_Protocol::Pio_Out && data_out.size() != std::size_t{command.sectors} * ATA_BLOCK_SIZE)
+        return Os_Error(EINVAL, "ATA data-out of " + std::to_string(data_out.size()) + " bytes for " +
+                                    std::to_string(command.sectors) + " sectors");
+    const Sat_Cdb_16 long_form = Build_Ata_Pass_Through_16(command);
+    Device_Result<Ata_Answer> answer = Send_Ata(command, data_out, long_form.data(), long_form.size());
     if (answer.ok() || !Is_Opcode_Refused(answer.error()))
+        return answer;
+    const std::optional<Sat_Cdb_12> short_form = Build_Ata_Pass_Through_12(command);
+    if (!short_form)
         return answer;
     // A1h is BLANK to an optical drive: try the short form on SCSI disks only.
     const auto name = Sysfs_Name();
     if (!name || Sysfs_Scsi_Device_Type(sysfs_root_, name.value()) != SCSI_TYPE_DISK)
         return answer;
-    const Sat_Cdb_12 short_form = Build_Ata_Pass_Through_12(registers);
-    return Send_Pio_In(short_form.data(), short_form.size());
+    return Send_Ata(command, data_out, short_form->data(), short_form->size());
 }
 
-Device_Result<Ata_Block> Linux_Drive_Device::Send_Pio_In(const std::uint8_t* cdb, std::uint8_t cdb_length) {
+Device_Result<Ata_Answer> Linux_Drive_Device::Send_Ata(const Ata_Command& command,
+                                                       std::span<const std::uint8_t> data_out,
+                                                       const std::uint8_t* cdb, std::uint8_t cdb_length) {
+    Ata_Answer answer;
     // Zeroed so that nothing stale can pass for the drive's answer.
-    alignas(ATA_BLOCK_SIZE) Ata_Block data{};
+    std::vector<std::uint8_t> data_in(command.protocol == Ata_Protocol::Pio_In ? command.sectors * ATA_BLOCK_SIZE : 0);
     std::array<std::uint8_t, SENSE_BUFFER_SIZE> sense{};
-    std::array<std::uint8_t, 16> command{};
-    std::copy_n(cdb, cdb_length, command.begin());
+    std::array<std::uint8_t, 16> command_block{};
+    std::copy_n(cdb, cdb_length, command_block.begin());
 
     sg_io_hdr_t request{};
     request.interface_id = 'S';
-    request.dxfer_direction = SG_DXFER_FROM_DEV;
     request.cmd_len = cdb_length;
     request.mx_sb_len = sense.size();
-    request.dxfer_len = data.size();
-    request.dxferp = data.data();
-    request.cmdp = command.data();
+    request.cmdp = command_block.data();
     request.sbp = sense.data();
     request.timeout = SG_IO_TIMEOUT_MS;
+    switch (command.protocol) {
+    case Ata_Protocol::Non_Data:
+        request.dxfer_direction = SG_DXFER_NONE;
+        break;
+    case Ata_Protocol::Pio_In:
+        request.dxfer_direction = SG_DXFER_FROM_DEV;
+        request.dxfer_len = data_in.size();
+        request.dxferp = data_in.data();
+        break;
+    case Ata_Protocol::Pio_Out:
+        request.dxfer_direction = SG_DXFER_TO_DEV;
+        request.dxfer_len = data_out.size();
+        request.dxferp = const_cast<std::uint8_t*>(data_out.data());  // SG_IO only reads it
+        break;
+    }
     if (::ioctl(fd_.Get(), SG_IO, &request) != 0)
         return Os_Error(errno, "ATA pass-through (SG_IO) on " + path_);
 
@@ -261,16 +285,34 @@ Device_Result<Ata_Block> Linux_Drive_Device::Send_Pio_In(const std::uint8_t* cdb
     completion.host_status = request.host_status;
     completion.driver_status = request.driver_status;
     completion.sense = std::span<const std::uint8_t>(sense.data(), std::min<std::size_t>(request.sb_len_wr, sense.size()));
-    Device_Status outcome = Decode_Ata_Pass_Through_Result(completion);
+    auto outcome = Decode_Ata_Pass_Through_Result(completion);
     if (!outcome) {
         Device_Error error = outcome.error();
         error.what += " (" + path_ + ")";
         return error;
     }
     if (request.resid != 0)
-        return Os_Error(EIO, "ATA pass-through on " + path_ + ": " + std::to_string(request.resid) +
-                                 " of 512 bytes never arrived");
-    return data;
+        return Os_Error(EIO, "ATA pass-through on " + path_ + ": " + std::to_string(request.resid) + " of " +
+                                 std::to_string(request.dxfer_len) + " bytes never arrived");
+    // Output registers count only when they were asked for: otherwise the sense is incidental.
+    if (command.wants_output && outcome.value()) {
+        answer.output_returned = true;
+        answer.output = *outcome.value();
+    }
+    answer.data = std::move(data_in);
+    return answer;
+}
+
+Device_Result<Nvme_Identify_Data> Linux_Drive_Device::Nvme_Identify(Nvme_Identify_Target target) {
+    return Nvme_Identify_On(fd_.Get(), path_, target);
+}
+
+Device_Result<std::vector<std::uint8_t>> Linux_Drive_Device::Nvme_Get_Log_Page(const Nvme_Log_Request& request) {
+    return Nvme_Get_Log_Page_On(fd_.Get(), path_, request);
+}
+
+Device_Status Linux_Drive_Device::Nvme_Device_Self_Test(Nvme_Self_Test_Code code) {
+    return Nvme_Device_Self_Test_On(fd_.Get(), path_, code);
 }
 
 Device_Status Linux_Drive_Device::Read_At(std::uint64_t offset, void* buffer, std::size_t length) {

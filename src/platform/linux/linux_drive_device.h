@@ -31,8 +31,12 @@ public:
     // True when the node takes SCSI generic commands (sd and sg nodes; not NVMe, virtio, loop).
     Device_Result<bool> Accepts_Ata_Commands() override;
     // ATA PASS-THROUGH (16); once more as ATA PASS-THROUGH (12) when the translator does
-    // not know the 16-byte opcode and the device is a SCSI disk.
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override;
+    // not know the 16-byte opcode, the command fits 28 bits and the device is a SCSI disk.
+    Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t> data_out) override;
+    // The NVMe admin ioctl (see nvme_admin.h); other nodes answer "not supported".
+    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override;
+    Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override;
+    Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code code) override;
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override;
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override;
     // The block queue's max_sectors_kb (what the kernel splits larger requests into).
@@ -63,9 +67,10 @@ private:
 
     // The kernel name of the opened node ("sda", "sg0"), empty for a regular file.
     Device_Result<std::string> Sysfs_Name();
-    Device_Result<Ata_Block> Send_Pio_In(const std::uint8_t* cdb, std::uint8_t cdb_length);
     // Whether this node takes block reads as SCSI commands, found out once.
     bool Takes_Scsi_Reads();
+    Device_Result<Ata_Answer> Send_Ata(const Ata_Command& command, std::span<const std::uint8_t> data_out,
+                                       const std::uint8_t* cdb, std::uint8_t cdb_length);
 
     Unique_Fd fd_;
     std::string path_;

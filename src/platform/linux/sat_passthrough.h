@@ -1,28 +1,17 @@
-// SCSI/ATA Translation (SAT): one ATA register block carried through a SCSI layer in an
-// ATA PASS-THROUGH command, and the reading of what that layer answered. Pure functions
-// of bytes, so every byte can be checked without a drive.
+// SCSI/ATA Translation (SAT): the reading of what a SCSI layer answered to an ATA
+// PASS-THROUGH command (the command blocks themselves are built in the core). Pure
+// functions of bytes, so every byte can be checked without a drive.
 #pragma once
 
 #include "ata_commands.h"
 #include "device_result.h"
+#include "sat_translation.h"
 
-#include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 
 namespace dprobe {
-
-using Sat_Cdb_16 = std::array<std::uint8_t, 16>;
-using Sat_Cdb_12 = std::array<std::uint8_t, 12>;
-
-// PIO data-in of one 512-byte block with 28-bit registers. CK_COND is off: a drive that
-// completes without error gives GOOD status and no sense, which every translator we know
-// handles; with CK_COND on, some USB bridges drop the data phase. Errors still come back
-// as CHECK CONDITION with the drive's status and error registers.
-Sat_Cdb_16 Build_Ata_Pass_Through_16(const Ata_Registers& registers);
-// The same command in the 12-byte form, for translators that only know that one.
-// Opcode A1h is BLANK on optical (MMC) drives: never send it to one.
-Sat_Cdb_12 Build_Ata_Pass_Through_12(const Ata_Registers& registers);
 
 // The outcome fields of one SG_IO call (struct sg_io_hdr) that returned 0.
 struct Scsi_Completion {
@@ -35,9 +24,10 @@ struct Scsi_Completion {
 
 // Success only when the transport, the driver and the SCSI status all say OK and either no
 // sense came back, or the sense is "ATA pass-through information available" (NO SENSE or
-// RECOVERED ERROR, 00h/1Dh) with an ATA status free of BSY, DF and ERR. Anything else is a
-// Device_Error carrying the sense key/ASC/ASCQ and, when returned, the ATA status and error.
-Device_Status Decode_Ata_Pass_Through_Result(const Scsi_Completion& completion);
+// RECOVERED ERROR, 00h/1Dh) with an ATA status free of BSY, DF and ERR; the drive's output
+// registers come with it when the sense held them. Anything else is a Device_Error carrying
+// the sense key/ASC/ASCQ and, when returned, the ATA status and error.
+Device_Result<std::optional<Ata_Output_Registers>> Decode_Ata_Pass_Through_Result(const Scsi_Completion& completion);
 
 // True when the translator refused the command block itself (ILLEGAL REQUEST, invalid
 // command operation code): the other CDB form may still be understood.

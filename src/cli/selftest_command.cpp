@@ -1,0 +1,119 @@
+#include "selftest_command.h"
+
+#include "drive_health.h"
+#include "exit_codes.h"
+#include "health_json.h"
+#include "health_text.h"
+#include "interrupt_stop.h"
+#include "progress_line.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace dprobe {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sleeps up to INTERVAL; false when Ctrl-C came first.
+bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval) {
+    const auto until = std::chrono::steady_clock::now() + interval;
+    while (std::chrono::steady_clock::now() < until) {
+        if (stop)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return !stop;
+}
+
+QString Test_Name(Self_Test_Subcommand test) {
+    switch (test) {
+    case SELF_TEST_SHORT: return "short";
+    case SELF_TEST_EXTENDED: return "extended";
+    case SELF_TEST_CONVEYANCE: return "conveyance";
+    case SELF_TEST_ABORT: return "abort";
+    }
+    return "short";
+}
+
+} // namespace
+
+int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Command_Options& options) {
+    const auto queried = Query_Drive(context, drive);
+    if (!queried)
+        return EXIT_NO_DRIVE;
+    auto opened = context.drives.Open(queried->where.path, Open_Mode{});
+    if (!opened) {
+        return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
+                                               .arg(QString::fromStdString(queried->where.path),
+                                                    QString::fromStdString(opened.error().Describe())));
+    }
+    Drive_Device& device = *opened.value();
+    auto health = Read_Drive_Health(device);
+    if (!health) {
+        return context.Fail(EXIT_NO_SMART,
+                            QCoreApplication::translate("dprobe", "SMART를 읽을 수 없습니다: %1").arg(QString::fromStdString(health.error().Describe())));
+    }
+    if (const auto started = Start_Self_Test(device, health.value(), options.test); !started) {
+        const QString problem = QString::fromStdString(started.error().Describe());
+        return context.Fail(started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE,
+                            options.test == SELF_TEST_ABORT
+                                ? QCoreApplication::translate("dprobe", "자가 검사를 중지할 수 없습니다: %1").arg(problem)
+                                : QCoreApplication::translate("dprobe", "%1 자가 검사를 시작할 수 없습니다: %2").arg(Test_Name(options.test), problem));
+    }
+    if (!context.json)
+        context.out << (options.test == SELF_TEST_ABORT ? QCoreApplication::translate("dprobe", "자가 검사를 중지했습니다.")
+                                                        : QCoreApplication::translate("dprobe", "자가 검사를 시작했습니다."))
+                    << "\n";
+    if (!options.wait || options.test == SELF_TEST_ABORT) {
+        if (context.json)
+            Print_Json(context.out, QJsonObject{{"test", Test_Name(options.test)}, {"started", true}});
+        return EXIT_DONE;
+    }
+
+    std::atomic<bool> stop{false};
+    const Interrupt_Stop stop_on_signal(stop, context.json);
+    Progress_Line line(context.err);
+    bool aborted = false;
+    for (;;) {
+        if (!Wait_Unless_Stopped(stop, Self_Test_Poll_Interval(health.value(), options.test))) {
+            // The operator stopped waiting: stop the drive's test too, as promised.
+            Start_Self_Test(device, health.value(), SELF_TEST_ABORT);
+            aborted = true;
+            break;
+        }
+        auto remaining = Self_Test_Remaining(device, health.value());
+        if (!remaining) {
+            line.Finish();
+            return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1")
+                                                 .arg(QString::fromStdString(remaining.error().Describe())));
+        }
+        if (!remaining.value())
+            break;
+        line.Show(QCoreApplication::translate("dprobe", "자가 검사 진행 중: 남은 양 %1%").arg(*remaining.value()));
+    }
+    line.Finish();
+
+    auto after = Read_Drive_Health(device);
+    if (!after)
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "자가 검사 로그를 읽을 수 없습니다: %1")
+                                             .arg(QString::fromStdString(after.error().Describe())));
+    const auto& entries = after.value().self_tests;
+    const Self_Test_Entry* newest = entries && !entries->empty() ? &entries->front() : nullptr;
+    if (context.json) {
+        QJsonObject json{{"test", Test_Name(options.test)}, {"started", true}, {"aborted", aborted}};
+        json["self_tests"] = Drive_Health_Json(after.value(), SMART_Catalogue{})["self_tests"];
+        Print_Json(context.out, json);
+    } else if (entries) {
+        Print_Self_Tests(context.out, *entries);
+    }
+    if (aborted)
+        return EXIT_STOPPED;
+    return newest && newest->found_fault ? EXIT_UNHEALTHY : EXIT_DONE;
+}
+
+} // namespace dprobe

@@ -1,0 +1,128 @@
+// `dprobe smart`, `selftest`, `dump` and `decode` on drive health, over the demo drives and
+// image drives made from what `dump` saved: exit codes, the verdict and the round trip.
+#include "command_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+using dprobe::test::Command_Result;
+using dprobe::test::Run_Command;
+
+Command_Result Dprobe(const QStringList& arguments) { return Run_Command(DPROBE_BINARY, arguments); }
+
+QJsonObject Json_Of(const Command_Result& result) { return QJsonDocument::fromJson(result.output).object(); }
+
+constexpr int EXIT_UNHEALTHY = 8;
+constexpr int DEMO_HDD = 0, DEMO_NVME = 3;
+
+class Health_Cli : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    // An image drive answering what the demo drive NUMBER answered, saved by `dump`.
+    QString Image_Of_Demo_Drive(int number) {
+        const QString dump = folder_.filePath("dump" + QString::number(number));
+        const auto saved = Dprobe({"--demo", "dump", QString::number(number), dump});
+        EXPECT_EQ(saved.exit_code, 0) << saved.errors.toStdString();
+        const QString image = folder_.filePath("drive" + QString::number(number) + ".img");
+        QFile file(image);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1024 * 1024));
+        for (const QString& name : QDir(dump).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(QDir(dump).filePath(name), image + "." + name)) << name.toStdString();
+        return image;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(Health_Cli, NvmeHealthWithSmartctlKeysAndAVerdict) {
+    const auto smart = Dprobe({"--demo", "smart", QString::number(DEMO_NVME), "--json"});
+    ASSERT_EQ(smart.exit_code, 0) << smart.errors.toStdString();
+    const QJsonObject json = Json_Of(smart);
+    const QJsonObject nvme = json["nvme_health"].toObject();
+    for (const char* key : {"critical_warning", "temperature", "available_spare", "available_spare_threshold",
+                            "percentage_used", "data_units_read", "data_units_written", "host_reads", "host_writes",
+                            "controller_busy_time", "power_cycles", "power_on_hours", "unsafe_shutdowns",
+                            "media_errors", "num_err_log_entries", "warning_temp_time", "critical_comp_time",
+                            "temperature_sensors"})
+        EXPECT_TRUE(nvme.contains(key)) << key;
+    EXPECT_EQ(nvme["temperature"].toInt(), 40);
+    EXPECT_EQ(nvme["data_units_read_bytes"].toDouble(), 9876543.0 * 512000);
+    EXPECT_EQ(json["health"]["verdict"].toString(), "good");
+    EXPECT_EQ(json["error_log"]["entries"].toArray().size(), 2);
+    EXPECT_EQ(json["self_tests"].toArray().size(), 1);
+
+    // What dump saved decodes without the drive to the same health.
+    Image_Of_Demo_Drive(DEMO_NVME);
+    const QString dump = folder_.filePath("dump3");
+    const auto decoded = Dprobe({"decode", "--json", "--nvme-health", dump + "/nvme_health.bin", "--nvme-error-log",
+                                 dump + "/nvme_error_log.bin", "--nvme-selftest-log", dump + "/nvme_selftest_log.bin"});
+    ASSERT_EQ(decoded.exit_code, 0) << decoded.errors.toStdString();
+    const QJsonObject from_files = Json_Of(decoded)["smart"].toObject();
+    for (const char* key : {"nvme_health", "health", "error_log", "self_tests"})
+        EXPECT_EQ(from_files[key], json[key]) << key;
+}
+
+TEST_F(Health_Cli, ABadVerdictExitsEightAndSaysWhy) {
+    const QString image = Image_Of_Demo_Drive(DEMO_HDD);
+    const auto caution = Dprobe({"smart", image, "--json"});
+    ASSERT_EQ(caution.exit_code, 0) << caution.errors.toStdString();
+    const QJsonObject cautious = Json_Of(caution)["health"].toObject();
+    EXPECT_EQ(cautious["verdict"].toString(), "caution");
+    EXPECT_EQ(cautious["smart_status"].toString(), "passed");
+
+    QFile status(image + ".smart_status");
+    ASSERT_TRUE(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    status.write("failed\n");
+    status.close();
+    const auto bad = Dprobe({"smart", image, "--json"});
+    EXPECT_EQ(bad.exit_code, EXIT_UNHEALTHY) << bad.errors.toStdString();
+    const QJsonObject health = Json_Of(bad)["health"].toObject();
+    EXPECT_EQ(health["verdict"].toString(), "bad");
+    EXPECT_EQ(health["reasons"].toArray()[0].toObject()["field"].toString(), "smart_status");
+    const auto text = Dprobe({"smart", image});
+    EXPECT_EQ(text.exit_code, EXIT_UNHEALTHY);
+    EXPECT_TRUE(QString::fromUtf8(text.output).contains(QStringLiteral("종합 판정:  위험")));
+
+    QFile::remove(image + ".smart_status");  // no status: the attributes decide, and say so
+    const auto unknown = Json_Of(Dprobe({"smart", image, "--json"}))["health"].toObject();
+    EXPECT_EQ(unknown["smart_status"].toString(), "unknown");
+    EXPECT_FALSE(unknown["note"].toString().isEmpty());
+}
+
+TEST_F(Health_Cli, SelfTestsOnlyWhereTheDriveRunsThem) {
+    EXPECT_EQ(Dprobe({"--demo", "selftest", "0"}).exit_code, 2);                  // which test?
+    EXPECT_EQ(Dprobe({"--demo", "selftest", "0", "--short", "--abort"}).exit_code, 2);
+    const auto image_drive = Dprobe({"--demo", "selftest", "0", "--short"});      // an image runs none
+    EXPECT_EQ(image_drive.exit_code, 1);
+    EXPECT_TRUE(image_drive.errors.contains("short 자가 검사를 시작할 수 없습니다")) << image_drive.errors.toStdString();
+    const auto nvme = Dprobe({"--demo", "selftest", QString::number(DEMO_NVME), "--conveyance"});  // ATA only
+    EXPECT_EQ(nvme.exit_code, 1);
+    EXPECT_TRUE(nvme.errors.contains("conveyance 자가 검사를 시작할 수 없습니다")) << nvme.errors.toStdString();
+}
+
+TEST_F(Health_Cli, DecodeRefusesMixedOrMalformedCaptures) {
+    const QString dump = folder_.filePath("dump0");
+    Image_Of_Demo_Drive(DEMO_HDD);
+    EXPECT_EQ(Dprobe({"decode", "--identify", dump + "/identify.bin", "--nvme-health", dump + "/identify.bin"}).exit_code, 2);
+    EXPECT_EQ(Dprobe({"decode", "--identify", dump + "/identify.bin", "--selftest-log", dump + "/selftest_log.bin"}).exit_code, 2);
+    EXPECT_EQ(Dprobe({"decode", "--nvme-health", dump + "/identify.bin", "--nvme-error-log", dump + "/smart_status"}).exit_code, 1);
+    const auto decoded = Dprobe({"decode", "--json", "--identify", dump + "/identify.bin", "--smart", dump + "/smart_data.bin",
+                                 "--thresholds", dump + "/smart_thresholds.bin", "--selftest-log", dump + "/selftest_log.bin"});
+    ASSERT_EQ(decoded.exit_code, 0) << decoded.errors.toStdString();
+    const QJsonObject smart = Json_Of(decoded)["smart"].toObject();
+    EXPECT_EQ(smart["self_tests"].toArray().size(), 3);
+    EXPECT_EQ(smart["self_tests"].toArray()[0].toObject()["first_error_lba"].toInteger(), 300007);
+    EXPECT_EQ(smart["health"]["smart_status"].toString(), "unknown");
+    EXPECT_EQ(smart["error_log"], QJsonValue(QJsonValue::Null));
+}
+
+} // namespace
