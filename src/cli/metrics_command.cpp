@@ -25,8 +25,11 @@ int Run_Metrics(Cli_Context& context, const QString& output_file) {
         if (reading.opened) {
             Merge_Inventory(reading.disk, inventory);
             D_PROBE probe(context.drives);
-            if (probe.Read_SMART(entry.path))
+            if (probe.Read_SMART(entry.path)) {
                 reading.smart = probe.SMART_List;
+                reading.verdict = probe.Health.verdict.level;
+                reading.nvme_health = probe.Health.nvme_log;
+            }
         }
         reading.read_at_seconds = QDateTime::currentSecsSinceEpoch();
         readings.push_back(std::move(reading));

@@ -20,10 +20,20 @@ constexpr Metric_Family SMART_AVAILABLE{"dprobe_drive_smart_available", "gauge",
 constexpr Metric_Family FAILING_ATTRIBUTES{"dprobe_drive_smart_failing_attributes", "gauge",
                                            "SMART attributes whose current value is at or below a non-zero threshold."};
 constexpr Metric_Family SIZE{"dprobe_drive_size_bytes", "gauge", "Capacity of the drive in bytes."};
+constexpr Metric_Family VERDICT{"dprobe_drive_health_verdict", "gauge",
+                                "D-PROBE's health verdict: 0 good, 1 caution, 2 bad."};
 constexpr Metric_Family TEMPERATURE{"dprobe_drive_temperature_celsius", "gauge",
-                                    "Drive temperature from SMART attribute 194."};
+                                    "Drive temperature from SMART attribute 194 or the NVMe composite temperature."};
 constexpr Metric_Family POWER_ON{"dprobe_drive_power_on_seconds_total", "counter",
-                                 "Power-on time from SMART attribute 9 (counted in hours by the drive)."};
+                                 "Power-on time from SMART attribute 9 or the NVMe health log (counted in hours by the drive)."};
+constexpr Metric_Family NVME_CRITICAL_WARNING{"dprobe_nvme_critical_warning", "gauge",
+                                              "NVMe critical warning bits (0: none)."};
+constexpr Metric_Family NVME_AVAILABLE_SPARE{"dprobe_nvme_available_spare_percent", "gauge",
+                                             "NVMe spare capacity left, in percent."};
+constexpr Metric_Family NVME_PERCENTAGE_USED{"dprobe_nvme_percentage_used", "gauge",
+                                             "NVMe estimate of the life used, in percent (may exceed 100)."};
+constexpr Metric_Family NVME_MEDIA_ERRORS{"dprobe_nvme_media_errors_total", "counter",
+                                          "NVMe unrecovered data integrity errors."};
 constexpr Metric_Family READ_TIME{"dprobe_drive_last_reading_timestamp_seconds", "gauge",
                                   "Unix time when the drive was last read."};
 constexpr Metric_Family ATTRIBUTE_CURRENT{"dprobe_ata_smart_attribute_current", "gauge",
@@ -36,6 +46,7 @@ constexpr Metric_Family ATTRIBUTE_RAW{"dprobe_ata_smart_attribute_raw", "gauge",
                                       "Raw value of an ATA SMART attribute (six bytes, vendor-specific meaning)."};
 
 constexpr std::uint64_t SECONDS_PER_HOUR = 3600;
+constexpr int KELVIN_AT_ZERO_CELSIUS = 273;
 constexpr std::uint64_t BYTES_PER_SECTOR = 512;
 
 std::string Drive_Labels(const Drive_Reading& reading) {
@@ -98,6 +109,9 @@ std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings,
     const auto smart_rows = [](const Drive_Reading& reading) -> const std::vector<SMART_Info_D>* {
         return reading.opened && reading.smart ? &*reading.smart : nullptr;
     };
+    const auto nvme_log = [](const Drive_Reading& reading) -> const Nvme_Health_Log* {
+        return reading.opened && reading.nvme_health ? &*reading.nvme_health : nullptr;
+    };
     Write_Family(text, READ_ERROR, readings, [](std::string& lines, const Drive_Reading& r, const std::string& series) {
         Sample(lines, series, "", r.opened ? 0 : 1);
     });
@@ -120,16 +134,35 @@ std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings,
             Sample(lines, series, "", failing);
         }
     });
+    Write_Family(text, VERDICT, readings, [](std::string& lines, const Drive_Reading& r, const std::string& series) {
+        if (r.opened && r.verdict)
+            Sample(lines, series, "", static_cast<std::uint64_t>(*r.verdict));
+    });
     Write_Family(text, TEMPERATURE, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
         if (const auto* rows = smart_rows(r))
             if (const auto celsius = Temperature_Celsius(*rows))
                 Sample(lines, series, "", *celsius);
+        if (const auto* log = nvme_log(r); log && log->temperature_kelvin > KELVIN_AT_ZERO_CELSIUS)
+            Sample(lines, series, "", log->temperature_kelvin - KELVIN_AT_ZERO_CELSIUS);
     });
     Write_Family(text, POWER_ON, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
         if (const auto* rows = smart_rows(r))
             if (const auto hours = Power_On_Hours(*rows))
                 Sample(lines, series, "", *hours * SECONDS_PER_HOUR);
+        if (const auto* log = nvme_log(r))
+            Sample(lines, series, "", log->power_on_hours.low * SECONDS_PER_HOUR);
     });
+    using Nvme_Field = std::function<std::uint64_t(const Nvme_Health_Log&)>;
+    for (const auto& [family, field] : {
+             std::pair<Metric_Family, Nvme_Field>{NVME_CRITICAL_WARNING, [](const Nvme_Health_Log& l) { return l.critical_warning; }},
+             {NVME_AVAILABLE_SPARE, [](const Nvme_Health_Log& l) { return l.available_spare; }},
+             {NVME_PERCENTAGE_USED, [](const Nvme_Health_Log& l) { return l.percentage_used; }},
+             {NVME_MEDIA_ERRORS, [](const Nvme_Health_Log& l) { return l.media_errors.low; }}}) {
+        Write_Family(text, family, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
+            if (const auto* log = nvme_log(r))
+                Sample(lines, series, "", field(*log));
+        });
+    }
 
     using Field = std::uint64_t SMART_Info_D::*;
     for (const auto& attribute : {std::pair<Metric_Family, Field>{ATTRIBUTE_CURRENT, &SMART_Info_D::Current},

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "disk_record.h"
+#include "health_verdict.h"
+#include "nvme_health.h"
 #include "smart_attributes.h"
 #include "smart_catalogue.h"
 
@@ -18,6 +20,8 @@ struct Drive_Reading {
     DiskStrcture disk;
     bool opened = false;
     std::optional<std::vector<SMART_Info_D>> smart;  // empty when the drive answers no SMART
+    std::optional<Health_Level> verdict;             // where the drive's health was read
+    std::optional<Nvme_Health_Log> nvme_health;      // an NVMe drive's health log
     std::int64_t read_at_seconds = 0;                // Unix time of the reading
 };
 

@@ -16,10 +16,12 @@ DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
 
 namespace {
 
-// Identity from Identify Controller, capacity from Identify Namespace, where the controller answers.
-void Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
-    if (auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller)) {
-        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
+// Identity from Identify Controller, capacity from Identify Namespace, where the controller
+// answers. True when the drive named itself.
+bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
+    const auto controller = Nvme_Controller_Of(device);
+    if (controller) {
+        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(*controller);
         disk.Model = identity.model;
         disk.Serial_Number = identity.serial;
         disk.Firmware = identity.firmware;
@@ -29,6 +31,7 @@ void Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
         if (capacity.block_size != 0 && capacity.blocks != 0)
             disk.Total_Sector = capacity.Bytes() / 512;
     }
+    return controller.has_value();
 }
 
 } // namespace
@@ -64,7 +67,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
 
     auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
     const bool identified = identify && Identify_Block_Answered(identify.value());
-    disk.Identity = Make_Disk_Identity(device, size_bytes, identified ? &identify.value() : nullptr);
+    bool named = identified;
     if (identified) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
         disk.Model = Identify_Model(disk.Identify_Data);
@@ -74,8 +77,10 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     } else if (bus && bus.value() == BUS_NVME) {
         // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
         disk.Rotation_Rate = 1;
-        Fill_From_Nvme_Identify(device, disk);
+        named = Fill_From_Nvme_Identify(device, disk);
     }
+    disk.Identity = named ? Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number)
+                          : Make_Disk_Identity(device, size_bytes, "", "");
     return disk;
 }
 

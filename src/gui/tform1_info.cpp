@@ -1,16 +1,13 @@
 // The information tab: identity and features from IDENTIFY, and the drive's volumes.
 #include "tform1.h"
 
-#include "display_text.h"
+#include "drive_text.h"
 #include "identify_data.h"
 #include "ui_Unit1.h"
 
 namespace {
 
-// Drive text is shown without control characters.
-QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
-
-QString Size_Text_Of(std::uint64_t bytes) { return Text(dprobe::Size_Text(bytes)); }
+QString Size_Text_Of(std::uint64_t bytes) { return QString::fromStdString(dprobe::Size_Text(bytes)); }
 
 } // namespace
 
@@ -26,11 +23,11 @@ void TForm1::Show_Identify_Info() {
 
     // A label whose field the drive leaves empty keeps its reset text.
     if (auto mode = dprobe::Udma_Mode_Text(identify))
-        ui->RzLabel36->setText(tr("UDMA Support :     ") + Text(*mode));
+        ui->RzLabel36->setText(tr("UDMA Support :     ") + QString::fromStdString(*mode));
     if (auto link = dprobe::Interface_Text(identify))
-        ui->RzLabel37->setText(tr("Interface :     ") + Text(*link));
+        ui->RzLabel37->setText(tr("Interface :     ") + QString::fromStdString(*link));
     if (auto level = dprobe::Ata_Level_Text(identify))
-        ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + Text(*level));
+        ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + QString::fromStdString(*level));
 
     const dprobe::Identify_Features features = dprobe::Decode_Features(identify);
     const std::array<bool, 15> supported = {
@@ -46,7 +43,7 @@ void TForm1::Show_Identify_Info() {
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
         ui->RzLabel3->setText(tr("펌웨어 버전:     N/A"));
         ui->RzLabel32->setText(tr("시리얼 번호:     N/A"));
-        ui->RzLabel33->setText(tr("디스크 용량:     ") + Text(dprobe::Capacity_Text(disk.Total_Sector)));
+        ui->RzLabel33->setText(tr("디스크 용량:     ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
         ui->RzLabel37->setText(tr("Interface:     N/A"));
         ui->RzLabel36->setText(tr("UDMA Support:     N/A"));
         ui->RzLabel35->setText(tr("ATA / ATPI Level:     N/A"));
@@ -64,15 +61,15 @@ void TForm1::Show_Partitions() {
             details = platform_.volumes->Volume_Information(volume.Volume_Path);
     });
     for (const auto& [volume, details] : volumes) {
-        const QString name = Text(volume.Drive_Letter);
+        const QString name = Drive_Text(volume.Drive_Letter);
         const std::uint64_t total = details ? details->total_bytes : 0;
         const std::uint64_t free = details ? details->free_bytes : 0;
 
         auto* row = new QTreeWidgetItem(ui->RzListView1);
         row->setText(0, QStringLiteral(" "));
-        row->setText(1, details && !details->label.empty() ? name + " ( " + Text(details->label) + " )"
+        row->setText(1, details && !details->label.empty() ? name + " ( " + Drive_Text(details->label) + " )"
                                                            : name + tr(" ( 로컬 디스크 )"));
-        row->setText(2, details ? Text(details->file_system) : tr("N/A"));
+        row->setText(2, details ? Drive_Text(details->file_system) : tr("N/A"));
         row->setText(3, Size_Text_Of(total));
         row->setText(4, Size_Text_Of(total >= free ? total - free : 0));
         row->setText(5, Size_Text_Of(free));
@@ -88,6 +85,6 @@ void TForm1::Fill_Partition_Choice() {
     const std::int32_t drive_number = Selected_Drive().Drive_Number;
     for (const dprobe::PartitionInfo& volume : Partition_List)
         if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
-            ui->RzComboBox1->addItem(Text(volume.Drive_Letter));
+            ui->RzComboBox1->addItem(Drive_Text(volume.Drive_Letter));
     ui->RzComboBox1->setCurrentIndex(-1);  // listed, none chosen
 }

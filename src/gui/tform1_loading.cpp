@@ -2,17 +2,14 @@
 // and the resets that return every tab to its empty texts.
 #include "tform1.h"
 
-#include "display_text.h"
+#include "drive_text.h"
 #include "drive_button.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
 
-// Drive text is shown without control characters.
-QString Text(const std::string& utf8) { return QString::fromStdString(dprobe::Displayable_Text(utf8)); }
-
-QString Capacity_Text(const dprobe::DiskStrcture& disk) { return Text(dprobe::Capacity_Text(disk.Total_Sector)); }
+QString Capacity_Text(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)); }
 
 constexpr int DEFAULT_BLOCK_SIZE_ITEM = 7;  // "128 Sector (64  KB)"
 
@@ -33,9 +30,9 @@ void TForm1::Load_First_Disk() {
     Show_Partitions();
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Text(disk.Model));
-    ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Text(disk.Firmware));
-    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Text(disk.Serial_Number));
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
+    ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
+    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
     ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (disk.Media_Type == "Removable Media")
         ui->RzLabel38->setText(tr("Type :     USB (Universal Serial Bus)"));
@@ -71,9 +68,9 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Text(disk.Model));
-    ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Text(disk.Firmware));
-    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Text(disk.Serial_Number));
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
+    ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
+    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
     ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (usb)
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
@@ -105,8 +102,8 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {
     ui->RzNumericEdit1->SetIntValue(0);
     ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(disk.Total_Sector) - 1);
-    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Text(disk.Model));
-    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Text(disk.Serial_Number));
+    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(disk.Model));
+    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(disk.Serial_Number));
     ui->RzLabel31->setText(tr("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
 }
 

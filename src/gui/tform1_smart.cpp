@@ -3,6 +3,7 @@
 
 #include "clocks.h"
 #include "dialogs.h"
+#include "drive_text.h"
 #include "health_verdict.h"
 #include "nvme_health_fields.h"
 #include "self_test_panel.h"
@@ -55,10 +56,10 @@ void TForm1::Load_SMART_Catalogue() {
 }
 
 void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na) {
-    ui->RzLabel39->setText(tr("모  델  명:  ") + Text(disk.Model));
+    ui->RzLabel39->setText(tr("모  델  명:  ") + Drive_Text(disk.Model));
     ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty()
                                ? tr("시  리  얼:  N/A")
-                               : tr("시  리  얼:  ") + Text(disk.Serial_Number));
+                               : tr("시  리  얼:  ") + Drive_Text(disk.Serial_Number));
     ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 

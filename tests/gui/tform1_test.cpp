@@ -8,6 +8,8 @@
 #include "tform1.h"
 #include "window_placement.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +21,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace dprobe;
 using namespace dprobe::test;
@@ -144,6 +148,7 @@ private slots:
     void start_up_builds_one_button_per_drive();
     void a_server_with_24_drives_lists_them_all_in_the_scrolling_pane();
     void first_drive_fills_the_three_tabs();
+    void drive_text_reaches_the_labels_without_control_characters();
     void clicked_drives_fill_the_tabs_by_the_click_rules();
     void smart_status_follows_the_threshold_rule_data();
     void smart_status_follows_the_threshold_rule();
@@ -235,6 +240,25 @@ void TForm1_Test::a_server_with_24_drives_lists_them_all_in_the_scrolling_pane()
     QVERIFY(pane->verticalScrollBar()->value() > 0);
     QTest::mouseClick(form.Disk_Button[23], Qt::LeftButton);
     QCOMPARE(form.Selected_Path, std::string("/dev/sdx"));
+}
+
+void TForm1_Test::drive_text_reaches_the_labels_without_control_characters() {
+    Window window;
+    Fake_Drive_Script disk;
+    disk.geometry = Geometry_Of(500'107'862'016);
+    disk.bus_type = BUS_SATA;
+    disk.identify = Identify_Builder().Model("EVIL\x1b[8mHIDDEN\a").Serial("S\x1b]0;T\x07N").block;
+    Put_Smart(disk, HDD_ROWS);
+    window.machine.drives->drives["/dev/sda"] = disk;
+    TForm1 form(std::move(window.machine.platform), window.dialogs, [] {});
+    form.FormActivate();
+
+    for (const char* label : {"RzLabel34", "RzLabel32", "RzLabel39", "RzLabel40", "RzLabel29", "RzLabel30"}) {
+        const QString text = Label(form, label);
+        QVERIFY2(!text.isEmpty(), label);
+        QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }),
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(label), text.toHtmlEscaped())));
+    }
 }
 
 void TForm1_Test::first_drive_fills_the_three_tabs() {

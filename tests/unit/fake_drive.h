@@ -17,6 +17,7 @@ struct Fake_Drive_Script {
     bool accepts_ata = true;
     std::optional<Ata_Block> identify, smart_data, smart_thresholds;
     std::optional<std::string> instance;  // the disk sequence; none when unset
+    std::optional<Nvme_Identify_Data> nvme_controller;  // Identify Controller; none: no NVMe
 };
 
 class Fake_Drive_Device : public Drive_Device {
@@ -50,6 +51,10 @@ public:
     Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
     Device_Result<std::string> Disk_Instance() override {
         if (script_.instance) return *script_.instance;
+        return Failure(Failure_Kind::Not_Supported, "");
+    }
+    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override {
+        if (target == Nvme_Identify_Target::Controller && script_.nvme_controller) return *script_.nvme_controller;
         return Failure(Failure_Kind::Not_Supported, "");
     }
 

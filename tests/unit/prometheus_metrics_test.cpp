@@ -55,5 +55,39 @@ TEST(PrometheusMetrics, ReadableDriveUnreadableDriveAndTheirSeries) {
     EXPECT_EQ(raw_194, 1u);
 }
 
+// An NVMe drive has no attribute rows: its temperature, hours and wear come from its health log.
+TEST(PrometheusMetrics, AnNvmeDriveReportsItsHealthLogAndEveryDriveItsVerdict) {
+    Drive_Reading nvme;
+    nvme.opened = true;
+    nvme.disk.Device_Path = "/dev/nvme0n1";
+    nvme.disk.Model = "NVME";
+    nvme.disk.Bus_Type = "NVMe";
+    nvme.disk.Rotation_Rate = 1;
+    nvme.smart = std::vector<SMART_Info_D>{};
+    nvme.verdict = Health_Level::Caution;
+    Nvme_Health_Log log;
+    log.critical_warning = NVME_WARNING_SPARE;
+    log.temperature_kelvin = 313;
+    log.available_spare = 5;
+    log.percentage_used = 103;
+    log.power_on_hours.low = 10;
+    log.media_errors.low = 2;
+    nvme.nvme_health = log;
+
+    const std::string text = Build_Prometheus_Metrics({nvme}, SMART_Catalogue());
+    const std::string labels = R"(device="/dev/nvme0n1",model="NVME",serial="",kind="SSD",bus="NVMe")";
+    for (const std::string& line : std::vector<std::string>{
+             "dprobe_drive_health_verdict{" + labels + "} 1",
+             "dprobe_drive_temperature_celsius{" + labels + "} 40",
+             "dprobe_drive_power_on_seconds_total{" + labels + "} 36000",
+             "dprobe_nvme_critical_warning{" + labels + "} 1",
+             "dprobe_nvme_available_spare_percent{" + labels + "} 5",
+             "dprobe_nvme_percentage_used{" + labels + "} 103",
+             "# TYPE dprobe_nvme_media_errors_total counter",
+             "dprobe_nvme_media_errors_total{" + labels + "} 2",
+         })
+        EXPECT_TRUE(Has_Line(text, line)) << line << "\n---\n" << text;
+}
+
 } // namespace
 } // namespace dprobe

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dprobe {
 namespace {
 
@@ -61,6 +63,34 @@ TEST(QueryDisk, AnNvmeDriveWithoutIdentifyIsSolidState) {
     system.drives["/dev/sdc"].bus_type = BUS_SATA;
     EXPECT_EQ(Disk_Kind(Query_Disk(system, "/dev/nvme0n1", 0)), Drive_Kind::SSD);
     EXPECT_EQ(Disk_Kind(Query_Disk(system, "/dev/sdc", 1)), Drive_Kind::HDD);
+}
+
+Nvme_Identify_Data Identify_Controller(const std::string& serial, const std::string& model) {
+    Nvme_Identify_Data data{};
+    std::fill(data.begin() + 4, data.begin() + 64, ' ');
+    std::copy(serial.begin(), serial.end(), data.begin() + 4);  // SN: bytes 4-23
+    std::copy(model.begin(), model.end(), data.begin() + 24);   // MN: bytes 24-63
+    return data;
+}
+
+// An NVMe drive answers no ATA IDENTIFY: the serial it gives in Identify Controller is what
+// tells a swapped drive of the same size from the one that was chosen.
+TEST(QueryDisk, AnNvmeDriveIsKnownByTheSerialItNamesItselfWith) {
+    test::Fake_Drive_System system;
+    test::Fake_Drive_Script& script = system.drives["/dev/nvme0n1"];
+    script.bus_type = BUS_NVME;
+    script.geometry = Drive_Geometry{};
+    script.geometry->size_bytes = 1 << 30;
+    script.nvme_controller = Identify_Controller("SERIAL-A", "NVME MODEL");
+    const DiskStrcture disk = Query_Disk(system, "/dev/nvme0n1", 0);
+    EXPECT_EQ(disk.Identity.serial, "SERIAL-A");
+    EXPECT_EQ(disk.Identity.model, "NVME MODEL");
+
+    auto device = system.Open("/dev/nvme0n1", Open_Mode{});
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(Same_Disk(disk.Identity, Read_Disk_Identity(*device.value())));
+    script.nvme_controller = Identify_Controller("SERIAL-B", "NVME MODEL");
+    EXPECT_FALSE(Same_Disk(disk.Identity, Read_Disk_Identity(*device.value())));
 }
 
 TEST(QueryDisk, IdentifyWithAWrongChecksumIsKeptAndMarked) {
