@@ -153,12 +153,13 @@ std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings,
             Sample(lines, series, "", log->power_on_hours.low * SECONDS_PER_HOUR);
     });
     using Nvme_Field = std::function<std::uint64_t(const Nvme_Health_Log&)>;
-    for (const auto& [family, field] : {
+    for (const auto& nvme_metric : {
              std::pair<Metric_Family, Nvme_Field>{NVME_CRITICAL_WARNING, [](const Nvme_Health_Log& l) { return l.critical_warning; }},
              {NVME_AVAILABLE_SPARE, [](const Nvme_Health_Log& l) { return l.available_spare; }},
              {NVME_PERCENTAGE_USED, [](const Nvme_Health_Log& l) { return l.percentage_used; }},
              {NVME_MEDIA_ERRORS, [](const Nvme_Health_Log& l) { return l.media_errors.low; }}}) {
-        Write_Family(text, family, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
+        const Nvme_Field& field = nvme_metric.second;
+        Write_Family(text, nvme_metric.first, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
             if (const auto* log = nvme_log(r))
                 Sample(lines, series, "", field(*log));
         });
