@@ -42,9 +42,16 @@ void TForm1::Free_Disk_Buttons() {
 }
 
 bool TForm1::Selected_Drive_Present(dprobe::Open_Mode mode) {
-    auto opened = platform_.drives->Open(Selected_Path, mode);
-    // A probe only: the drive closes again at once.
-    return opened && dprobe::Same_Disk(Selected_Drive().Identity, dprobe::Read_Disk_Identity(*opened.value()));
+    const std::string path = Selected_Path;
+    const dprobe::Disk_Identity chosen = Selected_Drive().Identity;
+    bool present = false;
+    // A probe only: the drive closes again at once. Off the window thread, as a drive that
+    // hangs on open must not freeze the window.
+    Wait_For_Drive_Work([&] {
+        auto opened = platform_.drives->Open(path, mode);
+        present = opened && dprobe::Same_Disk(chosen, dprobe::Read_Disk_Identity(*opened.value()));
+    });
+    return present;
 }
 
 // The picture of a selected drive button: 3 USB, 1 SSD, 2 HDD.
