@@ -492,6 +492,15 @@ void TForm1_Work_Test::slow_drive_leaves_the_window_responsive() {
     waited = clock.elapsed();
     QVERIFY2(waited >= 2 * ATA_DELAY_MS, qPrintable(QString::number(waited)));
     QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+
+    window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
+    ticks = 0;
+    clock.restart();
+    window.Find<QPushButton>("RzBitBtn1")->click();  // the check that the chosen drive is still there
+    waited = clock.elapsed();
+    QVERIFY2(waited >= ATA_DELAY_MS, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+    QTRY_VERIFY_WITH_TIMEOUT(window.form->Scan_Thread && window.form->Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
 }
 
 void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
