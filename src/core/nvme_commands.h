@@ -1,4 +1,4 @@
-// The NVMe admin commands the program sends (NVM Express Base Specification 2.0): what to
+// The NVMe admin commands the program sends (NVMe 2.0 layouts): what to
 // identify and which log page to read. How they reach the controller is the device's business.
 #pragma once
 
@@ -16,7 +16,7 @@ enum class Nvme_Identify_Target {
     Namespace,   // CNS 00h, the namespace the opened node stands for (the first on a controller node)
 };
 
-// Log page identifiers (Base Specification, "Log Page Identifiers").
+// Log page identifiers.
 constexpr std::uint8_t NVME_LOG_ERROR_INFORMATION = 0x01;
 constexpr std::uint8_t NVME_LOG_SMART_HEALTH = 0x02;
 constexpr std::uint8_t NVME_LOG_DEVICE_SELF_TEST = 0x06;

@@ -19,7 +19,7 @@ struct Uint128 {
     friend bool operator==(const Uint128&, const Uint128&) = default;
 };
 
-// Critical warning bits (Base Specification, "SMART / Health Information").
+// Critical warning bits of the health log (byte 0).
 enum Nvme_Critical_Warning : std::uint8_t {
     NVME_WARNING_SPARE = 1 << 0,            // available spare below its threshold
     NVME_WARNING_TEMPERATURE = 1 << 1,      // temperature above or below a threshold

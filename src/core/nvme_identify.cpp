@@ -6,7 +6,7 @@ namespace dprobe {
 
 namespace {
 
-// Identify Controller data structure (Base Specification 2.0, figure 275).
+// Byte offsets in the Identify Controller data structure.
 constexpr std::size_t SERIAL = 4, SERIAL_LENGTH = 20;
 constexpr std::size_t MODEL = 24, MODEL_LENGTH = 40;
 constexpr std::size_t FIRMWARE = 64, FIRMWARE_LENGTH = 8;

@@ -27,7 +27,7 @@ constexpr std::size_t ATA_ENTRY_SIZE = 24;
 constexpr std::size_t ATA_FIRST_ENTRY = 2;
 constexpr std::size_t ATA_NEWEST_INDEX = 508;
 
-// Device self-test log (NVMe Base Specification, "Device Self-test"): 20 results of 28
+// NVMe device self-test log (page 06h): 20 results of 28
 // bytes from byte 4.
 constexpr std::size_t NVME_ENTRIES = 20;
 constexpr std::size_t NVME_ENTRY_SIZE = 28;

@@ -10,7 +10,7 @@ namespace dprobe {
 
 namespace {
 
-// Admin opcodes (Base Specification, "Opcodes for Admin Commands").
+// The admin opcodes this program sends.
 constexpr std::uint8_t OPCODE_GET_LOG_PAGE = 0x02;
 constexpr std::uint8_t OPCODE_IDENTIFY = 0x06;
 constexpr std::uint8_t OPCODE_DEVICE_SELF_TEST = 0x14;
@@ -20,7 +20,7 @@ constexpr unsigned ADMIN_TIMEOUT_MS = 20'000;
 // Larger log reads are not needed and some controllers cap a transfer far below this.
 constexpr std::uint32_t MAX_LOG_LENGTH = 64 * 1024;
 
-// Status code types and generic codes (Base Specification, "Status Code").
+// Status code types, and the generic codes told apart.
 constexpr std::uint16_t TYPE_GENERIC = 0x0;
 constexpr std::uint16_t TYPE_COMMAND_SPECIFIC = 0x1;
 constexpr std::uint16_t TYPE_MEDIA = 0x2;
