@@ -2,10 +2,10 @@
 #pragma once
 
 #include "cli_output.h"
-#include "disk_record.h"
-#include "drive_inventory.h"
+#include "drives/disk_record.h"
+#include "drives/drive_inventory.h"
 #include "drive_resolver.h"
-#include "volume_information.h"
+#include "drives/volume_information.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,16 +1,16 @@
 #include "erase_command.h"
 
-#include "drive_enumeration.h"
+#include "drives/drive_enumeration.h"
 #include "erase_certificate.h"
-#include "erase_engine.h"
-#include "erase_guard.h"
-#include "dprobe_product.h"
+#include "erase/erase_engine.h"
+#include "erase/erase_guard.h"
+#include "report/dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
-#include "report_file.h"
-#include "time_format.h"
+#include "report/report_file.h"
+#include "text/time_format.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

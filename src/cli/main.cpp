@@ -1,7 +1,7 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
 #include "cli_output.h"
 #include "commands.h"
-#include "dprobe_product.h"
+#include "report/dprobe_product.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
 #include "exit_codes.h"

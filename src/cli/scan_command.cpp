@@ -4,11 +4,11 @@
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
-#include "report_file.h"
-#include "scan_engine.h"
-#include "scan_report.h"
-#include "sector_alignment.h"
-#include "time_format.h"
+#include "report/report_file.h"
+#include "scan/scan_engine.h"
+#include "report/scan_report.h"
+#include "scan/sector_alignment.h"
+#include "text/time_format.h"
 
 #include <QCoreApplication>
 #include <QDir>

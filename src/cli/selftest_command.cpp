@@ -1,6 +1,6 @@
 #include "selftest_command.h"
 
-#include "drive_health.h"
+#include "health/drive_health.h"
 #include "exit_codes.h"
 #include "health_json.h"
 #include "health_text.h"

@@ -1,7 +1,7 @@
 // dprobe-gui: the D-PROBE window, on the machine's drives or (--demo) on simulated ones.
 #include "device_rescan.h"
 #include "dialogs.h"
-#include "dprobe_product.h"
+#include "report/dprobe_product.h"
 #include "gui_settings.h"
 #include "language.h"
 #include "platform.h"

@@ -1,9 +1,9 @@
 // The drive services a front end runs on: real drives, or demo drives made on the spot.
 #pragma once
 
-#include "drive_device.h"
-#include "drive_inventory.h"
-#include "volume_information.h"
+#include "device/drive_device.h"
+#include "drives/drive_inventory.h"
+#include "drives/volume_information.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 // Image-file drives: sidecar blocks, the fault model, and the errors a bad sidecar gives.
-#include "d_probe.h"
-#include "drive_enumeration.h"
-#include "identify_data.h"
+#include "health/d_probe.h"
+#include "drives/drive_enumeration.h"
+#include "ata/identify_data.h"
 #include "image_drive.h"
-#include "key_smart_counters.h"
+#include "health/key_smart_counters.h"
 #include "platform.h"
-#include "query_disk.h"
+#include "drives/query_disk.h"
 #include "image_fault_model.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "blkid_signatures.h"
 #include "block_users.h"
-#include "drive_capture_files.h"
-#include "error_logs.h"
+#include "device/drive_capture_files.h"
+#include "ata/error_logs.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"

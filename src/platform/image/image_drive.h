@@ -15,7 +15,7 @@
 // `dprobe dump` writes the same files without the IMAGE. prefix.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Partition tables and other signatures on a drive or image, as libblkid finds them.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <string>
 #include <vector>
