@@ -32,6 +32,93 @@
     </message>
 </context>
 <context>
+    <name>Drive_Report</name>
+    <message>
+        <source>USB (범용 직렬 버스)</source>
+        <translation>USB (Universal Serial Bus)</translation>
+    </message>
+    <message>
+        <source>SSD (솔리드 스테이트 드라이브)</source>
+        <translation>SSD (Solid State Drive)</translation>
+    </message>
+    <message>
+        <source>HDD (하드 디스크 드라이브)</source>
+        <translation>HDD (Hard Disk Drive)</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>디스크 모델</source>
+        <translation>Disk model</translation>
+    </message>
+    <message>
+        <source>펌웨어 버전</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>시리얼 번호</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>디스크 용량</source>
+        <translation>Disk capacity</translation>
+    </message>
+    <message>
+        <source>섹터 수</source>
+        <translation>Sectors</translation>
+    </message>
+    <message>
+        <source>인터페이스</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>UDMA 지원</source>
+        <translation>UDMA Support</translation>
+    </message>
+    <message>
+        <source>ATA / ATAPI 규격</source>
+        <translation>ATA / ATAPI Level</translation>
+    </message>
+    <message>
+        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
+        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 섹터)</source>
+        <translation>%1 (%2 sectors)</translation>
+    </message>
+    <message>
+        <source>버스</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>지오메트리</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>실린더</source>
+        <translation>Cylinders</translation>
+    </message>
+    <message>
+        <source>헤드</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>트랙당 섹터</source>
+        <translation>Sectors per track</translation>
+    </message>
+    <message>
+        <source>섹터당 바이트</source>
+        <translation>Bytes per sector</translation>
+    </message>
+    <message>
+        <source>삭제 확인 문구</source>
+        <translation>Erase confirmation</translation>
+    </message>
+</context>
+<context>
     <name>Erase_Refusal</name>
     <message>
         <source>확인 문구가 이 디스크와 맞지 않습니다.</source>
@@ -143,6 +230,69 @@ There are no sectors to erase.</translation>
     <message>
         <source>위험</source>
         <translation>Bad</translation>
+    </message>
+</context>
+<context>
+    <name>Identify_Feature</name>
+    <message>
+        <source>S.M.A.R.T 지원</source>
+        <translation>S.M.A.R.T supported</translation>
+    </message>
+    <message>
+        <source>48 비트 주소</source>
+        <translation>48-bit addressing</translation>
+    </message>
+    <message>
+        <source>읽기 미리 검색</source>
+        <translation>Read look-ahead</translation>
+    </message>
+    <message>
+        <source>쓰기 캐시</source>
+        <translation>Write cache</translation>
+    </message>
+    <message>
+        <source>장치 구성 오버레이</source>
+        <translation>Device Configuration Overlay</translation>
+    </message>
+    <message>
+        <source>보안 모드</source>
+        <translation>Security mode</translation>
+    </message>
+    <message>
+        <source>자동 소음 관리</source>
+        <translation>Automatic acoustic management</translation>
+    </message>
+    <message>
+        <source>전원 관리</source>
+        <translation>Power management</translation>
+    </message>
+    <message>
+        <source>콤팩트 플래시 카드</source>
+        <translation>CompactFlash</translation>
+    </message>
+    <message>
+        <source>고급 전원 관리</source>
+        <translation>Advanced power management</translation>
+    </message>
+    <message>
+        <source>호스트 보호 영역</source>
+        <translation>Host protected area</translation>
+    </message>
+    <message>
+        <source>전원 대기 모드</source>
+        <translation>Power-up in standby</translation>
+    </message>
+    <message>
+        <source>무연산/무동작 명령</source>
+        <translation>No-operation command</translation>
+    </message>
+    <message>
+        <source>네이티브 명령 큐잉</source>
+        <translation>Native command queuing</translation>
+    </message>
+    <message>
+        <source>TRIM</source>
+        <translation>TRIM</translation>
     </message>
 </context>
 <context>
@@ -2008,62 +2158,6 @@ The scan stops.</translation>
         <translation>Choose the folder to save the report in.</translation>
     </message>
     <message>
-        <source>S.M.A.R.T 지원</source>
-        <translation>S.M.A.R.T supported</translation>
-    </message>
-    <message>
-        <source>48 비트 주소</source>
-        <translation>48-bit addressing</translation>
-    </message>
-    <message>
-        <source>읽기 미리 검색</source>
-        <translation>Read look-ahead</translation>
-    </message>
-    <message>
-        <source>쓰기 캐시</source>
-        <translation>Write cache</translation>
-    </message>
-    <message>
-        <source>장치 구성 오버레이</source>
-        <translation>Device Configuration Overlay</translation>
-    </message>
-    <message>
-        <source>보안 모드</source>
-        <translation>Security mode</translation>
-    </message>
-    <message>
-        <source>자동 소음 관리</source>
-        <translation>Automatic acoustic management</translation>
-    </message>
-    <message>
-        <source>전원 관리</source>
-        <translation>Power management</translation>
-    </message>
-    <message>
-        <source>콤팩트 플래시 카드</source>
-        <translation>CompactFlash</translation>
-    </message>
-    <message>
-        <source>고급 전원 관리</source>
-        <translation>Advanced power management</translation>
-    </message>
-    <message>
-        <source>호스트 보호 영역</source>
-        <translation>Host protected area</translation>
-    </message>
-    <message>
-        <source>전원 대기 모드</source>
-        <translation>Power-up in standby</translation>
-    </message>
-    <message>
-        <source>무연산/무동작 명령</source>
-        <translation>No-operation command</translation>
-    </message>
-    <message>
-        <source>네이티브 명령 큐잉</source>
-        <translation>Native command queuing</translation>
-    </message>
-    <message>
         <source>관리자 모드로 재시작해 주세요.</source>
         <translation>Please restart as administrator.</translation>
     </message>
@@ -2114,18 +2208,6 @@ Do you really want to erase?</translation>
         <translation>Type:     USB (Universal Serial Bus)</translation>
     </message>
     <message>
-        <source>펌웨어 버전:     N/A</source>
-        <translation>Firmware version:     N/A</translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     N/A</source>
-        <translation>Serial number:     N/A</translation>
-    </message>
-    <message>
-        <source>디스크 용량:     </source>
-        <translation>Disk capacity:     </translation>
-    </message>
-    <message>
         <source>Interface:     N/A</source>
         <translation>Interface:     N/A</translation>
     </message>
@@ -2148,18 +2230,6 @@ Do you really want to erase?</translation>
     <message>
         <source>파티션이 존재하지 않습니다.</source>
         <translation>There are no partitions.</translation>
-    </message>
-    <message>
-        <source>디스크 모델:     </source>
-        <translation>Disk model:     </translation>
-    </message>
-    <message>
-        <source>펌웨어 버전:     </source>
-        <translation>Firmware version:     </translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     </source>
-        <translation>Serial number:     </translation>
     </message>
     <message>
         <source>Type :     USB (Universal Serial Bus)</source>
@@ -2511,66 +2581,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>%1 blocks written, %2 failed, in %3</translation>
     </message>
     <message>
-        <source>S.M.A.R.T</source>
-        <translation>S.M.A.R.T</translation>
-    </message>
-    <message>
-        <source>48비트 주소</source>
-        <translation>48 Bit Address</translation>
-    </message>
-    <message>
-        <source>미리 읽기</source>
-        <translation>Read Look Ahead</translation>
-    </message>
-    <message>
-        <source>쓰기 캐시</source>
-        <translation>Write cache</translation>
-    </message>
-    <message>
-        <source>장치 구성 오버레이</source>
-        <translation>Device Configuration Overlay</translation>
-    </message>
-    <message>
-        <source>보안 모드</source>
-        <translation>Security mode</translation>
-    </message>
-    <message>
-        <source>자동 소음 관리</source>
-        <translation>Automatic acoustic management</translation>
-    </message>
-    <message>
-        <source>전원 관리</source>
-        <translation>Power management</translation>
-    </message>
-    <message>
-        <source>CFA</source>
-        <translation>CFA</translation>
-    </message>
-    <message>
-        <source>고급 전원 관리</source>
-        <translation>Advanced power management</translation>
-    </message>
-    <message>
-        <source>호스트 보호 영역</source>
-        <translation>Host protected area</translation>
-    </message>
-    <message>
-        <source>대기 상태로 전원 켜기</source>
-        <translation>Power Up In Standby</translation>
-    </message>
-    <message>
-        <source>NOP 명령</source>
-        <translation>No Operation</translation>
-    </message>
-    <message>
-        <source>네이티브 명령 큐잉 (NCQ)</source>
-        <translation>Native Command Queuing</translation>
-    </message>
-    <message>
-        <source>TRIM</source>
-        <translation>TRIM</translation>
-    </message>
-    <message>
         <source>D-PROBE 명령줄 디스크 진단.</source>
         <translation>D-PROBE disk diagnosis on the command line.</translation>
     </message>
@@ -2695,54 +2705,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>no such folder</translation>
     </message>
     <message>
-        <source>USB (범용 직렬 버스)</source>
-        <translation>USB (Universal Serial Bus)</translation>
-    </message>
-    <message>
-        <source>SSD (솔리드 스테이트 드라이브)</source>
-        <translation>SSD (Solid State Drive)</translation>
-    </message>
-    <message>
-        <source>HDD (하드 디스크 드라이브)</source>
-        <translation>HDD (Hard Disk Drive)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 섹터)</source>
-        <translation>%1 (%2 sectors)</translation>
-    </message>
-    <message>
-        <source>인터페이스:     </source>
-        <translation>Interface:     </translation>
-    </message>
-    <message>
-        <source>UDMA 지원:     </source>
-        <translation>UDMA Support:     </translation>
-    </message>
-    <message>
-        <source>ATA / ATAPI 규격:     </source>
-        <translation>ATA / ATAPI Level:     </translation>
-    </message>
-    <message>
-        <source>디스크 모델:     </source>
-        <translation>Disk model:     </translation>
-    </message>
-    <message>
-        <source>펌웨어 버전:     </source>
-        <translation>Firmware version:     </translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     </source>
-        <translation>Serial number:     </translation>
-    </message>
-    <message>
-        <source>디스크 용량:     </source>
-        <translation>Disk capacity:     </translation>
-    </message>
-    <message>
-        <source>종류:     </source>
-        <translation>Type:     </translation>
-    </message>
-    <message>
         <source>%1  %2  %3  %4  시리얼 %5  %6  %7
 </source>
         <translation>%1  %2  %3  %4  serial %5  %6  %7
@@ -2756,16 +2718,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <source>     %1  시작 %2  %3 섹터 (%4)
 </source>
         <translation>     %1  start %2  %3 sectors (%4)
-</translation>
-    </message>
-    <message>
-        <source>버스:     </source>
-        <translation>Bus:     </translation>
-    </message>
-    <message>
-        <source>지오메트리:     실린더 %1개, 헤드 %2개, 트랙당 %3섹터, 섹터당 %4바이트
-</source>
-        <translation>Geometry:     %1 cylinders, %2 heads, %3 sectors/track, %4 bytes/sector
 </translation>
     </message>
     <message>
@@ -2835,10 +2787,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>erase에는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다</source>
         <translation>erase needs --confirm with the erase confirmation &apos;dprobe info DRIVE&apos; shows</translation>
-    </message>
-    <message>
-        <source>삭제 확인 문구:     </source>
-        <translation>Erase confirmation:     </translation>
     </message>
     <message>
         <source>%1%2%  섹터 %3  %4 MB/s  %5 / 남은 시간 %6</source>
@@ -2953,10 +2901,6 @@ Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows
     <message>
         <source>필요 없는 인수: &apos;%1&apos;</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
-        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
     </message>
     <message>
         <source>%1은(는) %2 아니라 %3바이트입니다</source>
