@@ -23,13 +23,13 @@ void Print_Report(QTextStream& out, const Drive_Report& report) {
 }
 
 QString State_Text(Attribute_State state) {
+    const QString good = Q(Health_Level_Text(Health_Level::Good));
     switch (state) {
     case Attribute_State::Failed: return QCoreApplication::translate("dprobe", "실패");
-    case Attribute_State::Failed_In_Past:
-        return QCoreApplication::translate("dprobe", "정상") + QCoreApplication::translate("dprobe", " (과거에 실패)");
+    case Attribute_State::Failed_In_Past: return good + QCoreApplication::translate("dprobe", " (과거에 실패)");
     case Attribute_State::Ok: break;
     }
-    return QCoreApplication::translate("dprobe", "정상");
+    return good;
 }
 
 } // namespace
@@ -52,14 +52,15 @@ void Print_Info(QTextStream& out, const DiskStrcture& disk) { Print_Report(out, 
 void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored) { Print_Report(out, Build_Identify_Report(stored)); }
 
 void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue) {
+    const Attribute_Columns columns = Attribute_Column_Captions();
     out << QString("%1  %2 %3 %4 %5 %6  %7\n")
                .arg("ID", 3)
-               .arg(QCoreApplication::translate("dprobe", "이름"), -34)
-               .arg(QCoreApplication::translate("dprobe", "현재"), 4)
-               .arg(QCoreApplication::translate("dprobe", "최악"), 4)
-               .arg(QCoreApplication::translate("dprobe", "임계값"), 5)
-               .arg(QCoreApplication::translate("dprobe", "데이터"), 15)
-               .arg(QCoreApplication::translate("dprobe", "상태"));
+               .arg(Q(columns.name), -34)
+               .arg(Q(columns.current), 4)
+               .arg(Q(columns.worst), 4)
+               .arg(Q(columns.threshold), 5)
+               .arg(Q(columns.raw), 15)
+               .arg(Q(columns.status));
     for (const Attribute_Row& row : Attribute_Rows(rows, catalogue))
         out << QString("%1  %2 %3 %4 %5 %6  %7\n")
                    .arg(row.values.ID, 3).arg(Q(row.name), -36)

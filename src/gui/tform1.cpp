@@ -4,6 +4,7 @@
 
 #include "ata/identify_data.h"
 #include "bad_test.h"
+#include "health/attribute_rows.h"
 #include "dialogs.h"
 #include "drive_button.h"
 #include "erase_display.h"
@@ -68,6 +69,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     for (auto [column, width] : {std::pair{1, 180}, {2, 150}, {3, 100}, {4, 100}, {5, 97}})
         ui->RzListView1->setColumnWidth(column, width);
     ui->RzListView2->hideColumn(0);
+    const dprobe::Attribute_Columns columns = dprobe::Attribute_Column_Captions();
+    int column = 2;
+    for (const std::string* caption : {&columns.name, &columns.current, &columns.worst, &columns.threshold, &columns.raw, &columns.status})
+        ui->RzListView2->headerItem()->setText(column++, QString::fromStdString(*caption));
     for (auto [column, width] : {std::pair{1, 44}, {2, 150}, {3, 56}, {4, 56}, {5, 60}, {6, 250}, {7, 55}})
         ui->RzListView2->setColumnWidth(column, width);
     ui->RzListView1->header()->setStretchLastSection(false);

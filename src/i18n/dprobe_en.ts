@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ko_KR">
 <context>
+    <name>Attribute_Rows</name>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>최악</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>Bad_Cause</name>
     <message>
         <source>매체 오류</source>
@@ -29,6 +56,10 @@
     <message>
         <source>모델명 : </source>
         <translation>Model : </translation>
+    </message>
+    <message>
+        <source>관리자 모드로 재시작해 주세요.</source>
+        <translation>Please restart as administrator.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1600,18 @@ Unreadable sectors: %1</translation>
         <source>기타 검사</source>
         <translation>Other test</translation>
     </message>
+    <message>
+        <source>자가 검사 진행 중: 남은 양 %1%</source>
+        <translation>Self-test running: %1% remaining</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다.</source>
+        <translation>Self-test stopped.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지할 수 없습니다: %1</source>
+        <translation>The self-test cannot be stopped: %1</translation>
+    </message>
 </context>
 <context>
     <name>Self_Test_Panel</name>
@@ -1587,14 +1630,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
         <translation>The self-test cannot be started: %1</translation>
     </message>
     <message>
-        <source>자가 검사를 중지할 수 없습니다: %1</source>
-        <translation>The self-test cannot be stopped: %1</translation>
-    </message>
-    <message>
-        <source>자가 검사를 중지했습니다.</source>
-        <translation>Self-test stopped.</translation>
-    </message>
-    <message>
         <source>디스크가 응답하지 않습니다: %1</source>
         <translation>The disk does not answer: %1</translation>
     </message>
@@ -1605,10 +1640,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
     <message>
         <source>자가 검사가 끝났습니다.</source>
         <translation>The self-test has ended.</translation>
-    </message>
-    <message>
-        <source>자가 검사 진행 중: 남은 양 %1%</source>
-        <translation>Self-test running: %1% remaining</translation>
     </message>
 </context>
 <context>
@@ -1776,30 +1807,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
     <message>
         <source>ID</source>
         <translation>ID</translation>
-    </message>
-    <message>
-        <source>이름</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>현재</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>최악</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
-        <source>임계값</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>데이터</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>Status</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 19px;</source>
@@ -2158,10 +2165,6 @@ The scan stops.</translation>
         <translation>Choose the folder to save the report in.</translation>
     </message>
     <message>
-        <source>관리자 모드로 재시작해 주세요.</source>
-        <translation>Please restart as administrator.</translation>
-    </message>
-    <message>
         <source>Vantor D_PROBE</source>
         <translation>Vantor D_PROBE</translation>
     </message>
@@ -2513,10 +2516,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>cannot replace %1</translation>
     </message>
     <message>
-        <source>관리자 모드로 재시작해 주세요.</source>
-        <translation>Please restart as administrator.</translation>
-    </message>
-    <message>
         <source> (root 권한이 없으면 디스크가 열리지 않습니다)</source>
         <translation> (run as root: no drive opens without it)</translation>
     </message>
@@ -2721,36 +2720,8 @@ and the end LBA a multiple of %2, minus 1.</translation>
 </translation>
     </message>
     <message>
-        <source>이름</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>현재</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>최악</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
-        <source>임계값</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>데이터</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>실패</source>
         <translation>Failed</translation>
-    </message>
-    <message>
-        <source>정상</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source> (과거에 실패)</source>
@@ -3051,16 +3022,8 @@ nvme_health.bin, ...) in DIR</translation>
         <translation>Self-test: follow the test to its end.</translation>
     </message>
     <message>
-        <source>자가 검사를 중지할 수 없습니다: %1</source>
-        <translation>The self-test cannot be stopped: %1</translation>
-    </message>
-    <message>
         <source>%1 자가 검사를 시작할 수 없습니다: %2</source>
         <translation>cannot start the %1 self-test: %2</translation>
-    </message>
-    <message>
-        <source>자가 검사를 중지했습니다.</source>
-        <translation>Self-test stopped.</translation>
     </message>
     <message>
         <source>자가 검사를 시작했습니다.</source>
@@ -3069,10 +3032,6 @@ nvme_health.bin, ...) in DIR</translation>
     <message>
         <source>디스크가 응답을 멈췄습니다: %1</source>
         <translation>the drive stopped answering: %1</translation>
-    </message>
-    <message>
-        <source>자가 검사 진행 중: 남은 양 %1%</source>
-        <translation>Self-test running: %1% remaining</translation>
     </message>
     <message>
         <source>자가 검사 로그를 읽을 수 없습니다: %1</source>

@@ -26,6 +26,12 @@ struct Attribute_Row {
     std::optional<Health_Level> concern;  // set when the row drives a 주의 or 위험 verdict
 };
 
+// The captions of the table's columns after ID, in the reader's language.
+struct Attribute_Columns {
+    std::string name, current, worst, threshold, raw, status;
+};
+Attribute_Columns Attribute_Column_Captions();
+
 std::vector<Attribute_Row> Attribute_Rows(const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue);
 
 } // namespace dprobe
