@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "disk_map.h"
 #include "erase/erase_guard.h"
+#include "text/display_text.h"
 #include "tform1.h"
 #include "ui_Unit1.h"
 

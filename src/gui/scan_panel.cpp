@@ -1,7 +1,7 @@
 #include "scan_panel.h"
 
 #include "dialogs.h"
-#include "drives/disk_identity.h"
+#include "drives/read_disk_identity.h"
 #include "scan/sector_alignment.h"
 #include "tform1.h"
 #include "ui_Unit1.h"
