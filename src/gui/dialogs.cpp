@@ -20,7 +20,9 @@ void Desktop_Dialogs::Show_Message_Box(QWidget* parent, const QString& caption, 
 }
 
 bool Desktop_Dialogs::Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) {
-    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Every question here leads to data being destroyed: the default answer is no.
+    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString Desktop_Dialogs::Select_Folder(QWidget* parent, const QString& caption) {

@@ -14,7 +14,7 @@ public:
     // A modal message with an OK button, under the window's caption or a caption of its own.
     virtual void Show_Message(QWidget* parent, const QString& text) = 0;
     virtual void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // A modal question with Yes and No buttons: true for Yes.
+    // A modal question with Yes and No buttons, No the default: true for Yes.
     virtual bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) = 0;
     // Empty when the operator cancels.
     virtual QString Select_Folder(QWidget* parent, const QString& caption) = 0;

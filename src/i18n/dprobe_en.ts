@@ -502,6 +502,157 @@ There are no sectors to erase.</translation>
     </message>
 </context>
 <context>
+    <name>Nvme_Status</name>
+    <message>
+        <source>성공</source>
+        <translation>Successful completion</translation>
+    </message>
+    <message>
+        <source>지원하지 않는 명령 코드</source>
+        <translation>Invalid command opcode</translation>
+    </message>
+    <message>
+        <source>명령의 필드 값이 잘못됨</source>
+        <translation>Invalid field in command</translation>
+    </message>
+    <message>
+        <source>명령 ID 충돌</source>
+        <translation>Command ID conflict</translation>
+    </message>
+    <message>
+        <source>데이터 전송 오류</source>
+        <translation>Data transfer error</translation>
+    </message>
+    <message>
+        <source>전원 차단 알림으로 명령 중단</source>
+        <translation>Command aborted due to power loss notification</translation>
+    </message>
+    <message>
+        <source>내부 오류</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>요청에 따라 명령 중단</source>
+        <translation>Command abort requested</translation>
+    </message>
+    <message>
+        <source>제출 큐 삭제로 명령 중단</source>
+        <translation>Command aborted due to submission queue deletion</translation>
+    </message>
+    <message>
+        <source>잘못된 네임스페이스 또는 포맷</source>
+        <translation>Invalid namespace or format</translation>
+    </message>
+    <message>
+        <source>명령 순서 오류</source>
+        <translation>Command sequence error</translation>
+    </message>
+    <message>
+        <source>LBA 범위를 벗어남</source>
+        <translation>LBA out of range</translation>
+    </message>
+    <message>
+        <source>용량 초과</source>
+        <translation>Capacity exceeded</translation>
+    </message>
+    <message>
+        <source>네임스페이스가 준비되지 않음</source>
+        <translation>Namespace not ready</translation>
+    </message>
+    <message>
+        <source>포맷 진행 중</source>
+        <translation>Format in progress</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 ID</source>
+        <translation>Invalid queue identifier</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 크기</source>
+        <translation>Invalid queue size</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 슬롯</source>
+        <translation>Invalid firmware slot</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 이미지</source>
+        <translation>Invalid firmware image</translation>
+    </message>
+    <message>
+        <source>잘못된 로그 페이지</source>
+        <translation>Invalid log page</translation>
+    </message>
+    <message>
+        <source>잘못된 포맷</source>
+        <translation>Invalid format</translation>
+    </message>
+    <message>
+        <source>새니타이즈 금지</source>
+        <translation>Sanitize prohibited</translation>
+    </message>
+    <message>
+        <source>읽기 전용 영역에 쓰기 시도</source>
+        <translation>Attempted write to read-only range</translation>
+    </message>
+    <message>
+        <source>쓰기 오류</source>
+        <translation>Write fault</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 읽기 오류</source>
+        <translation>Unrecovered read error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (가드)</source>
+        <translation>End-to-end guard check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (애플리케이션 태그)</source>
+        <translation>End-to-end application tag check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (참조 태그)</source>
+        <translation>End-to-end reference tag check error</translation>
+    </message>
+    <message>
+        <source>비교 실패</source>
+        <translation>Compare failure</translation>
+    </message>
+    <message>
+        <source>접근 거부</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>할당 해제되었거나 쓰지 않은 블록</source>
+        <translation>Deallocated or unwritten logical block</translation>
+    </message>
+    <message>
+        <source>일반 명령 상태</source>
+        <translation>Generic command status</translation>
+    </message>
+    <message>
+        <source>명령별 상태</source>
+        <translation>Command specific status</translation>
+    </message>
+    <message>
+        <source>매체 및 데이터 무결성 오류</source>
+        <translation>Media and data integrity error</translation>
+    </message>
+    <message>
+        <source>경로 관련 상태</source>
+        <translation>Path related status</translation>
+    </message>
+    <message>
+        <source>제조사 고유 상태</source>
+        <translation>Vendor specific status</translation>
+    </message>
+    <message>
+        <source>예약된 상태 유형</source>
+        <translation>Reserved status code type</translation>
+    </message>
+</context>
+<context>
     <name>Raw_Value</name>
     <message>
         <source>현재 온도 %1 °C</source>
@@ -1413,6 +1564,13 @@ How often the drive sensed a fall and parked its heads. If it rises on a laptop 
     </message>
 </context>
 <context>
+    <name>Scan_Overview</name>
+    <message>
+        <source>검사 지도: 디스크 전체, 한 칸에 %1섹터 (칸 안에서 가장 나쁜 블록의 색)</source>
+        <translation>Scan map: the whole disk, %1 sectors a cell (each cell in the colour of its worst block)</translation>
+    </message>
+</context>
+<context>
     <name>Scan_Result_Dialog</name>
     <message>
         <source>검사 결과</source>
@@ -1469,6 +1627,10 @@ Unreadable sectors: %1</translation>
     <message>
         <source> (일부 블록은 다시 읽지 못했습니다)</source>
         <translation> (some blocks were not read again)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2349,10 +2511,6 @@ Please enter a valid LBA.</translation>
         <translation>Ok</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
         <source>온        도:  %1 °C</source>
         <translation>Temperature:  %1 °C</translation>
     </message>
@@ -2465,10 +2623,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Show the reasons for the verdict</translation>
     </message>
     <message>
-        <source>Caution</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
         <source> *  종합 판정: %1 *</source>
         <translation> *  Overall verdict: %1 *</translation>
     </message>
@@ -2483,6 +2637,10 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>This drive has %1-byte sectors.<byte value="xd"/>
 The block size must be at least %2 sectors, the start LBA a multiple of %2,<byte value="xd"/>
 and the end LBA a multiple of %2, minus 1.</translation>
+    </message>
+    <message>
+        <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
+        <translation>The last sector to scan (this sector is read too)</translation>
     </message>
 </context>
 <context>
@@ -2672,14 +2830,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>the report was not written: %1</translation>
     </message>
     <message>
-        <source>검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan completed: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
-        <source>검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan stopped: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
         <source> (각 블록의 첫 섹터):</source>
         <translation> (first sector of each block):</translation>
     </message>
@@ -2718,14 +2868,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
 </source>
         <translation>     %1  start %2  %3 sectors (%4)
 </translation>
-    </message>
-    <message>
-        <source>실패</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source> (과거에 실패)</source>
-        <translation> (failed in the past)</translation>
     </message>
     <message>
         <source>온도:  </source>
@@ -2905,12 +3047,6 @@ Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows
         <source>  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6
 </source>
         <translation>  #%1  %2 hours  command %3  ER %4  ST %5  LBA %6
-</translation>
-    </message>
-    <message>
-        <source>  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6
-</source>
-        <translation>  #%1  SQ %2  CID %3  status 0x%4  LBA %5  NSID %6
 </translation>
     </message>
     <message>
@@ -3113,6 +3249,60 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)</source>
         <translation>the scan stopped at sector %1: the system refused the read as malformed (%2)</translation>
+    </message>
+    <message>
+        <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
+</source>
+        <translation>  #%1  SQ %2  CID %3  status: %4  LBA %5  NSID %6
+</translation>
+    </message>
+    <message>
+        <source>검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan completed: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan stopped: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>과거</source>
+        <translation>in the past</translation>
+    </message>
+    <message>
+        <source>모델 계열:  %1 (드라이브 데이터베이스)</source>
+        <translation>Model family:  %1 (drive database)</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>실패 시점</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>고장 예측</source>
+        <translation>Pre-fail</translation>
+    </message>
+    <message>
+        <source>노화</source>
+        <translation>Old-age</translation>
+    </message>
+    <message>
+        <source> (이 모델은 분 단위로 셉니다)</source>
+        <translation> (this model counts minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 30초 단위로 셉니다)</source>
+        <translation> (this model counts half minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 초 단위로 셉니다)</source>
+        <translation> (this model counts seconds)</translation>
     </message>
 </context>
 <context>

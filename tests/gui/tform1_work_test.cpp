@@ -1,5 +1,6 @@
 // The window's work on image drives: the surface scan, the erase and the SMART report, with
 // the worker threads running for real and every dialog answered by the test.
+#include "dialogs.h"
 #include "disk_map.h"
 #include "drive_button.h"
 #include "erase_panel.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -273,6 +275,7 @@ private slots:
     void quick_erase_report_is_shown_from_the_temporary_folder();
     void stopped_full_erase_says_so_without_deadlock();
     void erased_drive_shows_as_it_now_is();
+    void questions_default_to_no();
     void closing_during_an_erase_asks_first();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
     void smart_tab_shows_the_verdict_and_nvme_health();
@@ -469,6 +472,17 @@ void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_bl
     QCOMPARE(row->text(2), QStringLiteral("last.imgp1"));
     QCOMPARE(row->text(3), QStringLiteral("매체 오류"));
     QCOMPARE(row->text(4), QStringLiteral("2047"));
+
+    // At the end the map shows the whole range: one block of 128 sectors fills every cell, BAD.
+    QCOMPARE(window.Scan_Map()->Cell(0, 0), Disk_Map::Cell_Colour(Class_Colour(BAD_CLASS)));
+    QCOMPARE(window.Scan_Map()->Cell(SCAN_MAP_COLUMNS - 1, SCAN_MAP_ROWS - 1), Disk_Map::Cell_Colour(Class_Colour(BAD_CLASS)));
+
+    // The list closes by its own button and by Escape.
+    QTest::mouseClick(result->findChild<QPushButton*>("Close_Button"), Qt::LeftButton);
+    QVERIFY(!result->isVisible());
+    result->show();
+    QTest::keyClick(result, Qt::Key_Escape);
+    QVERIFY(!result->isVisible());
 }
 
 // A drive that takes its time over every ATA command: loading the list, selecting the drive,
@@ -800,6 +814,20 @@ void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
 }
 
+// The questions before an erase destroy data when answered yes: Return alone answers no.
+void TForm1_Work_Test::questions_default_to_no() {
+    Desktop_Dialogs dialogs;
+    bool default_is_no = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        default_is_no = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!dialogs.Ask_Yes_No(nullptr, QStringLiteral("D-PROBE"), QStringLiteral("지울까요?")));
+    QVERIFY(default_is_no);
+}
+
 // Its partitions gone from the list, the partition choice and the drive's button, with no refresh.
 void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
     Image_Window window;
@@ -811,6 +839,9 @@ void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
     QCOMPARE(partitions->count(), 1);
     const QString partition = partitions->itemText(0);
     QVERIFY(form.Disk_Button[0]->Caption().contains(partition));
+    // An unmounted partition shows the size of its table entry (4096 sectors), not 0.
+    const QTreeWidgetItem* volume = window.Find<QTreeWidget>("RzListView1")->topLevelItem(0);
+    QCOMPARE((QStringList{volume->text(3), volume->text(4), volume->text(5)}), (QStringList{"2 MB", "N/A", "N/A"}));
     window.Find<QRadioButton>("RzRadioButton8")->setChecked(true);
     window.dialogs.answers = {true};
 

@@ -108,8 +108,7 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += "◆ 모 델 명: " + disk.Model;
     text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
-    text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
-            Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";
+    text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " + Capacity_Text(disk.Total_Sector) + " )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
     text += "◆ 삭제방법: " + std::string(outcome.quick ? "빠른 삭제" : "전체 삭제");
