@@ -49,8 +49,8 @@ QJsonObject Identify_Decoding(const Ata_Block& stored) {
 QJsonObject Identify_Json(const DiskStrcture& disk) {
     QJsonObject json = Identify_Decoding(disk.Identify_Data);
     json["path"] = QString::fromStdString(disk.Device_Path);
-    json["model"] = QString::fromStdString(disk.Model);
-    json["serial"] = QString::fromStdString(disk.Serial_Number);
+    json["model"] = QString::fromStdString(Shown_Model(disk));
+    json["serial"] = QString::fromStdString(Shown_Serial(disk));
     json["firmware"] = QString::fromStdString(disk.Firmware);
     json["total_sectors"] = Number(disk.Total_Sector);
     json["capacity_gb"] = Number(Capacity_GB(disk.Total_Sector));
@@ -59,6 +59,9 @@ QJsonObject Identify_Json(const DiskStrcture& disk) {
     json["kind"] = Drive_Kind_Name(Disk_Kind(disk));
     json["media_type"] = QString::fromStdString(disk.Media_Type);
     json["erase_confirmation"] = QString::fromStdString(Erase_Confirmation_Text(disk));
+    // Why the drive named itself nowhere (no IDENTIFY, no Identify Controller); null when it did.
+    json["identify_failure"] =
+        disk.Identify_Failure ? QJsonValue(QString::fromStdString(disk.Identify_Failure->Describe())) : QJsonValue();
     json["geometry"] = QJsonObject{
         {"cylinders", Number(disk.Cylinders)},
         {"tracks_per_cylinder", Number(disk.Tracks_Per_Cylinder)},
@@ -123,8 +126,8 @@ QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partitio
         {"number", disk.Drive_Number},
         {"path", QString::fromStdString(disk.Device_Path)},
         {"kind", Drive_Kind_Name(Disk_Kind(disk))},
-        {"model", QString::fromStdString(disk.Model)},
-        {"serial", QString::fromStdString(disk.Serial_Number)},
+        {"model", QString::fromStdString(Shown_Model(disk))},
+        {"serial", QString::fromStdString(Shown_Serial(disk))},
         {"firmware", QString::fromStdString(disk.Firmware)},
         {"bus_type", QString::fromStdString(disk.Bus_Type)},
         {"media_type", QString::fromStdString(disk.Media_Type)},

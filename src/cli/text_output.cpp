@@ -63,7 +63,7 @@ void Print_Identity(QTextStream& out, const std::string& model, const std::strin
 void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions) {
     out << QCoreApplication::translate("dprobe", "%1  %2  %3  %4  시리얼 %5  %6  %7\n")
                .arg(disk.Drive_Number)
-               .arg(Q(disk.Device_Path), Drive_Kind_Name(Disk_Kind(disk)), Q(disk.Model), Q(disk.Serial_Number),
+               .arg(Q(disk.Device_Path), Drive_Kind_Name(Disk_Kind(disk)), Q(Shown_Model(disk)), Q(Shown_Serial(disk)),
                     Capacity_With_Sectors(disk.Total_Sector),
                     disk.Bus_Type.empty() ? QCoreApplication::translate("dprobe", "(버스 모름)") : Q(disk.Bus_Type));
     for (const Partition_Entry& partition : partitions)
@@ -75,9 +75,11 @@ void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vec
 
 void Print_Info(QTextStream& out, const DiskStrcture& disk) {
     Print_Checksum_Warning(out, disk.Identify_Data);
-    Print_Identity(out, disk.Model, disk.Firmware, disk.Serial_Number, disk.Total_Sector, Disk_Kind(disk));
+    Print_Identity(out, Shown_Model(disk), disk.Firmware, Shown_Serial(disk), disk.Total_Sector, Disk_Kind(disk));
     out << QCoreApplication::translate("dprobe", "버스:     ")
         << (disk.Bus_Type.empty() ? QString("N/A") : Q(disk.Bus_Type)) << "\n";
+    if (disk.Identify_Failure)
+        out << QCoreApplication::translate("dprobe", "IDENTIFY 응답 없음:     ") << Q(disk.Identify_Failure->Describe()) << "\n";
     out << QCoreApplication::translate("dprobe", "지오메트리:     실린더 %1개, 헤드 %2개, 트랙당 %3섹터, 섹터당 %4바이트\n")
                .arg(disk.Cylinders).arg(disk.Tracks_Per_Cylinder)
                .arg(disk.Sectors_Per_Track).arg(disk.Bytes_Per_Sector);

@@ -30,9 +30,9 @@ void TForm1::Load_First_Disk() {
     Show_Partitions();
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(dprobe::Shown_Model(disk)));
     ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
+    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (disk.Media_Type == "Removable Media")
         ui->RzLabel38->setText(tr("Type :     USB (Universal Serial Bus)"));
@@ -68,9 +68,9 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
+    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(dprobe::Shown_Model(disk)));
     ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
+    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
     if (usb)
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
@@ -102,8 +102,8 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {
     ui->RzNumericEdit1->SetIntValue(0);
     ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(disk.Total_Sector) - 1);
-    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(disk.Model));
-    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(disk.Serial_Number));
+    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(dprobe::Shown_Model(disk)));
+    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel31->setText(tr("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
 }
 

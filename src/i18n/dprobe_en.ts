@@ -3211,6 +3211,10 @@ does not fit the drive&apos;s logical sectors),
         <source>섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)</source>
         <translation>the scan stopped at sector %1: the system refused the read as malformed (%2)</translation>
     </message>
+    <message>
+        <source>IDENTIFY 응답 없음:     </source>
+        <translation>No IDENTIFY answer:     </translation>
+    </message>
 </context>
 <context>
     <name>dprobe-gui</name>
