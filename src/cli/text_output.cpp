@@ -66,7 +66,7 @@ void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const 
                .arg(Pad_To_Columns(Q(columns.threshold), 8))
                .arg(Pad_To_Columns(Q(columns.raw), 18))
                .arg(Pad_To_Columns(Q(columns.status), -6))
-               .arg(QCoreApplication::translate("dprobe", "유형"))
+               .arg(Pad_To_Columns(QCoreApplication::translate("dprobe", "유형"), -9))
                .arg(QCoreApplication::translate("dprobe", "실패 시점"));
     for (const Attribute_Row& row : Attribute_Rows(rows, catalogue, settings))
         out << QString("%1  %2 %3 %4 %5 %6  %7  %8  %9\n")

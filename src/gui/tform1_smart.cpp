@@ -86,8 +86,11 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
             item->setText(4, QString::number(row.values.Worst));
             item->setText(5, QString::number(row.values.Threshold));
             item->setText(6, Text(row.raw_text));
-            // A row the verdict rests on says so in the verdict's words; the others as the table always did.
-            item->setText(7, row.concern ? Text(dprobe::Health_Level_Text(*row.concern)) : passed);
+            // A failed attribute says so as the table always did; another row the verdict rests on
+            // says it in the verdict's words.
+            item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed")
+                             : row.concern                                 ? Text(dprobe::Health_Level_Text(*row.concern))
+                                                                           : passed);
             item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
             Colour_Row(item, row.concern);
         }

@@ -356,13 +356,15 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     QCOMPARE(read, std::uint64_t(15));
     QCOMPARE(window.Find<QLineEdit>("RzEdit1")->text(), QStringLiteral("2048 ( 100,00 % ) "));
     QCOMPARE(window.Find<QLineEdit>("RzEdit11")->text(), QStringLiteral("1"));
-    QCOMPARE(window.Find<QLineEdit>("RzEdit2")->text(), QStringLiteral("0 MB/s"));
+    // A finished scan keeps its speed on show (the image reads fast: not 0).
+    const QString speed = window.Find<QLineEdit>("RzEdit2")->text();
+    QVERIFY2(speed.endsWith(QStringLiteral(" MB/s")) && speed != QStringLiteral("0 MB/s"), qPrintable(speed));
 
-    // Blocks 0 and 1 wait for the failed block 2, which is black; the rest follow cell by cell.
-    QCOMPARE(window.Scan_Map()->Cell(2, 0), Class_Colour(BAD_CLASS));
-    for (int column : {0, 1, 3, 15})
-        QVERIFY(window.Scan_Map()->Cell(column, 0) != Disk_Map::WHITE && window.Scan_Map()->Cell(column, 0) != 0);
-    QCOMPARE(window.Scan_Map()->Cell(16, 0), Disk_Map::WHITE);
+    // The end shows the whole disk: 16 blocks over 2000 cells, 125 cells a block, block 2 black.
+    QCOMPARE(window.Scan_Map()->Cell(0, 5), Class_Colour(BAD_CLASS));    // cell 250
+    QCOMPARE(window.Scan_Map()->Cell(24, 7), Class_Colour(BAD_CLASS));   // cell 374
+    for (const auto& [column, row] : {std::pair{49, 4}, {0, 0}, {25, 7}, {49, 39}})
+        QVERIFY(window.Scan_Map()->Cell(column, row) != Disk_Map::WHITE && window.Scan_Map()->Cell(column, row) != 0);
 
     // Not asked for: no folder dialog; written to this run's folder, shown, and still there.
     QVERIFY(window.dialogs.folder_prompts.isEmpty());
@@ -371,7 +373,7 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     QVERIFY(!report_path.startsWith(QCoreApplication::applicationDirPath() + '/'));
     QVERIFY(report_path.endsWith(QStringLiteral("_BAD_Report.txt")));
     const QString text = Report_Text(report_path);
-    QVERIFY2(text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 2048\r\n◆ 블록크기: 128 Sector")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 2048 (마지막 검사 섹터 2047)\r\n◆ 블록크기: 128 Sector")), qPrintable(text));
 
     // The folder goes with the window.
     const QString run_folder = QFileInfo(report_path).path();
@@ -578,7 +580,7 @@ void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
         blocks += count;
     QCOMPARE(blocks, std::uint64_t(125));
     const QString text = Report_Text(window.Opened_Path());
-    QVERIFY2(text.contains(QStringLiteral("◆ 시작섹터: 100\r\n◆ 종료섹터: 1100\r\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("◆ 시작섹터: 100\r\n◆ 종료섹터: 1100 (마지막 검사 섹터 1099)\r\n")), qPrintable(text));
     // The end puts the set-up back to the whole drive.
     QVERIFY(window.Find<QRadioButton>("RzRadioButton5")->isChecked());
     QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit1")->IntValue(), qint64(0));

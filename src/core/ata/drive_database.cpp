@@ -7,14 +7,15 @@ namespace dprobe {
 
 namespace {
 
-// The fields of every { "...", "...", ... } entry inside the table, string literals joined
-// as the compiler would; comments skipped.
+// The fields of every innermost { "...", "...", ... } group, string literals joined as the
+// compiler would; comments skipped. (The installed file holds the entries alone: the array
+// around them is in the source that includes it.)
 std::vector<std::vector<std::string>> Entries_Of(std::string_view text) {
     std::vector<std::vector<std::string>> entries;
     std::vector<std::string> fields;
     std::string field;
     bool field_started = false;
-    int depth = 0;
+    bool in_entry = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
@@ -27,31 +28,27 @@ std::vector<std::vector<std::string>> Entries_Of(std::string_view text) {
             for (++i; i < text.size() && text[i] != '"'; ++i) {
                 if (text[i] == '\\' && i + 1 < text.size())
                     ++i;
-                if (depth == 2)
+                if (in_entry)
                     field += text[i];
             }
             field_started = true;
         } else if (c == '{') {
-            ++depth;
-            if (depth == 2) {
-                fields.clear();
-                field.clear();
-                field_started = false;
-            }
-        } else if (c == ',' && depth == 2) {
+            in_entry = true;
+            fields.clear();
+            field.clear();
+            field_started = false;
+        } else if (c == ',' && in_entry) {
             fields.push_back(std::move(field));
             field.clear();
             field_started = false;
-        } else if (c == '}') {
-            if (depth == 2) {
-                if (field_started)
-                    fields.push_back(std::move(field));
-                entries.push_back(std::move(fields));
-                fields.clear();
-                field.clear();
-                field_started = false;
-            }
-            depth = depth > 0 ? depth - 1 : 0;
+        } else if (c == '}' && in_entry) {
+            if (field_started)
+                fields.push_back(std::move(field));
+            entries.push_back(std::move(fields));
+            fields.clear();
+            field.clear();
+            field_started = false;
+            in_entry = false;
         }
     }
     return entries;
@@ -168,20 +165,30 @@ bool Applies(const Attribute_Preset& preset, int id, bool solid_state) {
            !(preset.kind == Attribute_Preset::Kind::Ssd && !solid_state);
 }
 
+// The preset for this kind of drive before one for any drive.
+const Attribute_Preset* Preset_For(const std::vector<Attribute_Preset>& attributes, int id, bool solid_state, bool named) {
+    const Attribute_Preset* any = nullptr;
+    for (const Attribute_Preset& preset : attributes) {
+        if (!Applies(preset, id, solid_state) || (named && preset.name.empty()))
+            continue;
+        if (preset.kind != Attribute_Preset::Kind::Any)
+            return &preset;
+        if (!any)
+            any = &preset;
+    }
+    return any;
+}
+
 } // namespace
 
 std::string Drive_Settings::Name_For(int id, bool solid_state) const {
-    for (const Attribute_Preset& preset : attributes)
-        if (Applies(preset, id, solid_state) && !preset.name.empty())
-            return preset.name;
-    return {};
+    const Attribute_Preset* preset = Preset_For(attributes, id, solid_state, true);
+    return preset ? preset->name : std::string();
 }
 
 std::string Drive_Settings::Format_For(int id, bool solid_state) const {
-    for (const Attribute_Preset& preset : attributes)
-        if (Applies(preset, id, solid_state))
-            return preset.format;
-    return {};
+    const Attribute_Preset* preset = Preset_For(attributes, id, solid_state, false);
+    return preset ? preset->format : std::string();
 }
 
 std::optional<Drive_Database> Drive_Database::Parse(std::string_view text) {

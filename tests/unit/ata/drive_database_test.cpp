@@ -14,7 +14,7 @@
 namespace dprobe {
 namespace {
 
-const char* const SMALL_DATABASE = R"(/* a header comment with a { brace } */
+const char* const SMALL_DATABASE = R"db(/* a header comment with a { brace } */
 const drive_settings builtin_knowndrives[] = {
   { "VERSION: 7.3 $Id$", "-", "-", "Version information", "" },
   { "DEFAULT", "-", "-", "Default settings",
@@ -38,7 +38,7 @@ const drive_settings builtin_knowndrives[] = {
   { "Firmware bound", "ACME 1", "FW(1|2)", "Update the firmware", "-v 9,sec2hour,Power_On_Hours" },
   { "USB: Some bridge", "0x1234:0x5678", "", "", "-d sat" },
 };
-)";
+)db";
 
 TEST(DriveDatabase, ReadsTheTableAsDataAndMatchesWholeModels) {
     const auto database = Drive_Database::Parse(SMALL_DATABASE);

@@ -36,6 +36,7 @@ struct Scan_Script {
     std::optional<std::uint64_t> size_bytes;  // what a size query answers; unknown: very large
     std::map<std::uint64_t, Block_Script> blocks;  // by block index; others read in 1 ms
     bool tail_fails = false;
+    std::uint32_t tail_ms = 0;  // how long a read of the tail takes
     std::function<void(std::uint64_t block)> on_read;  // called at every block read attempt
     std::vector<std::pair<std::uint64_t, std::size_t>> reads;  // offset, length of every attempt
 };
@@ -70,8 +71,10 @@ struct Scripted_Device : Drive_Device {
             error.medium_lba = *bad * 512 / script.logical_sector_bytes;
             return error;
         }
-        if (length != script.block_bytes)  // the tail
+        if (length != script.block_bytes) {  // the tail
+            clock.Advance_Ms(script.tail_ms);
             return script.tail_fails ? Failure(Failure_Kind::Medium_Error, "tail") : Device_Status(Done{});
+        }
         const std::uint64_t block = offset / script.block_bytes;
         if (script.on_read)
             script.on_read(block);
@@ -230,7 +233,7 @@ TEST_F(Scan_Fixture, TheTailIsReadOnceAsAShortBlockAndAFailedTailIsBad) {
 
 TEST_F(Scan_Fixture, ARangeShorterThanABlockIsScannedAsOneShortBlock) {
     script.block_bytes = 65536;
-    script.blocks[0].ms = 30;
+    script.tail_ms = 30;
     Run(0, 100);
     ASSERT_EQ(script.reads.size(), 1u);
     EXPECT_EQ(script.reads[0].second, 100u * 512);
