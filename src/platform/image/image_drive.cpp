@@ -1,7 +1,6 @@
 #include "image_drive.h"
 
 #include "blkid_signatures.h"
-#include "block_users.h"
 #include "device/drive_capture_files.h"
 #include "ata/error_logs.h"
 #include "errno_failure.h"
@@ -156,6 +155,7 @@ struct Image_Handle {
     std::optional<int> bus_type;
     Image_Answers answers;
     Image_Fault_Model faults;
+    Image_File_Users_Lookup users;
 };
 
 class Image_Block_Io final : public Block_Io {
@@ -350,12 +350,7 @@ public:
     Device_Result<std::string> Whole_Drive() override { return std::string{}; }
 
     // Loop devices over the image (and swap on it) use it, as they would a disk.
-    Device_Result<std::vector<std::string>> Users() override {
-        struct stat info {};
-        if (::fstat(image_.fd.get(), &info) != 0)
-            return Errno_Error("fstat " + image_.path);
-        return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
-    }
+    Device_Result<std::vector<std::string>> Users() override { return image_.users(image_.fd.get(), image_.path); }
 
 private:
     const Image_Handle& image_;
@@ -364,8 +359,8 @@ private:
 class Image_Drive_Device final : public Drive_Device {
 public:
     Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults)
-        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults)} {}
+                       Image_Fault_Model faults, Image_File_Users_Lookup users)
+        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults), std::move(users)} {}
 
 protected:
     Block_Io* Offered_Block_Io() override { return &block_io_; }
@@ -421,7 +416,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults.value())));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {
