@@ -59,7 +59,7 @@ public:
         };
         for (const auto& [extension, bytes] : files) {
             const auto written = Write_New_File(report_folder_.toStdString(),
-                                                Erase_Report_File_Name(now, disk_.Model, extension), bytes);
+                                                Erase_Report_File_Name(now, Shown_Model(disk_), extension), bytes);
             if (!written) {
                 context_.err << "dprobe: "
                              << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")

@@ -19,23 +19,26 @@ DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
 namespace {
 
 // Identity from Identify Controller, capacity from Identify Namespace, where the controller
-// answers. True when the drive named itself.
-bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
-    const auto controller = Nvme_Controller_Of(device);
+// answers. Why it did not name itself, when it did not.
+std::optional<Device_Error> Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
+    auto nvme = device.Nvme_Admin();
+    if (!nvme)
+        return nvme.error();
+    const auto controller = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Controller);
     if (controller) {
-        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(*controller);
+        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
         disk.Model = identity.model;
         disk.Serial_Number = identity.serial;
         disk.Firmware = identity.firmware;
     }
-    auto nvme = device.Nvme_Admin();
-    if (auto name_space = nvme ? Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Namespace)
-                               : Device_Result<Nvme_Identify_Data>(nvme.error())) {
+    if (auto name_space = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Namespace)) {
         const Nvme_Namespace_Capacity capacity = Parse_Nvme_Identify_Namespace(name_space.value());
         if (capacity.block_size != 0 && capacity.blocks != 0)
             disk.Total_Sector = capacity.Bytes() / 512;
     }
-    return controller.has_value();
+    if (controller)
+        return std::nullopt;
+    return controller.error();
 }
 
 } // namespace
@@ -43,8 +46,10 @@ bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
 DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number) {
     DiskStrcture disk;
     auto opened = system.Open(path, Open_Mode{});
-    if (!opened)
+    if (!opened) {
+        disk.Open_Failure = opened.error();
         return disk;
+    }
     Drive_Device& device = *opened.value();
 
     disk.Opened = 1;
@@ -66,13 +71,8 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     if (bus)
         disk.Bus_Type = Bus_Type_Name(bus.value());
 
-    disk.Model = "Removable Drive";
-    disk.Serial_Number = "None";
-
     auto identify = Ata_Pio_In(device, IDENTIFY_DEVICE);
-    const bool identified = identify && Identify_Block_Answered(identify.value());
-    bool named = identified;
-    if (identified) {
+    if (identify && Identify_Block_Answered(identify.value())) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
         disk.Model = Identify_Model(disk.Identify_Data);
         disk.Serial_Number = Identify_Serial(disk.Identify_Data);
@@ -81,10 +81,12 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     } else if (bus && bus.value() == BUS_NVME) {
         // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
         disk.Rotation_Rate = 1;
-        named = Fill_From_Nvme_Identify(device, disk);
+        disk.Identify_Failure = Fill_From_Nvme_Identify(device, disk);
+    } else {
+        disk.Identify_Failure = identify ? Failure(Failure_Kind::Other, "IDENTIFY DEVICE answered with zeros") : identify.error();
     }
-    disk.Identity = named ? Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number)
-                          : Make_Disk_Identity(device, size_bytes, "", "");
+    disk.Identity = disk.Identify_Failure ? Make_Disk_Identity(device, size_bytes, "", "")
+                                          : Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number);
     return disk;
 }
 
