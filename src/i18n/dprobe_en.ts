@@ -2515,6 +2515,10 @@ Please enter a valid LBA.</translation>
         <translation>Ok</translation>
     </message>
     <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
         <source>온        도:  %1 °C</source>
         <translation>Temperature:  %1 °C</translation>
     </message>
