@@ -234,7 +234,7 @@ BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Block_Io& device, void*
     return Read_Result::Read;
 }
 
-BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Tail(Drive_Device& device) {
+BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Tail(Block_Io& device) {
     const Aligned_Buffer tail = Zeroed_Aligned_Buffer(tail_bytes_);
     const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
     const std::uint64_t started_us = parts_.milliseconds.Now_Us();

@@ -165,7 +165,7 @@ private:
     // The block at `offset` of `length` bytes in its class on the overview.
     void Note_Overview(std::uint64_t offset, std::uint64_t length, int latency_class);
     // The short block after the last whole one: read once, timed and counted like the others.
-    Read_Result Read_Tail(Drive_Device& device);
+    Read_Result Read_Tail(Block_Io& device);
     void Map_Step(bool block_read);
     void Finish();
 
