@@ -11,8 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -64,12 +62,8 @@ private:
 // after its drive's path (progress lines are for terminals).
 class Batch_Progress {
 public:
-    Batch_Progress(QTextStream& err, const QStringList& drives)
-        : err_(err), drives_(drives), lines_(drives.size()), terminal_(::isatty(STDERR_FILENO) == 1) {
-        winsize size{};
-        if (terminal_ && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-            width_ = size.ws_col;
-    }
+    Batch_Progress(QTextStream& err, const QStringList& drives, bool terminal)
+        : err_(err), drives_(drives), lines_(drives.size()), terminal_(terminal) {}
 
     void Progress(int drive, const QString& text) {
         const std::lock_guard<std::mutex> hold(lock_);
@@ -95,10 +89,13 @@ private:
         Draw_Lines();
         err_.flush();
     }
-    // Each line cut to the terminal's width: a wrapped line would move the ones below.
+    // Each line cut at the terminal's edge (no line wrap meanwhile): a wrapped line would
+    // move the ones below.
     void Draw_Lines() {
+        err_ << "\x1b[?7l";
         for (int drive = 0; drive < lines_.size(); ++drive)
-            err_ << "\r" << (drives_[drive] + "  " + lines_[drive]).left(width_ - 1) << "\x1b[K\n";
+            err_ << "\r" << drives_[drive] << "  " << lines_[drive] << "\x1b[K\n";
+        err_ << "\x1b[?7h";
         drawn_ = true;
     }
 
@@ -106,7 +103,6 @@ private:
     const QStringList& drives_;
     QStringList lines_;
     const bool terminal_;
-    int width_ = 80;
     bool drawn_ = false;
     std::mutex lock_;
 };
@@ -197,7 +193,7 @@ int Run_Batch(Cli_Context& context, const QString& verb, const QStringList& driv
 
     Serialized_Inventory inventory(context.inventory);
     Serialized_Volumes volumes(context.volumes);
-    Batch_Progress progress(context.err, drives);
+    Batch_Progress progress(context.err, drives, context.host.Error_Stream_Is_Terminal());
     std::vector<int> exit_codes(drives.size(), EXIT_FAILED);
     std::vector<QString> outputs(drives.size());
     QElapsedTimer clock;
@@ -213,7 +209,7 @@ int Run_Batch(Cli_Context& context, const QString& verb, const QStringList& driv
                 Drive_Err err_device(progress, index);
                 QTextStream out(&outputs[index]);
                 QTextStream err(&err_device);
-                Cli_Context drive_context{context.drives, inventory, volumes, out, err, context.json};
+                Cli_Context drive_context{context.drives, inventory, volumes, context.host, out, err, context.json};
                 exit_codes[index] = run(drive_context, drives[index], index);
                 out.flush();
                 err << "\n";  // ends a progress line left open

@@ -75,7 +75,8 @@ const std::vector<Verb> VERBS{
 const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "dprobe",
     "DRIVE는 'list'의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.\n"
-    "scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약).\n"
+    "scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;\n"
+    "종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).\n"
     "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"

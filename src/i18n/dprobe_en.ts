@@ -2829,10 +2829,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>Quick erase FAILED: %1 could not be re-initialised.</translation>
     </message>
     <message>
-        <source>삭제: &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구.</source>
-        <translation>Erase: the text &apos;dprobe info DRIVE&apos; shows as the erase confirmation.</translation>
-    </message>
-    <message>
         <source>erase에는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다</source>
         <translation>erase needs --confirm with the erase confirmation &apos;dprobe info DRIVE&apos; shows</translation>
     </message>
@@ -3141,25 +3137,6 @@ BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다</sour
 the BAD blocks are read again sector by sector; Ctrl-C stops</translation>
     </message>
     <message>
-        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
-&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
-종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
-2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
-130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
-</source>
-        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
-&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
-Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
-answering, a read refused as malformed), 2 usage (scan: also a range or block size that
-does not fit the drive&apos;s logical sectors),
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
-130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
-</translation>
-    </message>
-    <message>
         <source>--timeout은 1에서 600까지의 정수(초)입니다</source>
         <translation>--timeout is a whole number of seconds from 1 to 600</translation>
     </message>
@@ -3210,6 +3187,67 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)</source>
         <translation>the scan stopped at sector %1: the system refused the read as malformed (%2)</translation>
+    </message>
+    <message>
+        <source>한 번에 %1개까지의 디스크를 다룹니다</source>
+        <translation>at most %1 drives at once</translation>
+    </message>
+    <message>
+        <source>여러 디스크는 경로로 지정합니다 (&apos;%1&apos;은 목록 번호입니다; 디스크가 오가면 번호가 바뀝니다)</source>
+        <translation>several drives are named by their paths (&apos;%1&apos; is a list number; numbers change as drives come and go)</translation>
+    </message>
+    <message>
+        <source>같은 디스크가 두 번 있습니다: %1</source>
+        <translation>the same drive is named twice: %1</translation>
+    </message>
+    <message>
+        <source>종료 코드 %1</source>
+        <translation>exit code %1</translation>
+    </message>
+    <message>
+        <source>%1: %2개</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>디스크 %1개, 종료 코드 %2 (%3), %4초</source>
+        <translation>%1 drives, exit code %2 (%3), %4 s</translation>
+    </message>
+    <message>
+        <source>--export는 디스크 하나를 검사할 때만 씁니다</source>
+        <translation>--export is for a scan of one drive</translation>
+    </message>
+    <message>
+        <source>디스크가 %1개이면 --confirm도 디스크 순서대로 %1개가 필요합니다 (%2개 있음)</source>
+        <translation>%1 drives need %1 --confirm texts, in the drives&apos; order (%2 given)</translation>
+    </message>
+    <message>
+        <source>삭제: &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
+디스크가 여럿이면 디스크마다 하나씩, 같은 순서로 되풀이합니다.</source>
+        <translation>Erase: the text &apos;dprobe info DRIVE&apos; shows as the erase confirmation;
+repeated for several drives, one for each, in the same order.</translation>
+    </message>
+    <message>
+        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;
+종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).
+&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
+종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
+2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
+3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
+130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
+</source>
+        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+scan, erase and selftest take several DRIVEs at once (by path only; --json gives each drive&apos;s
+result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 that any drive has).
+&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
+Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
+answering, a read refused as malformed), 2 usage (scan: also a range or block size that
+does not fit the drive&apos;s logical sectors),
+3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
+130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
+</translation>
     </message>
 </context>
 <context>
