@@ -25,6 +25,243 @@
     </message>
 </context>
 <context>
+    <name>Bench_Panel</name>
+    <message>
+        <source>보고서 폴더:</source>
+        <translation>Report folder:</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>디스크</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>모델</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>시리얼</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>판정</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>진행률</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>남은 시간</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>빠른 삭제</source>
+        <translation>Quick erase</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>Full erase</translation>
+    </message>
+    <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>요약</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>요약 저장</source>
+        <translation>Save summary</translation>
+    </message>
+    <message>
+        <source>검사 결과</source>
+        <translation>Scan result</translation>
+    </message>
+    <message>
+        <source>삭제 결과</source>
+        <translation>Erase result</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>보고서를 저장할 폴더를 선택해 주세요.</source>
+        <translation>Choose the folder to save the reports in.</translation>
+    </message>
+    <message>
+        <source>대기</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>작업할 디스크를 선택해 주세요.</source>
+        <translation>Please tick the drives to work on.</translation>
+    </message>
+    <message>
+        <source>거부됨</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>다음 디스크는 삭제할 수 없습니다:<byte value="xd"/>
+%1</source>
+        <translation>These drives cannot be erased:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>검사 중</source>
+        <translation>Scanning</translation>
+    </message>
+    <message>
+        <source>자가 검사 중</source>
+        <translation>Self-testing</translation>
+    </message>
+    <message>
+        <source>삭제 중</source>
+        <translation>Erasing</translation>
+    </message>
+    <message>
+        <source>검증 중</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>분리됨</source>
+        <translation>Removed</translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>열 수 없음: %1</source>
+        <translation>Cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>섹터 %1에서 멈춤</source>
+        <translation>Stopped at sector %1</translation>
+    </message>
+    <message>
+        <source>중지됨</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>검사 중단</source>
+        <translation>Scan stopped</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>BAD 블록 %1개</source>
+        <translation>%1 BAD blocks</translation>
+    </message>
+    <message>
+        <source>이상 없음</source>
+        <translation>No problem found</translation>
+    </message>
+    <message>
+        <source>빠른 삭제 완료</source>
+        <translation>Quick erase done</translation>
+    </message>
+    <message>
+        <source>전체 삭제 완료</source>
+        <translation>Full erase done</translation>
+    </message>
+    <message>
+        <source>삭제 실패: 디스크가 분리되었습니다</source>
+        <translation>Erase failed: the drive was removed</translation>
+    </message>
+    <message>
+        <source>삭제 중단</source>
+        <translation>Erase stopped</translation>
+    </message>
+    <message>
+        <source>삭제 실패: 쓰지 못한 블록 %1</source>
+        <translation>Erase failed: %1 blocks not written</translation>
+    </message>
+    <message>
+        <source>삭제 실패: %1</source>
+        <translation>Erase failed: %1</translation>
+    </message>
+    <message>
+        <source>, 읽기 검증에서 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2</source>
+        <translation>, read-back: %1 sectors not zero, %2 sectors unreadable</translation>
+    </message>
+    <message>
+        <source> (보고서를 쓰지 못했습니다: %1)</source>
+        <translation> (the report was not written: %1)</translation>
+    </message>
+    <message>
+        <source>폴더를 만들 수 없습니다: %1</source>
+        <translation>The folder cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>요약을 저장했습니다:<byte value="xd"/>
+%1</source>
+        <translation>The summary was saved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>요약을 저장하지 못했습니다:<byte value="xd"/>
+%1</source>
+        <translation>The summary was not saved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>다른 디스크가 연결되어 있습니다</source>
+        <translation>Another disk is attached there</translation>
+    </message>
+    <message>
+        <source>자가 검사를 지원하지 않습니다</source>
+        <translation>The drive offers no self-test</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다</source>
+        <translation>Self-test stopped</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다</source>
+        <translation>Self-test ended</translation>
+    </message>
+</context>
+<context>
     <name>Drive_List</name>
     <message>
         <source>모델명 : </source>
@@ -2410,6 +2647,26 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>This drive has %1-byte sectors.<byte value="xd"/>
 The block size must be at least %2 sectors, the start LBA a multiple of %2,<byte value="xd"/>
 and the end LBA a multiple of %2, minus 1.</translation>
+    </message>
+    <message>
+        <source>디스크 %1개:</source>
+        <translation>%1 drives:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+%1  모델: %2  시리얼: %3  크기: %4 (%5 섹터)</source>
+        <translation><byte value="xd"/>
+%1  Model: %2  Serial: %3  Size: %4 (%5 sectors)</translation>
+    </message>
+    <message>
+        <source>벤치</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>벤치에서 작업 중인 디스크가 있습니다.<byte value="xd"/>
+모두 중지하고 종료하시겠습니까?</source>
+        <translation>Drives are at work on the bench.<byte value="xd"/>
+Stop them all and quit?</translation>
     </message>
 </context>
 <context>
