@@ -63,7 +63,7 @@ QString Csv_Field(QString text) {
 // The model and the drive's own name (sdb, nvme0n1): drives of one model finishing in the same
 // second get files of their own.
 std::string File_Name_Of(const dprobe::DiskStrcture& disk) {
-    return disk.Model + "_" + QFileInfo(Text(disk.Device_Path)).fileName().toStdString();
+    return dprobe::Shown_Model(disk) + "_" + QFileInfo(Text(disk.Device_Path)).fileName().toStdString();
 }
 
 bool Drive_Gone(const dprobe::DiskStrcture& disk) { return !QFileInfo::exists(Text(disk.Device_Path)); }
@@ -172,8 +172,8 @@ void Bench_Panel::Show_Drives(const std::vector<dprobe::DiskStrcture>& disks,
         row->item->setCheckState(DRIVE, Qt::Unchecked);
         row->item->setText(DRIVE, Drive_Text(disk.Device_Path));
         row->item->setText(KIND, Kind_Text(disk));
-        row->item->setText(MODEL, Drive_Text(disk.Model));
-        row->item->setText(SERIAL, Drive_Text(disk.Serial_Number));
+        row->item->setText(MODEL, Drive_Text(dprobe::Shown_Model(disk)));
+        row->item->setText(SERIAL, Drive_Text(dprobe::Shown_Serial(disk)));
         row->item->setText(SIZE, Text(dprobe::Capacity_Text(disk.Total_Sector)));
         row->item->setText(VERDICT, QStringLiteral("…"));
         row->item->setText(STATE, tr("대기"));
@@ -417,7 +417,7 @@ void Bench_Panel::Show_State(Row& row, const QString& state, const QString& resu
 }
 
 void Bench_Panel::Update_Summary(Row& row) {
-    row.summary->setText(SUMMARY_DRIVE, Drive_Text(row.disk.Device_Path) + "  " + Drive_Text(row.disk.Model));
+    row.summary->setText(SUMMARY_DRIVE, Drive_Text(row.disk.Device_Path) + "  " + Drive_Text(dprobe::Shown_Model(row.disk)));
     row.summary->setText(SUMMARY_VERDICT, row.verdict);
     row.summary->setText(SUMMARY_SCAN, QString(row.scan_result).replace("\r\n", " "));
     row.summary->setText(SUMMARY_ERASE, QString(row.erase_result).replace("\r\n", " "));
@@ -445,7 +445,7 @@ void Bench_Panel::Save_Summary() {
     QString csv = QStringLiteral("\uFEFF") + QStringList{tr("디스크"), tr("모델"), tr("시리얼"), tr("판정"), tr("검사 결과"),
                                                          tr("삭제 결과"), tr("문서")}.join(',') + "\r\n";
     for (const auto& row : rows_) {
-        QStringList fields{Drive_Text(row->disk.Device_Path), Drive_Text(row->disk.Model), Drive_Text(row->disk.Serial_Number),
+        QStringList fields{Drive_Text(row->disk.Device_Path), Drive_Text(dprobe::Shown_Model(row->disk)), Drive_Text(dprobe::Shown_Serial(row->disk)),
                            row->verdict, row->scan_result, row->erase_result, row->document};
         for (QString& field : fields)
             field = Csv_Field(field);

@@ -17,8 +17,8 @@ QString Question(Erase_Question question) {
     return QCoreApplication::translate("TForm1", QUESTIONS[static_cast<int>(question)]);
 }
 
-QString Model(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Trim_Text(disk.Model)); }
-QString Serial(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)); }
+QString Model(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Model(disk))); }
+QString Serial(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Serial(disk))); }
 QString Capacity(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)); }
 
 } // namespace

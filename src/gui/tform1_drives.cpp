@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "drive_button.h"
 #include "ui_Unit1.h"
+#include "drives/drive_enumeration.h"
 
 namespace {
 constexpr int BUTTON_WIDTH = 250;
@@ -41,7 +42,7 @@ void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
 
     Bench().Show_Drives(Disk_Table, Partition_List);
     if (Disk_Count == 0)
-        dialogs_.Show_Message(this, tr("관리자 모드로 재시작해 주세요."));
+        dialogs_.Show_Message(this, QString::fromStdString(dprobe::Restart_As_Administrator_Text()));
 }
 
 void TForm1::Free_Disk_Buttons() {
