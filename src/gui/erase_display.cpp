@@ -123,7 +123,7 @@ void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outco
 }
 
 void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
-    QString folder = form_.Save_Erase_Report ? form_.Chosen_Report_Folder() : QString();
+    QString folder = form_.Erase_Report_Folder;
     if (folder.isEmpty())
         folder = form_.Temporary_Report_Folder();
     if (folder.isEmpty())
@@ -133,7 +133,7 @@ void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (form_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text))
-        form_.Write_Report_Document(folder, dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"),
-                                    Report_Pdf(QStringLiteral("데이터 삭제 증명서"), text));
+    form_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text,
+                                dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"),
+                                Report_Pdf(QStringLiteral("데이터 삭제 증명서"), text));
 }

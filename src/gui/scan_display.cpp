@@ -106,8 +106,8 @@ void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
         dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
                                   [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text))
-        form_.Write_Report_Document(folder, dprobe::Report_File_Name(now, disk.Model, "_CHECK_Report.pdf"),
-                                    Report_Pdf(QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome),
-                                               form_.ui->RzStringGrid1->grab().toImage()));
+    form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text,
+                                dprobe::Report_File_Name(now, disk.Model, "_CHECK_Report.pdf"),
+                                Report_Pdf(QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome),
+                                           form_.ui->RzStringGrid1->grab().toImage()));
 }

@@ -113,9 +113,10 @@ public:
     // True while the window waits for drive work off its thread.
     bool Drive_Work_Running() const { return drive_work_ != 0; }
 
-    // Erase: 1 while no erase runs; the report check box at the last start.
+    // Erase: 1 while no erase runs; the report folder chosen and checked before the start
+    // (empty: this run's temporary folder).
     std::uint8_t Erase_Idle = 1;
-    bool Save_Erase_Report = false;
+    QString Erase_Report_Folder;
     std::unique_ptr<HDD_Erase> Erase_Thread;
 
 protected:
@@ -162,13 +163,12 @@ private:
     // A folder of this run for reports that are only shown; removed with the window. Empty
     // when it cannot be made.
     QString Temporary_Report_Folder();
-    // Writes a UTF-16 report as a new file (never over a file or through a link; "NAME (2)"
-    // when the name is taken) and opens it in the desktop's viewer; says why and returns false
-    // when it cannot be written.
-    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
-    // A PDF document beside a report, written the same way and not opened.
-    void Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf);
-    bool Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes, bool open_it);
+    // Writes a UTF-16 report, and the PDF document beside it when one is named, as new files
+    // (never over a file or through a link; "NAME (2)" for both when either name is taken) and
+    // opens the report in the desktop's viewer; says why and returns false when they cannot be
+    // written.
+    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
+                               const std::string& document_name = {}, const QByteArray& document = {});
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;

@@ -7,6 +7,7 @@
 #include "erase_display.h"
 #include "erase/erase_guard.h"
 #include "hdd_erase.h"
+#include "new_file.h"
 #include "ui_Unit1.h"
 #include "text/display_text.h"
 
@@ -25,14 +26,17 @@ const char* const FULL_SECOND_QUESTION =
 const char* const CLOSE_DURING_ERASE_QUESTION =
     QT_TRANSLATE_NOOP("TForm1", "데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
 
-// The drive a question is about, above the question itself.
-QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question) {
+// The drive a question is about, above the question itself, and the programs that read it.
+QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question, const QString& readers) {
+    const QString reading = readers.isEmpty()
+                                ? QString()
+                                : QCoreApplication::translate("TForm1", "이 디스크를 읽고 있는 프로그램: %1\r\n").arg(readers);
     return QCoreApplication::translate("TForm1", "모델: %1\r\n시리얼: %2\r\n크기: %3 (%4 섹터)\r\n\r\n%5")
-        .arg(QString::fromStdString(dprobe::Trim_Text(disk.Model)),
-             QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)),
-             QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
-        .arg(disk.Total_Sector)
-        .arg(QCoreApplication::translate("TForm1", question));
+               .arg(QString::fromStdString(dprobe::Trim_Text(disk.Model)),
+                    QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)),
+                    QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
+               .arg(disk.Total_Sector)
+               .arg(reading + QCoreApplication::translate("TForm1", question));
 }
 
 } // namespace
@@ -56,23 +60,34 @@ void TForm1::RzBitBtn2Click() {
     }
 
     const dprobe::DiskStrcture& disk = Selected_Drive();
+    const QString readers = QString::fromStdString(
+        dprobe::Process_List_Text(dprobe::Erase_Readers(*platform_.drives, disk.Device_Path)));
     const bool quick = ui->RzRadioButton8->isChecked();
     Clear_Maps();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the white maps show before the question
-    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, QUICK_QUESTION))
-                                 : dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_QUESTION)) &&
-                                       dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_SECOND_QUESTION));
+    const auto ask = [&](const char* question) {
+        return dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, question, readers));
+    };
+    const bool confirmed = quick ? ask(QUICK_QUESTION) : ask(FULL_QUESTION) && ask(FULL_SECOND_QUESTION);
     if (!confirmed) {
         Erase_Idle = 1;
         return;
     }
+    // Asked and checked now: an erase is never followed by a report that cannot be written.
+    Erase_Report_Folder = ui->RzCheckBox18->isChecked() ? Chosen_Report_Folder() : QString();
+    if (!Erase_Report_Folder.isEmpty())
+        if (const auto folder = dprobe::Check_Folder_Takes_New_Files(Erase_Report_Folder.toStdString()); !folder) {
+            Erase_Idle = 1;
+            dialogs_.Show_Message(this, tr("이 폴더에는 보고서를 저장할 수 없습니다.\n%1")
+                                            .arg(QString::fromStdString(folder.error().Describe())));
+            return;
+        }
 
     Erase_Thread.reset();  // the worker of an erase that ended by itself
     Erase_Thread = std::make_unique<HDD_Erase>(this, *platform_.drives, *erase_display_);
     Erase_Thread->Device_Path = Selected_Path;
     // The worker checks on its own handle that this disk is still the one behind the path.
     Erase_Thread->Chosen_Identity = disk.Identity;
-    Save_Erase_Report = ui->RzCheckBox18->isChecked();
     if (quick)
         Erase_Thread->Erase_Mode = dprobe::QUICK_ERASE;
     else
@@ -87,10 +102,16 @@ void TForm1::Stop_Erase() {
     }
 }
 
+// Asked at once; an erase that ends while the question is open takes the question back, and
+// the window closes with nothing left to stop.
 bool TForm1::Erase_Allows_Closing() {
-    if (Erase_Idle != 0 || !Erase_Thread || Erase_Thread->isFinished())
+    const auto erasing = [this] { return Erase_Idle == 0 && Erase_Thread && !Erase_Thread->isFinished(); };
+    if (!erasing())
         return true;
-    if (!dialogs_.Ask_Yes_No(this, tr(QUESTION_CAPTION), tr(CLOSE_DURING_ERASE_QUESTION)))
+    const bool stop = dialogs_.Ask_Yes_No_While(this, tr(QUESTION_CAPTION), tr(CLOSE_DURING_ERASE_QUESTION), erasing);
+    if (!erasing())
+        return true;
+    if (!stop)
         return false;
     Stop_Erase();
     return true;

@@ -69,6 +69,24 @@ There are no sectors to erase.</translation>
         <source>디스크 크기가 512바이트 섹터의 배수가 아닙니다.</source>
         <translation>The disk size is not a whole number of 512-byte sectors.</translation>
     </message>
+    <message>
+        <source>디스크에 쓸 권한이 거부되었습니다.<byte value="xd"/>
+%s</source>
+        <translation>Permission to write to the drive was denied.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 디스크를 쓰기용으로 열어 두었습니다: %s<byte value="xd"/>
+그 프로그램을 끝낸 후 다시 시도해 주세요.</source>
+        <translation>Another program has the drive open for writing: %s<byte value="xd"/>
+End that program and try again.</translation>
+    </message>
+    <message>
+        <source>쓰기 보호된 디스크는 삭제할 수 없습니다.<byte value="xd"/>
+쓰기 보호를 해제한 후 다시 시도해 주세요.</source>
+        <translation>A write-protected drive cannot be erased.<byte value="xd"/>
+Remove the write protection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>Health_Verdict</name>
@@ -2411,6 +2429,18 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
 The block size must be at least %2 sectors, the start LBA a multiple of %2,<byte value="xd"/>
 and the end LBA a multiple of %2, minus 1.</translation>
     </message>
+    <message>
+        <source>이 디스크를 읽고 있는 프로그램: %1<byte value="xd"/>
+</source>
+        <translation>Programs reading this drive: %1<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>이 폴더에는 보고서를 저장할 수 없습니다.
+%1</source>
+        <translation>The report cannot be saved in this folder.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -3210,6 +3240,10 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)</source>
         <translation>the scan stopped at sector %1: the system refused the read as malformed (%2)</translation>
+    </message>
+    <message>
+        <source>이 디스크를 읽고 있는 프로그램: %1</source>
+        <translation>programs reading this drive: %1</translation>
     </message>
 </context>
 <context>

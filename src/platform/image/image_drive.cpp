@@ -7,6 +7,7 @@
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
+#include "process_handles.h"
 #include "small_file.h"
 
 #include <algorithm>
@@ -293,6 +294,14 @@ public:
         if (::fstat(fd_.get(), &info) != 0)
             return Errno_Error("fstat " + path_);
         return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
+    }
+
+    // Other processes with the image file open: a virtual machine that runs on it, a copy.
+    Device_Result<std::vector<Process_Handle>> Open_Handles() override {
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0)
+            return Errno_Error("fstat " + path_);
+        return Processes_Holding("/proc", Held_Drive{{}, std::pair{info.st_dev, info.st_ino}}, ::getpid());
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "block_users.h"
 #include "errno_failure.h"
 #include "nvme_admin.h"
+#include "process_handles.h"
 #include "sat_passthrough.h"
 #include "scsi_read.h"
 #include "sysfs_block.h"
@@ -163,6 +164,32 @@ Device_Result<std::vector<std::string>> Linux_Drive_Device::Users() {
     if (S_ISBLK(info.st_mode))
         return Block_Device_Users(sources, info.st_rdev);
     return std::vector<std::string>{};
+}
+
+Device_Result<std::vector<Process_Handle>> Linux_Drive_Device::Open_Handles() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    Held_Drive drive;
+    if (S_ISREG(info.st_mode))
+        drive.file = std::pair{info.st_dev, info.st_ino};
+    else if (S_ISBLK(info.st_mode))
+        drive.block_devices = Device_And_Partition_Numbers(Block_Users_Sources{.sysfs_root = sysfs_root_}, info.st_rdev);
+    else
+        return Unsupported("listing open handles");
+    return Processes_Holding("/proc", drive, ::getpid());
+}
+
+Device_Result<bool> Linux_Drive_Device::Write_Protected() {
+    struct stat info {};
+    if (::fstat(fd_.Get(), &info) != 0)
+        return Os_Error(errno, "fstat " + path_);
+    if (!S_ISBLK(info.st_mode))
+        return Unsupported("the write-protect query");
+    int read_only = 0;
+    if (::ioctl(fd_.Get(), BLKROGET, &read_only) != 0)
+        return Os_Error(errno, "read-only query (BLKROGET) on " + path_);
+    return read_only != 0;
 }
 
 bool Linux_Drive_Device::Still_Attached() {

@@ -61,6 +61,11 @@ public:
     // The parent disk of a partition node, from sysfs.
     Device_Result<std::string> Whole_Drive() override;
     Device_Result<std::vector<std::string>> Users() override;
+    // From /proc: processes with the device, one of its partitions or the image file open.
+    Device_Result<std::vector<Process_Handle>> Open_Handles() override;
+    // BLKROGET on this handle: the kernel's read-only flag, which the disk drivers set from
+    // the drive's own write protection (the SCSI write-protect bit, an SD card's switch).
+    Device_Result<bool> Write_Protected() override;
 
 private:
     Linux_Drive_Device(Unique_Fd fd, std::string path, std::filesystem::path sysfs_root);

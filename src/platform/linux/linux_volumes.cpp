@@ -16,23 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// mountinfo escapes blanks, tabs, new lines and backslashes as \ooo.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() + 0 && i + 3 <= field.size() - 1 + 1) {
-            const std::string octal = field.substr(i + 1, 3);
-            if (octal.size() == 3 && octal.find_first_not_of("01234567") == std::string::npos) {
-                text += static_cast<char>(std::stoi(octal, nullptr, 8));
-                i += 3;
-                continue;
-            }
-        }
-        text += field[i];
-    }
-    return text;
-}
-
 std::optional<std::string> Device_Number_Of(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
@@ -67,6 +50,22 @@ std::optional<File_System_Identity> Probe_File_System(const std::string& path) {
 
 } // namespace
 
+std::string Unescape_Octal(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string octal = field.substr(i + 1, 3);
+            if (octal.find_first_not_of("01234567") == std::string::npos) {
+                text += static_cast<char>(std::stoi(octal, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        text += field[i];
+    }
+    return text;
+}
+
 std::vector<Mount_Entry> Parse_Mountinfo(const std::string& text) {
     std::vector<Mount_Entry> mounts;
     std::istringstream lines(text);
@@ -79,7 +78,7 @@ std::vector<Mount_Entry> Parse_Mountinfo(const std::string& text) {
         while (fields >> field && field != "-") {}  // optional fields end at the separator
         std::string file_system, source;
         fields >> file_system >> source;
-        mounts.push_back({device_number, Unescape(mount_point), Unescape(source)});
+        mounts.push_back({device_number, Unescape_Octal(mount_point), Unescape_Octal(source)});
     }
     return mounts;
 }

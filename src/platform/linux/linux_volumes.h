@@ -17,6 +17,10 @@ struct Mount_Entry {
     std::string source;         // e.g. "/dev/sda2"
 };
 
+// A path as /proc/self/mountinfo and /proc/swaps give it, every \ooo escape (blank, tab,
+// new line, backslash) decoded.
+std::string Unescape_Octal(const std::string& field);
+
 // The lines of /proc/self/mountinfo (mount points unescaped).
 std::vector<Mount_Entry> Parse_Mountinfo(const std::string& text);
 
