@@ -27,7 +27,7 @@ namespace {
 class Terminal_Erase_View : public Erase_View {
 public:
     Terminal_Erase_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
-        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err, context.host.Error_Stream_Is_Terminal()) {}
 
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }

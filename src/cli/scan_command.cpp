@@ -35,7 +35,7 @@ QString Counts_Text(const Class_Counts& counts) {
 class Terminal_Scan_View : public Scan_View {
 public:
     Terminal_Scan_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
-        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err, context.host.Error_Stream_Is_Terminal()) {}
 
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }

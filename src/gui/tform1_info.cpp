@@ -50,16 +50,18 @@ void TForm1::Show_Identify_Info() {
     }
 }
 
-void TForm1::Show_Partitions() {
-    const std::int32_t drive_number = Selected_Drive().Drive_Number;
-    std::vector<std::pair<dprobe::PartitionInfo, std::optional<dprobe::Volume_Details>>> volumes;
-    for (const dprobe::PartitionInfo& volume : Partition_List)
+// Off the window thread: a volume's file system may take its time to answer.
+std::vector<TForm1::Volume_Row> TForm1::Read_Volumes(dprobe::Volume_Information_Source& source,
+                                                     const std::vector<dprobe::PartitionInfo>& partitions,
+                                                     std::int32_t drive_number) {
+    std::vector<Volume_Row> volumes;
+    for (const dprobe::PartitionInfo& volume : partitions)
         if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
-            volumes.emplace_back(volume, std::nullopt);
-    Wait_For_Drive_Work([&] {
-        for (auto& [volume, details] : volumes)
-            details = platform_.volumes->Volume_Information(volume.Volume_Path);
-    });
+            volumes.emplace_back(volume, source.Volume_Information(volume.Volume_Path));
+    return volumes;
+}
+
+void TForm1::Show_Partitions(const std::vector<Volume_Row>& volumes) {
     for (const auto& [volume, details] : volumes) {
         const QString name = Drive_Text(volume.Drive_Letter);
         const std::uint64_t total = details ? details->total_bytes : 0;

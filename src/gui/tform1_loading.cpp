@@ -1,5 +1,6 @@
-// Showing a drive: the two loaders (first drive after loading, a click on a drive button)
-// and the resets that return every tab to its empty texts.
+// Showing a drive: the two loaders (first drive after loading, a click on a drive button),
+// each reading the drive off the window thread and then filling the tabs, and the resets
+// that return every tab to its empty texts.
 #include "tform1.h"
 
 #include "drive_text.h"
@@ -26,8 +27,25 @@ void TForm1::Load_First_Disk() {
     const dprobe::DiskStrcture& disk = Selected_Drive();
     Disk_Button[Selected_Disk]->SetImageIndex(Drive_Picture_Index(disk));
     Selected_Path = disk.Device_Path;
+    Read_Selected_Drive([this](const Drive_Reading& reading) { Show_Loaded_First_Disk(reading); });
+}
+
+void TForm1::Read_Selected_Drive(std::function<void(const Drive_Reading&)> show) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
+    drive_job_.Run<Drive_Reading>(
+        [this, disk, partitions = Partition_List] {
+            Drive_Reading reading;
+            reading.volumes = Read_Volumes(*platform_.volumes, partitions, disk.Drive_Number);
+            reading.smart_read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity);
+            return reading;
+        },
+        [show = std::move(show)](Drive_Reading& reading) { show(reading); });
+}
+
+void TForm1::Show_Loaded_First_Disk(const Drive_Reading& reading) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
     Show_Identify_Info();
-    Show_Partitions();
+    Show_Partitions(reading.volumes);
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
     ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
@@ -43,7 +61,7 @@ void TForm1::Load_First_Disk() {
 
     Show_Smart_Labels(disk, true);
     Fill_Partition_Choice();
-    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk)) {
+    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk, reading.smart_read)) {
         ui->RzLabel8->show();
         ui->RzListView2->hide();
         ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
@@ -63,8 +81,13 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
     const dprobe::DiskStrcture& disk = Selected_Drive();
     sender->SetImageIndex(Drive_Picture_Index(disk));
     Selected_Path = disk.Device_Path;
+    Read_Selected_Drive([this](const Drive_Reading& reading) { Show_Clicked_Disk(reading); });
+}
+
+void TForm1::Show_Clicked_Disk(const Drive_Reading& reading) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
     Show_Identify_Info();
-    Show_Partitions();
+    Show_Partitions(reading.volumes);
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
@@ -86,7 +109,7 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 
     Show_Smart_Labels(disk, false);
     Fill_Partition_Choice();
-    if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click)) {
+    if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click, reading.smart_read)) {
         ui->RzLabel42->setText(tr("온        도:  N/A "));
         ui->RzLabel43->setText(tr("사용시간:  N/A"));
     }

@@ -64,9 +64,7 @@ void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_seri
     ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 
-bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
-    bool read = false;
-    Wait_For_Drive_Work([&] { read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity); });
+bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader, bool read) {
     if (!read)
         return false;
 
@@ -185,13 +183,13 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
 void TForm1::RzBitBtn4Click() {
     if (Drive_Work_Running())
         return;
-    QString folder = Chosen_Report_Folder();
+    QString folder = reports_.Chosen_Report_Folder();
     if (folder.isEmpty())
-        folder = Temporary_Report_Folder();
+        folder = reports_.Temporary_Report_Folder();
     if (folder.isEmpty())
         return;
     const dprobe::DiskStrcture& disk = Selected_Drive();
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, disk.Model),
+    reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, disk.Model),
                           dprobe::Build_SMART_Report(disk, Disk_Probe.SMART_List, SMART_Catalogue));
 }

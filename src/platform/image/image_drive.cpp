@@ -1,13 +1,11 @@
 #include "image_drive.h"
 
 #include "blkid_signatures.h"
-#include "block_users.h"
 #include "device/drive_capture_files.h"
 #include "ata/error_logs.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
-#include "process_handles.h"
 #include "small_file.h"
 
 #include <algorithm>
@@ -152,8 +150,9 @@ private:
 class Image_Drive_Device : public Drive_Device {
 public:
     Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults)
-        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)) {}
+                       Image_Fault_Model faults, Image_File_Users_Lookup users, Image_File_Handles_Lookup handles)
+        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)),
+          users_(std::move(users)), handles_(std::move(handles)) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
         struct stat info {};
@@ -289,19 +288,13 @@ public:
     Device_Result<std::string> Whole_Drive() override { return std::string{}; }
 
     // Loop devices over the image (and swap on it) use it, as they would a disk.
-    Device_Result<std::vector<std::string>> Users() override {
-        struct stat info {};
-        if (::fstat(fd_.get(), &info) != 0)
-            return Errno_Error("fstat " + path_);
-        return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
-    }
+    Device_Result<std::vector<std::string>> Users() override { return users_(fd_.get(), path_); }
 
     // Other processes with the image file open: a virtual machine that runs on it, a copy.
     Device_Result<std::vector<Process_Handle>> Open_Handles() override {
-        struct stat info {};
-        if (::fstat(fd_.get(), &info) != 0)
-            return Errno_Error("fstat " + path_);
-        return Processes_Holding("/proc", Held_Drive{{}, std::pair{info.st_dev, info.st_ino}}, ::getpid());
+        if (!handles_)
+            return Unsupported("listing open handles");
+        return handles_(fd_.get(), path_);
     }
 
 private:
@@ -331,6 +324,8 @@ private:
     std::optional<int> bus_type_;
     Image_Answers answers_;
     Image_Fault_Model faults_;
+    Image_File_Users_Lookup users_;
+    Image_File_Handles_Lookup handles_;
 };
 
 } // namespace
@@ -371,7 +366,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults.value())));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_, handles_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {
