@@ -3,12 +3,14 @@
 #include "drives/drive_enumeration.h"
 #include "erase_certificate.h"
 #include "erase/erase_engine.h"
+#include "erase/erase_finding.h"
 #include "erase/erase_guard.h"
 #include "report/dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
+#include "report/erase_report.h"
 #include "report/report_file.h"
 #include "text/time_format.h"
 
@@ -98,26 +100,32 @@ QString Refusal_Text(const Erase_Refusal& refusal) {
     return detail.isEmpty() || message.contains(detail) ? message : message + " (" + detail + ")";
 }
 
-// What the drive holds now, as far as the erase knows it: one line.
-QString Outcome_Line(const Erase_Outcome& outcome, const QString& path) {
-    if (outcome.Succeeded() && outcome.quick)
+// What the drive holds now, as far as the erase knows it.
+QString Finding_Text(const Erase_Outcome& outcome, const QString& path) {
+    switch (Read_Erase_Outcome(outcome)) {
+    case Erase_Finding::Quick_Done:
         return QCoreApplication::translate("dprobe", "빠른 삭제 완료: %1에는 빈 파티션 테이블이 있습니다. 처음과 마지막 "
                                                      "MiB 사이의 데이터는 그대로 남아 있습니다.")
             .arg(path);
-    if (outcome.Succeeded())
+    case Erase_Finding::Full_Done:
         return QCoreApplication::translate("dprobe", "전체 삭제 완료: %1의 모든 섹터를 0으로 썼습니다 (파티션 테이블도 남지 "
                                                      "않습니다).")
             .arg(path);
-    if (outcome.quick)
+    case Erase_Finding::Quick_Failed:
         return QCoreApplication::translate("dprobe", "빠른 삭제 실패: %1을(를) 초기화하지 못했습니다.").arg(path);
-    if (!outcome.completed)
-        return QCoreApplication::translate("dprobe", "삭제가 중단되었거나 실행되지 않았습니다: %1은(는) 일부만 삭제되었습니다.").arg(path);
-    if (outcome.blocks_failed != 0)
+    case Erase_Finding::Not_Finished:
+        return QCoreApplication::translate("dprobe", "삭제가 중단되었거나 실행되지 않았습니다: %1은(는) 일부만 삭제되었습니다.")
+            .arg(path);
+    case Erase_Finding::Blocks_Failed:
         return QCoreApplication::translate("dprobe", "삭제 실패: 블록 %1개를 쓰지 못했습니다.").arg(outcome.blocks_failed);
-    if (outcome.verification && !outcome.verification->completed)
-        return QCoreApplication::translate("dprobe", "0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.").arg(path);
-    if (outcome.verification && !outcome.verification->Clean())
+    case Erase_Finding::Verify_Stopped:
+        return QCoreApplication::translate("dprobe", "0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.")
+            .arg(path);
+    case Erase_Finding::Verify_Found:
         return QCoreApplication::translate("dprobe", "삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.");
+    case Erase_Finding::Refused:  // said before, as the refusal
+    case Erase_Finding::Failed: break;
+    }
     return QCoreApplication::translate("dprobe", "삭제 실패: %1").arg(QString::fromStdString(outcome.failure));
 }
 
@@ -127,14 +135,13 @@ void Judge(Erase_Report& report, bool stop_asked, const QString& report_failure)
     const Erase_Outcome& outcome = *report.outcome;
     QStringList reasons;
     if (!outcome.Succeeded()) {
-        reasons << Outcome_Line(outcome, report.path);
+        reasons << Finding_Text(outcome, report.path);
         if (!outcome.failure.empty() && !reasons.back().contains(QString::fromStdString(outcome.failure)))
             reasons << QString::fromStdString(outcome.failure);
     }
     if (!report_failure.isEmpty())
         reasons << report_failure;
-    const bool stopped = stop_asked && outcome.failure.empty() &&
-                         (!outcome.completed || (outcome.verification && !outcome.verification->completed));
+    const bool stopped = stop_asked && Result_Of(outcome) == Erase_Result::Stopped;
     report.exit_code = reasons.isEmpty() ? EXIT_DONE : stopped ? EXIT_STOPPED : EXIT_FAILED;
     report.failure = reasons.join("; ");
 }
@@ -167,7 +174,7 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
     if (context.json || report.refused)
         return;
     const Erase_Outcome& outcome = *report.outcome;
-    context.out << Outcome_Line(outcome, report.path) << "\n";
+    context.out << Finding_Text(outcome, report.path) << "\n";
     if (!outcome.quick)
         context.out << QCoreApplication::translate("dprobe", "블록 %1개 씀, %2개 실패, %3")
                            .arg(outcome.blocks_written)

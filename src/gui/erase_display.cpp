@@ -3,6 +3,7 @@
 #include "erase_panel.h"
 
 #include "dialogs.h"
+#include "erase/erase_finding.h"
 #include "report/dprobe_product.h"
 #include "report/erase_report.h"
 #include "locale_texts.h"
@@ -85,7 +86,7 @@ void Erase_Panel::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
 
 // A refusal of the checks on the writing handle: nothing was written.
 bool Erase_Panel::Show_Refusal(const dprobe::Erase_Outcome& outcome) {
-    if (!outcome.refusal)
+    if (dprobe::Read_Erase_Outcome(outcome) != dprobe::Erase_Finding::Refused)
         return false;
     dialogs_.Show_Message(&form_, Text(dprobe::Erase_Refusal_Message(*outcome.refusal)));
     return true;
@@ -95,7 +96,7 @@ bool Erase_Panel::Show_Refusal(const dprobe::Erase_Outcome& outcome) {
 void Erase_Panel::Show_Quick_Result(const dprobe::Erase_Outcome& outcome) {
     if (Show_Refusal(outcome))
         return;
-    const QString text = outcome.Succeeded()
+    const QString text = dprobe::Read_Erase_Outcome(outcome) == dprobe::Erase_Finding::Quick_Done
                              ? QCoreApplication::translate("TForm1", "     * 빠른 삭제 완료 * ")
                              : QCoreApplication::translate("TForm1", "     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
                                    Text(outcome.failure);
@@ -108,15 +109,16 @@ void Erase_Panel::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
     if (Show_Refusal(outcome))
         return;
     QString text;
-    if (outcome.Succeeded()) {
+    const dprobe::Erase_Finding finding = dprobe::Read_Erase_Outcome(outcome);
+    if (finding == dprobe::Erase_Finding::Full_Done) {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
-    } else if (!outcome.completed) {
+    } else if (finding == dprobe::Erase_Finding::Not_Finished) {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 중단 * \r\n\r\n") + Times_Text(outcome);
         if (!outcome.failure.empty())
             text += QCoreApplication::translate("TForm1", "\r\n원인: ") + Text(outcome.failure);
     } else {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 실패 * \r\n\r\n");
-        if (outcome.blocks_failed != 0)
+        if (finding == dprobe::Erase_Finding::Blocks_Failed)
             text += QCoreApplication::translate("TForm1", "쓰지 못한 블록: %1\r\n").arg(outcome.blocks_failed);
         if (!outcome.failure.empty())
             text += QCoreApplication::translate("TForm1", "원인: ") + Text(outcome.failure) + "\r\n";

@@ -103,7 +103,7 @@ void Self_Test_Panel::Stop() {
         },
         [this](const Outcome& outcome) {
             if (!outcome.failure.isEmpty()) {
-                ui_.status->setText(tr("자가 검사를 중지할 수 없습니다: %1").arg(outcome.failure));
+                ui_.status->setText(QString::fromStdString(dprobe::Self_Test_Stop_Failed_Text(outcome.failure.toStdString())));
                 ui_.stop->setEnabled(true);
                 poll_timer_.start();
                 return;
@@ -111,7 +111,7 @@ void Self_Test_Panel::Stop() {
             if (outcome.health)
                 health_ = *outcome.health;
             Show_Log();
-            Show_Ended(tr("자가 검사를 중지했습니다."));
+            Show_Ended(QString::fromStdString(dprobe::Self_Test_Stopped_Text()));
         });
 }
 
@@ -169,7 +169,7 @@ void Self_Test_Panel::Run_On_Drive(Drive_Work work, std::function<void(const Out
 void Self_Test_Panel::Follow(unsigned remaining) {
     running_ = true;
     ui_.progress->setValue(100 - static_cast<int>(std::min(remaining, 100u)));
-    ui_.status->setText(tr("자가 검사 진행 중: 남은 양 %1%").arg(remaining));
+    ui_.status->setText(QString::fromStdString(dprobe::Self_Test_Running_Text(remaining)));
     Enable_Buttons();
     if (!poll_timer_.isActive()) {
         poll_timer_.setInterval(dprobe::Self_Test_Poll_Interval(health_, running_test_));

@@ -2,6 +2,8 @@
 // and the refresh of the drive list.
 #include "tform1.h"
 
+#include "ata/identify_data.h"
+#include "health/attribute_rows.h"
 #include "dialogs.h"
 #include "drive_button.h"
 #include "erase_panel.h"
@@ -52,25 +54,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(gui_settings::WINDOW_CAPTION));
 
-    const std::array<const char*, 15> hints = {
-        QT_TR_NOOP("S.M.A.R.T 지원"),
-        QT_TR_NOOP("48 비트 주소"),
-        QT_TR_NOOP("읽기 미리 검색"),
-        QT_TR_NOOP("쓰기 캐시"),
-        QT_TR_NOOP("장치 구성 오버레이"),
-        QT_TR_NOOP("보안 모드"),
-        QT_TR_NOOP("자동 소음 관리"),
-        QT_TR_NOOP("전원 관리"),
-        QT_TR_NOOP("콤팩트 플래시 카드"),
-        QT_TR_NOOP("고급 전원 관리"),
-        QT_TR_NOOP("호스트 보호 영역"),
-        QT_TR_NOOP("전원 대기 모드"),
-        QT_TR_NOOP("무연산/무동작 명령"),
-        QT_TR_NOOP("네이티브 명령 큐잉"),
-        QT_TR_NOOP("TRIM")};
     const auto boxes = Feature_Boxes();
+    static_assert(dprobe::IDENTIFY_FEATURES.size() == std::tuple_size_v<decltype(boxes)>);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setToolTip(tr(hints[i]));
+        boxes[i]->setToolTip(QString::fromStdString(dprobe::Ui_Text("Identify_Feature", dprobe::IDENTIFY_FEATURES[i].label)));
         // Read-only: the boxes report what the drive supports and take no clicks.
         boxes[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -79,6 +66,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     for (auto [column, width] : {std::pair{1, 180}, {2, 150}, {3, 100}, {4, 100}, {5, 97}})
         ui->RzListView1->setColumnWidth(column, width);
     ui->RzListView2->hideColumn(0);
+    const dprobe::Attribute_Columns columns = dprobe::Attribute_Column_Captions();
+    int caption_column = 2;
+    for (const std::string* caption : {&columns.name, &columns.current, &columns.worst, &columns.threshold, &columns.raw, &columns.status})
+        ui->RzListView2->headerItem()->setText(caption_column++, QString::fromStdString(*caption));
     for (auto [column, width] : {std::pair{1, 44}, {2, 150}, {3, 56}, {4, 56}, {5, 60}, {6, 250}, {7, 55}})
         ui->RzListView2->setColumnWidth(column, width);
     ui->RzListView1->header()->setStretchLastSection(false);

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "drive_button.h"
 #include "ui_Unit1.h"
+#include "drives/drive_enumeration.h"
 
 namespace {
 constexpr int BUTTON_WIDTH = 250;
@@ -39,7 +40,7 @@ void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
     pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
 
     if (Disk_Count == 0)
-        dialogs_.Show_Message(this, tr("관리자 모드로 재시작해 주세요."));
+        dialogs_.Show_Message(this, QString::fromStdString(dprobe::Restart_As_Administrator_Text()));
 }
 
 void TForm1::Free_Disk_Buttons() {

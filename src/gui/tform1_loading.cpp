@@ -5,12 +5,11 @@
 
 #include "drive_text.h"
 #include "drive_button.h"
+#include "report_fields.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
-
-QString Capacity_Text(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)); }
 
 constexpr int DEFAULT_BLOCK_SIZE_ITEM = 7;  // "128 Sector (64  KB)"
 
@@ -48,10 +47,11 @@ void TForm1::Show_Loaded_First_Disk(const Drive_Reading& reading) {
     Show_Partitions(reading.volumes);
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
-    ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
-    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
+    const dprobe::Drive_Report report = dprobe::Build_Drive_Report(disk);
+    ui->RzLabel34->setText(Field_Line(report, "model"));
+    ui->RzLabel3->setText(Field_Line(report, "firmware"));
+    ui->RzLabel32->setText(Field_Line(report, "serial"));
+    ui->RzLabel33->setText(Field_Line(report, "capacity_gb"));
     if (disk.Media_Type == "Removable Media")
         ui->RzLabel38->setText(tr("Type :     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)
@@ -91,10 +91,11 @@ void TForm1::Show_Clicked_Disk(const Drive_Reading& reading) {
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
-    ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
-    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
+    const dprobe::Drive_Report report = dprobe::Build_Drive_Report(disk);
+    ui->RzLabel34->setText(Field_Line(report, "model"));
+    ui->RzLabel3->setText(usb ? Field_Line(report, "firmware", QStringLiteral("N/A")) : Field_Line(report, "firmware"));
+    ui->RzLabel32->setText(usb ? Field_Line(report, "serial", QStringLiteral("N/A")) : Field_Line(report, "serial"));
+    ui->RzLabel33->setText(Field_Line(report, "capacity_gb"));
     if (usb)
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)

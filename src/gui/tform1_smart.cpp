@@ -4,6 +4,7 @@
 #include "work/clocks.h"
 #include "dialogs.h"
 #include "drive_text.h"
+#include "health/attribute_rows.h"
 #include "health/health_verdict.h"
 #include "health/nvme_health_fields.h"
 #include "self_test_panel.h"
@@ -76,17 +77,17 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
         Show_Nvme_Rows(*health.nvme_log, passed);
     } else {
         const bool solid_state = disk.Rotation_Rate == 1;
-        for (const dprobe::SMART_Info_D& row : Disk_Probe.SMART_List) {
+        for (const dprobe::Attribute_Row& row : dprobe::Attribute_Rows(Disk_Probe.SMART_List, SMART_Catalogue)) {
             auto* item = new QTreeWidgetItem(ui->RzListView2);
-            item->setText(1, QString::number(row.ID));
-            item->setText(2, Text(SMART_Catalogue.Name_Of(row.ID)));
-            item->setText(3, QString::number(row.Current));
-            item->setText(4, QString::number(row.Worst));
-            item->setText(5, QString::number(row.Threshold));
-            item->setText(6, QString::number(row.Raw_Data));
-            item->setText(7, dprobe::Attribute_Failed(row) ? tr("Failed") : passed);
-            item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row, solid_state)));
-            Colour_Row(item, dprobe::Attribute_Concern(row));
+            item->setText(1, QString::number(row.values.ID));
+            item->setText(2, Text(row.name));
+            item->setText(3, QString::number(row.values.Current));
+            item->setText(4, QString::number(row.values.Worst));
+            item->setText(5, QString::number(row.values.Threshold));
+            item->setText(6, QString::number(row.values.Raw_Data));
+            item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed") : passed);
+            item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
+            Colour_Row(item, row.concern);
         }
         Show_Status_Labels(Disk_Probe.SMART_List);
     }

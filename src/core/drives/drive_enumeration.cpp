@@ -102,4 +102,6 @@ std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<Part
     return caption;
 }
 
+std::string Restart_As_Administrator_Text() { return Ui_Text("Drive_List", "관리자 모드로 재시작해 주세요."); }
+
 } // namespace dprobe

@@ -38,4 +38,7 @@ std::string Partition_Text(const DiskStrcture& disk, const std::vector<Partition
 // The four-line caption of the disk's button in the drive list.
 std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<PartitionInfo>& partitions);
 
+// What both front ends say when no drive opens for want of rights, in the reader's language.
+std::string Restart_As_Administrator_Text();
+
 } // namespace dprobe
