@@ -56,8 +56,8 @@ public:
         const std::string text = Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text));
         const std::string certificate = QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString();
         const auto written = Write_New_Files(report_folder_.toStdString(),
-                                             {{Erase_Report_File_Name(now, disk_.Model, ".txt"), text},
-                                              {Erase_Report_File_Name(now, disk_.Model, ".json"), certificate}});
+                                             {{Erase_Report_File_Name(now, Shown_Model(disk_), ".txt"), text},
+                                              {Erase_Report_File_Name(now, Shown_Model(disk_), ".json"), certificate}});
         if (!written) {
             report_failure_ = QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
                                   .arg(QString::fromStdString(written.error().Describe()));

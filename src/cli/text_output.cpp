@@ -37,7 +37,7 @@ QString State_Text(Attribute_State state) {
 void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions) {
     out << QCoreApplication::translate("dprobe", "%1  %2  %3  %4  시리얼 %5  %6  %7\n")
                .arg(disk.Drive_Number)
-               .arg(Q(disk.Device_Path), Drive_Kind_Name(Disk_Kind(disk)), Q(disk.Model), Q(disk.Serial_Number),
+               .arg(Q(disk.Device_Path), Drive_Kind_Name(Disk_Kind(disk)), Q(Shown_Model(disk)), Q(Shown_Serial(disk)),
                     Q(Capacity_With_Sectors_Text(disk.Total_Sector)),
                     disk.Bus_Type.empty() ? QCoreApplication::translate("dprobe", "(버스 모름)") : Q(disk.Bus_Type));
     for (const Partition_Entry& partition : partitions)

@@ -139,7 +139,7 @@ void Erase_Panel::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text,
-                                   dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"),
+    reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, dprobe::Shown_Model(disk), ".txt"), text,
+                                   dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_ERASE_Certificate.pdf"),
                                    Report_Pdf(QStringLiteral("데이터 삭제 증명서"), text));
 }

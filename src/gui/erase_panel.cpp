@@ -27,8 +27,8 @@ QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question, cons
                                 ? QString()
                                 : QCoreApplication::translate("TForm1", "이 디스크를 읽고 있는 프로그램: %1\r\n").arg(readers);
     return QCoreApplication::translate("TForm1", "모델: %1\r\n시리얼: %2\r\n크기: %3 (%4 섹터)\r\n\r\n%5")
-        .arg(QString::fromStdString(dprobe::Trim_Text(disk.Model)),
-             QString::fromStdString(dprobe::Trim_Text(disk.Serial_Number)),
+        .arg(QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Model(disk))),
+             QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Serial(disk))),
              QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
         .arg(disk.Total_Sector)
         .arg(reading + QCoreApplication::translate("TForm1", question));

@@ -110,8 +110,8 @@ void Scan_Panel::Write_Report(const dprobe::Scan_Outcome& outcome) {
         dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
                                   [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text,
-                                   dprobe::Report_File_Name(now, disk.Model, "_CHECK_Report.pdf"),
+    reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, dprobe::Shown_Model(disk)), text,
+                                   dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_CHECK_Report.pdf"),
                                    Report_Pdf(QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome),
                                               ui_.RzStringGrid1->grab().toImage()));
 }

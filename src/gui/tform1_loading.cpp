@@ -126,8 +126,8 @@ void TForm1::Show_Clicked_Disk(const Drive_Reading& reading) {
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {
     ui->RzNumericEdit1->SetIntValue(0);
     ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(disk.Total_Sector) - 1);
-    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(disk.Model));
-    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(disk.Serial_Number));
+    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(dprobe::Shown_Model(disk)));
+    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel31->setText(tr("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
 }
 

@@ -58,10 +58,10 @@ void TForm1::Load_SMART_Catalogue() {
 }
 
 void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na) {
-    ui->RzLabel39->setText(tr("모  델  명:  ") + Drive_Text(disk.Model));
-    ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty()
+    ui->RzLabel39->setText(tr("모  델  명:  ") + Drive_Text(dprobe::Shown_Model(disk)));
+    ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty() && !disk.Identify_Failure
                                ? tr("시  리  얼:  N/A")
-                               : tr("시  리  얼:  ") + Drive_Text(disk.Serial_Number));
+                               : tr("시  리  얼:  ") + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 
@@ -191,6 +191,6 @@ void TForm1::RzBitBtn4Click() {
         return;
     const dprobe::DiskStrcture& disk = Selected_Drive();
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, disk.Model),
+    reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, dprobe::Shown_Model(disk)),
                           dprobe::Build_SMART_Report(disk, Disk_Probe.SMART_List, SMART_Catalogue));
 }

@@ -148,6 +148,10 @@
         <source>삭제 확인 문구</source>
         <translation>Erase confirmation</translation>
     </message>
+    <message>
+        <source>IDENTIFY 응답 없음</source>
+        <translation>No IDENTIFY answer</translation>
+    </message>
 </context>
 <context>
     <name>Erase_Refusal</name>

@@ -90,12 +90,16 @@ Drive_Report Build_Drive_Report(const DiskStrcture& disk) {
     Drive_Report report{Checksum_Warnings(disk.Identify_Data), {}};
     std::vector<Labelled_Field>& fields = report.fields;
     fields.push_back(Text_Field("path", {}, disk.Device_Path));
-    Add_Identity(fields, disk.Model, disk.Firmware, disk.Serial_Number, disk.Total_Sector);
+    Add_Identity(fields, Shown_Model(disk), disk.Firmware, Shown_Serial(disk), disk.Total_Sector);
     fields.push_back(Kind_Field(Disk_Kind(disk)));
     Labelled_Field bus = Text_Field("bus_type", Ui_Text("Drive_Report", "버스"), disk.Bus_Type);
     if (disk.Bus_Type.empty())
         bus.text = "N/A";
     fields.push_back(std::move(bus));
+    // Why the drive named itself nowhere (no IDENTIFY, no Identify Controller).
+    fields.push_back(disk.Identify_Failure ? Text_Field("identify_failure", Ui_Text("Drive_Report", "IDENTIFY 응답 없음"),
+                                                        disk.Identify_Failure->Describe())
+                                           : Null_Field("identify_failure"));
     fields.push_back(Number_Field("rotation_rate", {}, Rotation_Rpm(disk)));
     fields.push_back(Text_Field("media_type", {}, disk.Media_Type));
     Labelled_Field geometry{"geometry", Ui_Text("Drive_Report", "지오메트리"), std::monostate{}, {}, {}, {}};

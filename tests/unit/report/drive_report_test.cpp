@@ -42,11 +42,23 @@ DiskStrcture Sata_Drive() {
     return disk;
 }
 
+TEST(DriveReport, ADriveThatNamedItselfNowhereShowsTheDefaultNamesAndWhy) {
+    DiskStrcture disk;
+    disk.Identify_Failure = Failure(Failure_Kind::Refused, "IDENTIFY DEVICE");
+    disk.Total_Sector = 2048;
+    const Drive_Report report = Build_Drive_Report(disk);
+    EXPECT_EQ(Field(report, "model").value, Field_Value(std::string("Removable Drive")));
+    EXPECT_EQ(Field(report, "serial").value, Field_Value(std::string("None")));
+    EXPECT_EQ(Field(report, "identify_failure").value, Field_Value(disk.Identify_Failure->Describe()));
+    EXPECT_EQ(Field(report, "erase_confirmation").value, Field_Value(std::string("Removable Drive 2048")));
+    EXPECT_EQ(Field(Build_Drive_Report(Sata_Drive()), "identify_failure").value, Field_Value(std::monostate{}));
+}
+
 TEST(DriveReport, QueriedDriveListsEveryFieldInReadingOrder) {
     const Drive_Report report = Build_Drive_Report(Sata_Drive());
     EXPECT_EQ(Keys(report.fields),
               (std::vector<std::string>{"path", "model", "firmware", "serial", "capacity_gb", "total_sectors", "kind",
-                                        "bus_type", "rotation_rate", "media_type", "geometry", "erase_confirmation",
+                                        "bus_type", "identify_failure", "rotation_rate", "media_type", "geometry", "erase_confirmation",
                                         "interface", "udma", "ata_level", "features", "identify_checksum"}));
     EXPECT_TRUE(report.warnings.empty());
     EXPECT_EQ(Field_Text(Field(report, "capacity_gb")), "1000 GB");
