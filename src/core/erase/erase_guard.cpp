@@ -38,7 +38,10 @@ std::vector<Process_Handle> Erase_Readers(Drive_System& drives, const std::strin
     auto opened = drives.Open(path, Open_Mode{});
     if (!opened)
         return {};
-    const auto handles = opened.value()->Open_Handles();
+    auto administration = opened.value()->Administration();
+    if (!administration)
+        return {};
+    const auto handles = administration.value()->Open_Handles();
     return handles ? Handles_Of(handles.value(), false) : std::vector<Process_Handle>{};
 }
 
@@ -77,9 +80,13 @@ std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_In
 }
 
 std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk_Identity& chosen) {
-    // A backend that cannot tell answers "not supported": its node is a whole drive, and
-    // nothing it knows of is built on it. Any other failure refuses.
-    auto whole = device.Whole_Drive();
+    // A backend that cannot tell (or has no disk administration at all) answers "not
+    // supported": its node is a whole drive, and nothing it knows of is built on it. Any
+    // other failure refuses.
+    auto administration = device.Administration();
+    Disk_Administration none;
+    Disk_Administration& disk = administration ? *administration.value() : none;
+    auto whole = disk.Whole_Drive();
     if (!whole && whole.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::Missing, whole.error().Describe()};
     if (whole && !whole.value().empty())
@@ -89,20 +96,20 @@ std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk
     if (!Same_Disk(chosen, now))
         return Erase_Refusal{Erase_Refusal_Kind::Drive_Changed, {}};
 
-    auto users = device.Users();
+    auto users = disk.Users();
     if (!users && users.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::In_Use, users.error().Describe()};
     if (users && !users.value().empty())
         return Erase_Refusal{Erase_Refusal_Kind::In_Use, Joined(users.value())};
     // A process that writes to the drive would write over the zeros, or lose its own data
     // unseen; one that only reads it is named to the operator, not refused.
-    auto handles = device.Open_Handles();
+    auto handles = disk.Open_Handles();
     if (!handles && handles.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::Held_For_Writing, handles.error().Describe()};
     if (const auto writers = handles ? Handles_Of(handles.value(), true) : std::vector<Process_Handle>{}; !writers.empty())
         return Erase_Refusal{Erase_Refusal_Kind::Held_For_Writing, Process_List_Text(writers)};
 
-    auto read_only = device.Write_Protected();
+    auto read_only = disk.Write_Protected();
     if (!read_only && read_only.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::Write_Protected, read_only.error().Describe()};
     if (read_only && read_only.value())

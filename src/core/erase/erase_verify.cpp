@@ -35,7 +35,7 @@ bool Check_Zeros(const std::uint8_t* data, std::uint64_t length, std::uint64_t b
 // A block that did not read, read again one logical sector at a time as the scan does: the
 // sectors that do not read are counted and listed, and left as zeros in DATA for the check
 // of the others. True when every sector read after all; a malformed read sets the failure.
-bool Read_Sector_By_Sector(Drive_Device& device, std::uint64_t offset, std::uint8_t* data, std::uint64_t length,
+bool Read_Sector_By_Sector(Block_Io& device, std::uint64_t offset, std::uint8_t* data, std::uint64_t length,
                            std::uint32_t sector_bytes, Erase_Verification& result) {
     bool all_read = true;
     for (std::uint64_t at = 0; at < length; at += sector_bytes) {
@@ -58,7 +58,7 @@ bool Read_Sector_By_Sector(Drive_Device& device, std::uint64_t offset, std::uint
 
 } // namespace
 
-Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
+Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
                                  std::uint32_t sector_bytes, const std::atomic<bool>& stop,
                                  const std::function<void(const Verify_Step&)>& step) {
     Erase_Verification result;

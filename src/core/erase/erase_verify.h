@@ -48,7 +48,7 @@ struct Verify_Step {
 // that fails one logical sector (`sector_bytes`) at a time, so only the sectors that cannot be
 // read count as unreadable. A read the system refuses as malformed says nothing of the
 // medium: it ends the read-back with its reason. `step` follows every request.
-Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
+Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
                                  std::uint32_t sector_bytes, const std::atomic<bool>& stop,
                                  const std::function<void(const Verify_Step&)>& step);
 

@@ -4,7 +4,7 @@
 // block_users.h finds those.
 #pragma once
 
-#include "device/drive_device.h"
+#include "device/disk_administration.h"
 
 #include <sys/types.h>
 
