@@ -38,6 +38,11 @@ bool Desktop_Dialogs::Ask_Yes_No_While(QWidget* parent, const QString& caption, 
     return box.exec() == QMessageBox::Yes && still_asked();
 }
 
+bool Desktop_Dialogs::Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 QString Desktop_Dialogs::Select_Folder(QWidget* parent, const QString& caption) {
     return QFileDialog::getExistingDirectory(parent, caption);
 }

@@ -18,6 +18,10 @@ public:
     virtual void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A modal question with Yes and No buttons: true for Yes.
     virtual bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The same with No as the default button: the destructive questions of our own.
+    virtual bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {
+        return Ask_Yes_No(parent, caption, text);
+    }
     // A question that stands only while STILL_ASKED holds (the work it is about still runs):
     // taken back, as a No, as soon as it no longer does.
     virtual bool Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,
@@ -37,6 +41,7 @@ public:
     bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,
                           const std::function<bool()>& still_asked) override;
+    bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) override;
     QString Select_Folder(QWidget* parent, const QString& caption) override;
     void Open_Url(const QUrl& url) override;
 };

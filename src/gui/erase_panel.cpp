@@ -3,9 +3,9 @@
 #include "dialogs.h"
 #include "disk_map.h"
 #include "erase/erase_guard.h"
+#include "erase_questions.h"
 #include "new_file.h"
 #include "report_writer.h"
-#include "text/display_text.h"
 #include "tform1.h"
 #include "ui_Unit1.h"
 
@@ -13,25 +13,13 @@
 
 namespace {
 
-const char* const QUESTION_CAPTION = QT_TRANSLATE_NOOP("TForm1", "Vantor D_PROBE");
-const char* const QUICK_QUESTION = QT_TRANSLATE_NOOP("TForm1", "파티션이 삭제됩니다.\r\n계속 진행하시겠습니까?");
-const char* const FULL_QUESTION = QT_TRANSLATE_NOOP("TForm1", "모든 데이터가 삭제됩니다.\r\n계속 진행하시겠습니까?");
-const char* const FULL_SECOND_QUESTION =
-    QT_TRANSLATE_NOOP("TForm1", "전체 삭제하는 경우\r\n데이터가 복구되지 않습니다.\r\n정말로 삭제하시겠습니까?");
 const char* const CLOSE_DURING_ERASE_QUESTION =
     QT_TRANSLATE_NOOP("TForm1", "데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
 
-// The drive a question is about, above the question itself, and the programs that read it.
-QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question, const QString& readers) {
-    const QString reading = readers.isEmpty()
-                                ? QString()
-                                : QCoreApplication::translate("TForm1", "이 디스크를 읽고 있는 프로그램: %1\r\n").arg(readers);
-    return QCoreApplication::translate("TForm1", "모델: %1\r\n시리얼: %2\r\n크기: %3 (%4 섹터)\r\n\r\n%5")
-        .arg(QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Model(disk))),
-             QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Serial(disk))),
-             QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
-        .arg(disk.Total_Sector)
-        .arg(reading + QCoreApplication::translate("TForm1", question));
+// The programs that read the drive, named below the question.
+QString With_Readers(const QString& question, const QString& readers) {
+    return readers.isEmpty() ? question
+                             : question + QCoreApplication::translate("TForm1", "\r\n\r\n이 디스크를 읽고 있는 프로그램: %1").arg(readers);
 }
 
 // What the check before an erase finds: why it must not start, and who reads the drive.
@@ -86,10 +74,11 @@ void Erase_Panel::Start_Or_Stop() {
 void Erase_Panel::Ask_And_Start(const dprobe::DiskStrcture& disk, bool quick, const QString& readers) {
     form_.Clear_Maps();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the white maps show before the question
-    const auto ask = [&](const char* question) {
-        return dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, question, readers));
+    const QString caption = Erase_Question_Caption();
+    const auto ask = [&](Erase_Question question) {
+        return dialogs_.Ask_Yes_No(nullptr, caption, With_Readers(Erase_Question_Text(disk, question), readers));
     };
-    const bool confirmed = quick ? ask(QUICK_QUESTION) : ask(FULL_QUESTION) && ask(FULL_SECOND_QUESTION);
+    const bool confirmed = quick ? ask(Erase_Question::Quick) : ask(Erase_Question::Full) && ask(Erase_Question::Full_Second);
     if (!confirmed) {
         Erase_Idle = 1;
         return;
@@ -129,7 +118,7 @@ bool Erase_Panel::Allows_Closing() {
     const auto erasing = [this] { return Erase_Idle == 0 && Erase_Thread && !Erase_Thread->isFinished(); };
     if (!erasing())
         return true;
-    const bool stop = dialogs_.Ask_Yes_No_While(&form_, tr(QUESTION_CAPTION), tr(CLOSE_DURING_ERASE_QUESTION), erasing);
+    const bool stop = dialogs_.Ask_Yes_No_While(&form_, Erase_Question_Caption(), tr(CLOSE_DURING_ERASE_QUESTION), erasing);
     if (!erasing())
         return true;
     if (!stop)
