@@ -1,15 +1,15 @@
 #include "commands.h"
 
-#include "d_probe.h"
-#include "drive_enumeration.h"
+#include "health/d_probe.h"
+#include "drives/drive_enumeration.h"
 #include "drive_json.h"
-#include "drive_capture_files.h"
+#include "device/drive_capture_files.h"
 #include "exit_codes.h"
 #include "health_json.h"
 #include "health_text.h"
-#include "identify_data.h"
+#include "ata/identify_data.h"
 #include "new_file.h"
-#include "query_disk.h"
+#include "drives/query_disk.h"
 #include "small_file.h"
 #include "text_output.h"
 
@@ -20,7 +20,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unistd.h>
 
 namespace dprobe {
 
@@ -33,8 +32,8 @@ bool Refused_For_Rights(const Device_Error& error) {
 }
 
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
-QString Refusal_Explanation() {
-    if (::geteuid() != 0)
+QString Refusal_Explanation(const Host_System& host) {
+    if (!host.Running_As_Administrator())
         return QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR) +
                QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)");
     return QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다");
@@ -52,7 +51,7 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
         QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));
         if (Refused_For_Rights(device.error()))
-            message += "; " + Refusal_Explanation();
+            message += "; " + Refusal_Explanation(context.host);
         context.Fail(EXIT_NO_DRIVE, message);
         return std::nullopt;
     }
@@ -98,7 +97,7 @@ int Run_List(Cli_Context& context) {
         for (const Drive_Entry& entry : context.drives.Enumerate()) {
             auto device = context.drives.Open(entry.path, Open_Mode{});
             if (!device && Refused_For_Rights(device.error()))
-                return context.Fail(EXIT_NO_DRIVE, Refusal_Explanation());
+                return context.Fail(EXIT_NO_DRIVE, Refusal_Explanation(context.host));
         }
     }
     QJsonArray list;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "cli_output.h"
-#include "disk_record.h"
-#include "drive_inventory.h"
+#include "drives/disk_record.h"
+#include "drives/drive_inventory.h"
 #include "drive_resolver.h"
-#include "volume_information.h"
+#include "drives/volume_information.h"
+#include "platform.h"
 
 #include <QString>
 #include <QTextStream>
@@ -17,6 +18,7 @@ struct Cli_Context {
     Drive_Resolver& drives;
     Drive_Inventory& inventory;
     Volume_Information_Source& volumes;
+    const Host_System& host;
     QTextStream& out;
     QTextStream& err;
     bool json = false;

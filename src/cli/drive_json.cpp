@@ -1,9 +1,9 @@
 #include "drive_json.h"
 
 #include "cli_output.h"
-#include "erase_guard.h"
+#include "erase/erase_guard.h"
 #include "feature_table.h"
-#include "identify_data.h"
+#include "ata/identify_data.h"
 
 #include <QString>
 #include <optional>

@@ -1,10 +1,10 @@
 // The JSON shapes of the verbs' --json output. Keys are a public interface: add, never rename.
 #pragma once
 
-#include "disk_record.h"
-#include "drive_device.h"
-#include "smart_attributes.h"
-#include "smart_catalogue.h"
+#include "drives/disk_record.h"
+#include "device/drive_device.h"
+#include "ata/smart_attributes.h"
+#include "ata/smart_catalogue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

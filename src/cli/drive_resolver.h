@@ -2,7 +2,7 @@
 // drive list, a device node, or an image file (with its captured blocks beside it).
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "erase_certificate.h"
 
-#include "time_format.h"
+#include "text/time_format.h"
 
 #include <QJsonArray>
 

@@ -2,7 +2,7 @@
 // interface: add, never rename.
 #pragma once
 
-#include "erase_report.h"
+#include "report/erase_report.h"
 
 #include <QJsonObject>
 

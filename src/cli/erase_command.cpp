@@ -1,16 +1,16 @@
 #include "erase_command.h"
 
-#include "drive_enumeration.h"
+#include "drives/drive_enumeration.h"
 #include "erase_certificate.h"
-#include "erase_engine.h"
-#include "erase_guard.h"
-#include "dprobe_product.h"
+#include "erase/erase_engine.h"
+#include "erase/erase_guard.h"
+#include "report/dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
-#include "report_file.h"
-#include "time_format.h"
+#include "report/report_file.h"
+#include "text/time_format.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -27,7 +27,7 @@ namespace {
 class Terminal_Erase_View : public Erase_View {
 public:
     Terminal_Erase_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
-        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err, context.host.Error_Stream_Is_Terminal()) {}
 
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }

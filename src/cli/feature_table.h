@@ -1,7 +1,7 @@
 // The fifteen IDENTIFY features in display order, with their captions and JSON keys.
 #pragma once
 
-#include "identify_data.h"
+#include "ata/identify_data.h"
 
 #include <QtGlobal>
 

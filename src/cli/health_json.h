@@ -2,8 +2,8 @@
 // verdict, the self-test and error logs. Keys are a public interface: add, never rename.
 #pragma once
 
-#include "drive_health.h"
-#include "smart_catalogue.h"
+#include "health/drive_health.h"
+#include "ata/smart_catalogue.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
 #include "health_text.h"
 
-#include "nvme_health_fields.h"
+#include "health/nvme_health_fields.h"
 #include "text_output.h"
-#include "ui_text.h"
+#include "text/ui_text.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,8 +2,8 @@
 // its reasons, the self-test and error logs.
 #pragma once
 
-#include "drive_health.h"
-#include "smart_catalogue.h"
+#include "health/drive_health.h"
+#include "ata/smart_catalogue.h"
 
 #include <QTextStream>
 

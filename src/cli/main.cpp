@@ -1,7 +1,7 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
 #include "cli_output.h"
 #include "commands.h"
-#include "dprobe_product.h"
+#include "report/dprobe_product.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
 #include "exit_codes.h"
@@ -341,10 +341,11 @@ int main(int argc, char** argv) {
             out, err,
             dprobe::Print_Failure(out, err, json, dprobe::EXIT_FAILED,
                                   QCoreApplication::translate("dprobe", "모의 디스크용 폴더를 만들 수 없습니다: %1").arg(demo_folder->errorString())));
-    dprobe::Platform platform = demo_folder ? dprobe::Make_Demo_Platform(demo_folder->path().toStdString())
-                                            : dprobe::Make_Linux_Platform(Loop_Devices_Asked(parser));
-    dprobe::Image_Drive_System images;
-    dprobe::Drive_Resolver drives(*platform.drives, images);
-    dprobe::Cli_Context context{drives, *platform.inventory, *platform.volumes, out, err, json};
+    dprobe::Platform_Options platform_options{.include_loop = Loop_Devices_Asked(parser), .demo_folder = std::nullopt};
+    if (demo_folder)
+        platform_options.demo_folder = demo_folder->path().toStdString();
+    const dprobe::Platform platform = dprobe::Make_Platform(platform_options);
+    dprobe::Drive_Resolver drives(*platform.drives, *platform.image_files);
+    dprobe::Cli_Context context{drives, *platform.inventory, *platform.volumes, *platform.host, out, err, json};
     return dprobe::Finish_Output(out, err, Run_Verb(Command_Line{parser, arguments, context, *verb}));
 }

@@ -1,11 +1,11 @@
 #include "metrics_command.h"
 
 #include "atomic_file.h"
-#include "d_probe.h"
-#include "drive_enumeration.h"
+#include "health/d_probe.h"
+#include "drives/drive_enumeration.h"
 #include "exit_codes.h"
-#include "prometheus_metrics.h"
-#include "query_disk.h"
+#include "report/prometheus_metrics.h"
+#include "drives/query_disk.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,8 @@
 #include "progress_line.h"
 
-#include <unistd.h>
-
 namespace dprobe {
 
-Progress_Line::Progress_Line(QTextStream& err) : err_(err), interactive_(::isatty(STDERR_FILENO) == 1) {}
+Progress_Line::Progress_Line(QTextStream& err, bool interactive) : err_(err), interactive_(interactive) {}
 
 void Progress_Line::Show(const QString& text, bool final) {
     if (!interactive_)

@@ -9,7 +9,8 @@ namespace dprobe {
 
 class Progress_Line {
 public:
-    explicit Progress_Line(QTextStream& err);
+    // INTERACTIVE: the error stream is a terminal.
+    Progress_Line(QTextStream& err, bool interactive);
 
     // Shows the text unless one was shown less than 200 ms ago (a final one always shows).
     void Show(const QString& text, bool final = false);

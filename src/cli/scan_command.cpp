@@ -4,11 +4,11 @@
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
-#include "report_file.h"
-#include "scan_engine.h"
-#include "scan_report.h"
-#include "sector_alignment.h"
-#include "time_format.h"
+#include "report/report_file.h"
+#include "scan/scan_engine.h"
+#include "report/scan_report.h"
+#include "scan/sector_alignment.h"
+#include "text/time_format.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ QString Counts_Text(const Class_Counts& counts) {
 class Terminal_Scan_View : public Scan_View {
 public:
     Terminal_Scan_View(Cli_Context& context, const DiskStrcture& disk, QString report_folder)
-        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err) {}
+        : context_(context), disk_(disk), report_folder_(std::move(report_folder)), line_(context.err, context.host.Error_Stream_Is_Terminal()) {}
 
     void Disable_Controls() override {}
     void Enable_Controls() override { line_.Finish(); }

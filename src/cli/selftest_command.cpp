@@ -1,6 +1,6 @@
 #include "selftest_command.h"
 
-#include "drive_health.h"
+#include "health/drive_health.h"
 #include "exit_codes.h"
 #include "health_json.h"
 #include "health_text.h"
@@ -77,7 +77,7 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
 
     std::atomic<bool> stop{false};
     const Interrupt_Stop stop_on_signal(stop, context.json);
-    Progress_Line line(context.err);
+    Progress_Line line(context.err, context.host.Error_Stream_Is_Terminal());
     bool aborted = false;
     for (;;) {
         if (!Wait_Unless_Stopped(stop, Self_Test_Poll_Interval(health.value(), options.test))) {

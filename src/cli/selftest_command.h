@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands.h"
-#include "self_test_log.h"
+#include "ata/self_test_log.h"
 
 namespace dprobe {
 

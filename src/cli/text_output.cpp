@@ -1,9 +1,10 @@
 #include "text_output.h"
 
-#include "display_text.h"
-#include "erase_guard.h"
+#include "text/display_text.h"
+#include "erase/erase_guard.h"
 #include "feature_table.h"
-#include "identify_data.h"
+#include "ata/identify_data.h"
+#include "text/digit_groups.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,10 +1,10 @@
 // Human-readable output of the verbs, in the program's own texts.
 #pragma once
 
-#include "disk_record.h"
-#include "drive_device.h"
-#include "smart_attributes.h"
-#include "smart_catalogue.h"
+#include "drives/disk_record.h"
+#include "device/drive_device.h"
+#include "ata/smart_attributes.h"
+#include "ata/smart_catalogue.h"
 
 #include <QTextStream>
 #include <vector>

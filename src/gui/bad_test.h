@@ -2,7 +2,7 @@
 // through synchronised calls to the window's scan view.
 #pragma once
 
-#include "scan_engine.h"
+#include "scan/scan_engine.h"
 #include "worker_thread.h"
 
 class BAD_Test : public Worker_Thread, private Worker_Clocks, public dprobe::BAD_Test_Engine {

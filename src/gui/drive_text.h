@@ -2,7 +2,7 @@
 // characters, so a drive cannot hide or garble what the operator reads.
 #pragma once
 
-#include "display_text.h"
+#include "text/display_text.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "erase_display.h"
 
 #include "dialogs.h"
-#include "dprobe_product.h"
-#include "erase_report.h"
+#include "report/dprobe_product.h"
+#include "report/erase_report.h"
 #include "locale_texts.h"
-#include "report_file.h"
+#include "report/report_file.h"
 #include "report_pdf.h"
-#include "time_format.h"
+#include "text/time_format.h"
 #include "ui_Unit1.h"
 
 #include <QCoreApplication>

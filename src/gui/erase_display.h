@@ -2,7 +2,7 @@
 // map and the end messages. Every operation runs on the window thread while the worker waits.
 #pragma once
 
-#include "erase_engine.h"
+#include "erase/erase_engine.h"
 #include "tform1.h"
 
 class TForm1::Erase_Display : public dprobe::Erase_View {

@@ -1,7 +1,7 @@
 // Built-in settings of the window: there is no configuration file.
 #pragma once
 
-#include "dprobe_product.h"
+#include "report/dprobe_product.h"
 
 namespace gui_settings {
 

@@ -2,7 +2,7 @@
 // through synchronised calls to the window's erase view.
 #pragma once
 
-#include "erase_engine.h"
+#include "erase/erase_engine.h"
 #include "worker_thread.h"
 
 class HDD_Erase : public Worker_Thread, private Worker_Clocks, public dprobe::HDD_Erase_Engine {

@@ -1,6 +1,6 @@
 #include "locale_texts.h"
 
-#include "time_format.h"
+#include "text/time_format.h"
 
 #include <QLocale>
 

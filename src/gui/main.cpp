@@ -1,7 +1,6 @@
 // dprobe-gui: the D-PROBE window, on the machine's drives or (--demo) on simulated ones.
-#include "device_rescan.h"
 #include "dialogs.h"
-#include "dprobe_product.h"
+#include "report/dprobe_product.h"
 #include "gui_settings.h"
 #include "language.h"
 #include "platform.h"
@@ -50,7 +49,7 @@ int Run_Window(QApplication& application) {
 
     // The demo drives live in a folder that goes away with the window.
     std::optional<QTemporaryDir> demo_folder;
-    dprobe::Platform platform;
+    dprobe::Platform_Options platform_options;
     if (options.isSet(demo)) {
         demo_folder.emplace();
         if (!demo_folder->isValid()) {
@@ -58,14 +57,15 @@ int Run_Window(QApplication& application) {
                                               .arg(demo_folder->errorString()));
             return EXIT_FAILURE;
         }
-        platform = dprobe::Make_Demo_Platform(demo_folder->path().toStdString());
+        platform_options.demo_folder = demo_folder->path().toStdString();
     } else {
-        const bool loop = options.isSet(include_loop) || qEnvironmentVariable("DPROBE_INCLUDE_LOOP") == "1";
-        platform = dprobe::Make_Linux_Platform(loop);
+        platform_options.include_loop = options.isSet(include_loop) || qEnvironmentVariable("DPROBE_INCLUDE_LOOP") == "1";
     }
+    dprobe::Platform platform = dprobe::Make_Platform(platform_options);
+    dprobe::Host_System& host = *platform.host;
 
     const Quit_On_Signal quit_on_signal;  // outlives the window: a second signal ends a hung close
-    TForm1 form(std::move(platform), dialogs, Rescan_System_Devices);
+    TForm1 form(std::move(platform), dialogs, [&host] { host.Rescan_Devices(); });
     form.show();
     return application.exec();
 }

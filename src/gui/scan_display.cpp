@@ -2,11 +2,11 @@
 
 #include "dialogs.h"
 #include "locale_texts.h"
-#include "report_file.h"
+#include "report/report_file.h"
 #include "report_pdf.h"
-#include "scan_report.h"
+#include "report/scan_report.h"
 #include "scan_result_dialog.h"
-#include "time_format.h"
+#include "text/time_format.h"
 #include "ui_Unit1.h"
 
 #include <QCoreApplication>

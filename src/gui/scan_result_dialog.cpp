@@ -1,6 +1,6 @@
 #include "scan_result_dialog.h"
 
-#include "scan_report.h"
+#include "report/scan_report.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // unreadable in it. The scan map shows only the last blocks; this list keeps them all.
 #pragma once
 
-#include "drive_device.h"
-#include "scan_engine.h"
+#include "device/drive_device.h"
+#include "scan/scan_engine.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 // its own; the test itself runs inside the drive and goes on when the window looks away.
 #pragma once
 
-#include "drive_device.h"
-#include "drive_health.h"
+#include "device/drive_device.h"
+#include "health/drive_health.h"
 
 #include <QObject>
 #include <QString>

@@ -3,13 +3,13 @@
 // over tform1*.cpp by what they show.
 #pragma once
 
-#include "d_probe.h"
-#include "disk_record.h"
-#include "drive_enumeration.h"
+#include "health/d_probe.h"
+#include "drives/disk_record.h"
+#include "drives/drive_enumeration.h"
 #include "picture_resources.h"
 #include "platform.h"
-#include "scan_engine.h"
-#include "smart_catalogue.h"
+#include "scan/scan_engine.h"
+#include "ata/smart_catalogue.h"
 
 #include <QWidget>
 

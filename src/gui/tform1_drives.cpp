@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "drive_button.h"
 #include "ui_Unit1.h"
+#include "drives/read_disk_identity.h"
 
 namespace {
 constexpr int BUTTON_WIDTH = 250;

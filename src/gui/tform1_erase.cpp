@@ -5,9 +5,10 @@
 #include "dialogs.h"
 #include "drive_button.h"
 #include "erase_display.h"
-#include "erase_guard.h"
+#include "erase/erase_guard.h"
 #include "hdd_erase.h"
 #include "ui_Unit1.h"
+#include "text/display_text.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "tform1.h"
 
 #include "drive_text.h"
-#include "identify_data.h"
+#include "ata/identify_data.h"
 #include "ui_Unit1.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "dialogs.h"
 #include "new_file.h"
-#include "report_file.h"
+#include "report/report_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "bad_test.h"
 #include "dialogs.h"
 #include "scan_display.h"
-#include "sector_alignment.h"
+#include "scan/sector_alignment.h"
 #include "ui_Unit1.h"
 
 #include <QPainter>

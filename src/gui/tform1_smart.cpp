@@ -1,17 +1,18 @@
 // The SMART tab: the drive's identity labels, its attribute rows and the explanation memo.
 #include "tform1.h"
 
-#include "clocks.h"
+#include "work/clocks.h"
 #include "dialogs.h"
 #include "drive_text.h"
-#include "health_verdict.h"
-#include "nvme_health_fields.h"
+#include "health/health_verdict.h"
+#include "health/nvme_health_fields.h"
 #include "self_test_panel.h"
-#include "smart_attributes.h"
-#include "smart_explanations.h"
-#include "smart_raw_value.h"
-#include "smart_report.h"
+#include "ata/smart_attributes.h"
+#include "ata/smart_explanations.h"
+#include "health/smart_raw_value.h"
+#include "report/smart_report.h"
 #include "ui_Unit1.h"
+#include "text/digit_groups.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // thread while the worker waits.
 #pragma once
 
-#include "clocks.h"
-#include "scan_engine.h"
+#include "work/clocks.h"
+#include "scan/scan_engine.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 #include "language.h"
 
-#include "ui_text.h"
+#include "text/ui_text.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,27 +1,47 @@
-// The drive services a front end runs on: real drives, or demo drives made on the spot.
+// The drive services a front end runs on: real drives, or demo drives made on the spot. The
+// front ends ask for them here and nowhere else, so no front end names a backend or calls
+// the operating system itself.
 #pragma once
 
-#include "drive_device.h"
-#include "drive_inventory.h"
-#include "volume_information.h"
+#include "device/drive_device.h"
+#include "drives/drive_inventory.h"
+#include "drives/volume_information.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace dprobe {
 
-struct Platform {
-    std::unique_ptr<Drive_System> drives;
-    std::unique_ptr<Drive_Inventory> inventory;
-    std::unique_ptr<Volume_Information_Source> volumes;
+// What a front end asks of the machine besides its drives.
+class Host_System {
+public:
+    virtual ~Host_System() = default;
+    // Drives open only for the administrator (root).
+    virtual bool Running_As_Administrator() const = 0;
+    // Whether the error stream is a terminal (a progress line rewrites itself only there).
+    virtual bool Error_Stream_Is_Terminal() const = 0;
+    // Asks the system to look again for attached and removed drives; returns when it has.
+    virtual void Rescan_Devices() = 0;
 };
 
-// The machine's drives (loop devices too when asked).
-Platform Make_Linux_Platform(bool include_loop);
+struct Platform_Options {
+    bool include_loop = false;               // loop devices in the drive list
+    std::optional<std::string> demo_folder;  // simulated drives written here instead of the machine's
+};
 
-// Three simulated drives (an HDD with a SMART table and faulty ranges, an SSD, a USB stick
-// that answers no IDENTIFY) written into `folder`, which must exist and stay while they are used.
-// No root needed; nothing real is touched.
-Platform Make_Demo_Platform(const std::string& folder);
+struct Platform {
+    std::unique_ptr<Drive_System> drives;       // the drive list
+    std::unique_ptr<Drive_System> image_files;  // a regular file named as a drive
+    std::unique_ptr<Drive_Inventory> inventory;
+    std::unique_ptr<Volume_Information_Source> volumes;
+    std::unique_ptr<Host_System> host;
+};
+
+// The machine's drives, or with a demo folder three simulated drives (an HDD with a SMART
+// table and faulty ranges, an SSD, a USB stick that answers no IDENTIFY) and an NVMe drive
+// written into it, which must exist and stay while they are used: no root needed, nothing
+// real touched.
+Platform Make_Platform(const Platform_Options& options);
 
 } // namespace dprobe

@@ -1,7 +1,7 @@
 // Every captured drive of the corpus decodes to what its expect.json says, through the core
 // directly, through `dprobe decode`, and as an image drive with the blocks beside it.
-#include "identify_data.h"
-#include "smart_attributes.h"
+#include "ata/identify_data.h"
+#include "ata/smart_attributes.h"
 
 #include <gtest/gtest.h>
 

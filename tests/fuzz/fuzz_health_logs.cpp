@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the parsers that read lengths, offsets or indexes from drive
 // data: sense data (descriptor lists), NVMe log pages and Identify structures, the ATA
 // self-test and error logs, and the verdict built on them.
-#include "drive_health.h"
-#include "nvme_health_fields.h"
-#include "sat_translation.h"
-#include "smart_raw_value.h"
+#include "health/drive_health.h"
+#include "health/nvme_health_fields.h"
+#include "device/sat_translation.h"
+#include "health/smart_raw_value.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,12 +2,12 @@
 // Query_Disk and D_PROBE read the blocks from a device whose answers are the input, then
 // every text and report made from them is built. The input is split into IDENTIFY, SMART
 // data and thresholds; a short input leaves the later commands unanswered.
-#include "d_probe.h"
-#include "display_text.h"
-#include "drive_enumeration.h"
-#include "identify_data.h"
-#include "query_disk.h"
-#include "smart_report.h"
+#include "health/d_probe.h"
+#include "text/display_text.h"
+#include "drives/drive_enumeration.h"
+#include "ata/identify_data.h"
+#include "drives/query_disk.h"
+#include "report/smart_report.h"
 
 #include <algorithm>
 #include <cstddef>

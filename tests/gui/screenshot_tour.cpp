@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir demo_folder;
     Printing_Dialogs dialogs;
-    TForm1 form(machine ? dprobe::Make_Linux_Platform(qEnvironmentVariable("DPROBE_INCLUDE_LOOP") == "1") : dprobe::Make_Demo_Platform(demo_folder.path().toStdString()),
+    TForm1 form(dprobe::Make_Platform(machine ? dprobe::Platform_Options{.include_loop = qEnvironmentVariable("DPROBE_INCLUDE_LOOP") == "1", .demo_folder = std::nullopt}
+                                        : dprobe::Platform_Options{.demo_folder = demo_folder.path().toStdString()}),
                 dialogs, [] {});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

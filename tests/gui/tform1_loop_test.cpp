@@ -194,7 +194,7 @@ void TForm1_Loop_Test::erase_reaches_only_the_chosen_disk() {
     QVERIFY(loop.Attach());
     Silent_Dialogs dialogs;
     dialogs.answer = true;
-    TForm1 form(dprobe::Make_Linux_Platform(true), dialogs, [] {});
+    TForm1 form(dprobe::Make_Platform({.include_loop = true, .demo_folder = std::nullopt}), dialogs, [] {});
     form.FormActivate();
     auto* method_quick = form.findChild<QRadioButton*>("RzRadioButton8");
     auto* method_full = form.findChild<QRadioButton*>("RzRadioButton9");
@@ -234,7 +234,7 @@ void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() 
     Loop_Drive loop;
     QVERIFY(loop.Attach());
     Silent_Dialogs dialogs;
-    TForm1 form(dprobe::Make_Linux_Platform(true), dialogs, [] {});
+    TForm1 form(dprobe::Make_Platform({.include_loop = true, .demo_folder = std::nullopt}), dialogs, [] {});
     form.FormActivate();
 
     Drive_Button* button = Button_Of(form, loop.Name());

@@ -7,6 +7,7 @@
 #include "hdd_erase.h"
 #include "image_drive.h"
 #include "image_inventory.h"
+#include "linux_host.h"
 #include "numeric_edit.h"
 #include "tform1.h"
 
@@ -54,7 +55,7 @@ constexpr int WORKER_TIMEOUT_MS = 20000;  // generous: another build may share t
 // An image drive system whose drives are all held by someone else for exclusive opens.
 class Busy_Drive_System : public Drive_System {
 public:
-    explicit Busy_Drive_System(std::vector<std::string> images) : images_(std::move(images)) {}
+    explicit Busy_Drive_System(std::vector<std::string> images) : images_(std::move(images), Linux_Image_File_Users) {}
     std::vector<Drive_Entry> Enumerate() override { return images_.Enumerate(); }
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
         if (mode.exclusive)
@@ -138,7 +139,7 @@ void Open_Window(Image_Window& window, std::vector<std::string> images, bool bus
     if (busy)
         platform.drives = std::make_unique<Busy_Drive_System>(images);
     else
-        platform.drives = std::make_unique<Image_Drive_System>(images);
+        platform.drives = std::make_unique<Image_Drive_System>(images, Linux_Image_File_Users);
     platform.inventory = std::make_unique<Image_Inventory>(*platform.drives);
     window.volumes = new Fake_Volumes;
     platform.volumes.reset(window.volumes);
@@ -808,7 +809,7 @@ void TForm1_Work_Test::closing_during_an_erase_asks_first() {
 
 void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder() {
     Image_Window window;
-    window.form = std::make_unique<TForm1>(Make_Demo_Platform(window.folder.path().toStdString()), window.dialogs, [] {});
+    window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
     window.form->FormActivate();
     QVERIFY(!window.form->Disk_Probe.SMART_List.empty());
     QTemporaryDir chosen;
@@ -837,7 +838,7 @@ void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder()
 // log as rows with explanations, its temperature and hours in the status group.
 void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
     Image_Window window;
-    window.form = std::make_unique<TForm1>(Make_Demo_Platform(window.folder.path().toStdString()), window.dialogs, [] {});
+    window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
     window.form->FormActivate();
     auto* verdict = window.Find<QPushButton>("SmartVerdictButton");
     auto* rows = window.Find<QTreeWidget>("RzListView2");
@@ -874,7 +875,7 @@ void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
 // stopped, and one left running when the operator turns to another drive, then found again.
 void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running() {
     Image_Window window;
-    Platform platform = Make_Demo_Platform(window.folder.path().toStdString());
+    Platform platform = Make_Platform({.demo_folder = window.folder.path().toStdString()});
     const std::string hdd = platform.drives->Enumerate().at(0).path;
     auto testing = std::make_unique<Self_Testing_Drives>(std::move(platform.drives), hdd);
     Self_Testing_Drives::State& drive = testing->state;

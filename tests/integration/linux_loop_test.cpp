@@ -1,9 +1,9 @@
 // The Linux backend on a real block device without real hardware: a loop device over a
 // sparse image with an MBR of two partitions. Needs root, losetup, sfdisk and partx
 // (util-linux, fdisk); reports itself skipped otherwise.
-#include "erase_engine.h"
-#include "erase_guard.h"
-#include "query_disk.h"
+#include "erase/erase_engine.h"
+#include "erase/erase_guard.h"
+#include "drives/query_disk.h"
 #include "linux_drive_system.h"
 #include "linux_volumes.h"
 #include "unique_fd.h"

@@ -1,12 +1,13 @@
 // Image-file drives: sidecar blocks, the fault model, and the errors a bad sidecar gives.
-#include "d_probe.h"
-#include "drive_enumeration.h"
-#include "identify_data.h"
+#include "health/d_probe.h"
+#include "drives/drive_enumeration.h"
+#include "ata/identify_data.h"
 #include "image_drive.h"
-#include "key_smart_counters.h"
+#include "health/key_smart_counters.h"
 #include "platform.h"
-#include "query_disk.h"
+#include "drives/query_disk.h"
 #include "image_fault_model.h"
+#include "linux_host.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 struct Image_Fixture : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("dprobe-image-test-" + std::to_string(::getpid()));
     std::string image = (folder / "disk.img").string();
-    Image_Drive_System system;
+    Image_Drive_System system{{}, Linux_Image_File_Users};
 
     void SetUp() override {
         fs::create_directories(folder);
@@ -141,7 +142,7 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
     const fs::path folder = fs::temp_directory_path() / ("dprobe-demo-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     {
-        Platform demo = Make_Demo_Platform(folder.string());
+        Platform demo = Make_Platform({.demo_folder = folder.string()});
         const Drive_Enumeration found = Enumerate_Drives(*demo.drives, *demo.inventory, *demo.volumes);
         ASSERT_EQ(found.Disk_Table.size(), 4u);
         const DiskStrcture& hdd = found.Disk_Table[0];

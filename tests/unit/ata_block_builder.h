@@ -1,7 +1,7 @@
 // Builds IDENTIFY and SMART blocks in the byte order drives send them.
 #pragma once
 
-#include "ata_commands.h"
+#include "device/ata_commands.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Clocks that move only when a test moves them (the wall clock: a second per look).
 #pragma once
 
-#include "clocks.h"
+#include "work/clocks.h"
 
 namespace dprobe::test {
 

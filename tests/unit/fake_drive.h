@@ -1,7 +1,7 @@
 // A scripted drive and drive system for core tests: answers, refusals and a log of commands.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <cerrno>
 #include <map>

@@ -11,8 +11,8 @@
 //       failed ERRNO_NAME SENSE_KEY ASC ASCQ: WHY  (exit 1)
 //
 // Exit 2 on bad arguments, 3 when the drive does not open.
-#include "ata_commands.h"
-#include "identify_data.h"
+#include "device/ata_commands.h"
+#include "ata/identify_data.h"
 #include "linux_drive_system.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 // Turns a refused system call into a failure of the kind the core acts on.
 #pragma once
 
-#include "device_result.h"
+#include "device/device_result.h"
 
 #include <string>
 

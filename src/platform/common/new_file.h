@@ -3,7 +3,7 @@
 // full disk or a planted link is a failure the caller reports, not a silent loss.
 #pragma once
 
-#include "device_result.h"
+#include "device/device_result.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // a hostile path costs neither a hang nor the machine's memory.
 #pragma once
 
-#include "device_result.h"
+#include "device/device_result.h"
 
 #include <cstddef>
 #include <string>

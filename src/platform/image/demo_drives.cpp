@@ -1,7 +1,7 @@
 #include "demo_drives.h"
 
-#include "ata_commands.h"
-#include "drive_capture_files.h"
+#include "device/ata_commands.h"
+#include "device/drive_capture_files.h"
 #include "image_drive.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"

@@ -1,9 +1,8 @@
 #include "image_drive.h"
 
 #include "blkid_signatures.h"
-#include "block_users.h"
-#include "drive_capture_files.h"
-#include "error_logs.h"
+#include "device/drive_capture_files.h"
+#include "ata/error_logs.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
@@ -151,8 +150,9 @@ private:
 class Image_Drive_Device : public Drive_Device {
 public:
     Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults)
-        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)) {}
+                       Image_Fault_Model faults, Image_File_Users_Lookup users)
+        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)),
+          users_(std::move(users)) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
         struct stat info {};
@@ -288,12 +288,7 @@ public:
     Device_Result<std::string> Whole_Drive() override { return std::string{}; }
 
     // Loop devices over the image (and swap on it) use it, as they would a disk.
-    Device_Result<std::vector<std::string>> Users() override {
-        struct stat info {};
-        if (::fstat(fd_.get(), &info) != 0)
-            return Errno_Error("fstat " + path_);
-        return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
-    }
+    Device_Result<std::vector<std::string>> Users() override { return users_(fd_.get(), path_); }
 
 private:
     void Play_Delay(std::uint64_t offset, std::size_t length) const {
@@ -322,6 +317,7 @@ private:
     std::optional<int> bus_type_;
     Image_Answers answers_;
     Image_Fault_Model faults_;
+    Image_File_Users_Lookup users_;
 };
 
 } // namespace
@@ -362,7 +358,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults.value())));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

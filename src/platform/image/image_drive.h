@@ -15,8 +15,9 @@
 // `dprobe dump` writes the same files without the IMAGE. prefix.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,16 @@ std::string Sidecar(const std::string& image, const std::string& name);
 
 bool Is_Regular_File(const std::string& path);
 
+// What uses the image file open as FD (loop devices over it, swap on it): the system the
+// images live on knows, not the image drives.
+using Image_File_Users_Lookup = std::function<Device_Result<std::vector<std::string>>(int fd, const std::string& path)>;
+
 class Image_Drive_System : public Drive_System {
 public:
-    // The images listed here are drives 0, 1, 2 ... in this order.
-    explicit Image_Drive_System(std::vector<std::string> images = {}) : images_(std::move(images)) {}
+    // The images listed here are drives 0, 1, 2 ... in this order; `users` tells what the
+    // system has built on an image file (the image drives' Users).
+    Image_Drive_System(std::vector<std::string> images, Image_File_Users_Lookup users)
+        : images_(std::move(images)), users_(std::move(users)) {}
 
     std::vector<Drive_Entry> Enumerate() override;
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override;
@@ -43,6 +50,7 @@ public:
 
 private:
     std::vector<std::string> images_;
+    Image_File_Users_Lookup users_;
 };
 
 } // namespace dprobe

@@ -1,6 +1,7 @@
 #include "image_inventory.h"
 
 #include "small_file.h"
+#include "text/display_text.h"
 
 #include <sstream>
 

@@ -8,9 +8,9 @@
 // Also the volumes of an image drive: the primary partitions of its MBR.
 #pragma once
 
-#include "drive_device.h"
-#include "drive_inventory.h"
-#include "volume_information.h"
+#include "device/drive_device.h"
+#include "drives/drive_inventory.h"
+#include "drives/volume_information.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,7 @@
 // ATA commands from SG_IO with SAT pass-through.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 #include "unique_fd.h"
 
 #include <filesystem>

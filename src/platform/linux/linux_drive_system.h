@@ -1,7 +1,7 @@
 // The drives of a running Linux system, listed from sysfs and opened through /dev.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,7 @@
 #include "linux_inventory.h"
 
 #include "sysfs_block.h"
+#include "text/display_text.h"
 
 #include <libudev.h>
 

@@ -3,8 +3,8 @@
 // the system management service stands on other systems.
 #pragma once
 
-#include "drive_device.h"
-#include "drive_inventory.h"
+#include "device/drive_device.h"
+#include "drives/drive_inventory.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // from the mount point, and whether the root file system rests on them.
 #pragma once
 
-#include "volume_information.h"
+#include "drives/volume_information.h"
 
 #include <filesystem>
 #include <set>

@@ -2,8 +2,8 @@
 // (/dev/nvme0n1) or a controller character node (/dev/nvme0).
 #pragma once
 
-#include "device_result.h"
-#include "nvme_commands.h"
+#include "device/device_result.h"
+#include "device/nvme_commands.h"
 
 #include <cstdint>
 #include <string>

@@ -3,9 +3,9 @@
 // functions of bytes, so every byte can be checked without a drive.
 #pragma once
 
-#include "ata_commands.h"
-#include "device_result.h"
-#include "sat_translation.h"
+#include "device/ata_commands.h"
+#include "device/device_result.h"
+#include "device/sat_translation.h"
 
 #include <optional>
 #include <cstdint>

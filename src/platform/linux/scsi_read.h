@@ -3,7 +3,7 @@
 // what came back. Pure functions of bytes, so every byte can be checked without a drive.
 #pragma once
 
-#include "device_result.h"
+#include "device/device_result.h"
 #include "sat_passthrough.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // system) so that tests run them on a small fake tree.
 #pragma once
 
-#include "drive_device.h"
+#include "device/drive_device.h"
 
 #include <cstdint>
 #include <filesystem>

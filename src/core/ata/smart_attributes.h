@@ -1,0 +1,48 @@
+// SMART READ DATA / READ THRESHOLDS blocks turned into attribute rows, and the values
+// every front end derives from the rows (status, temperature, power-on time).
+#pragma once
+
+#include "device/ata_commands.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace dprobe {
+
+struct SMART_Info_D {
+    std::int32_t ID = 0;
+    std::uint64_t Current = 0;
+    std::uint64_t Worst = 0;
+    std::uint64_t Raw_Data = 0;   // all six raw bytes, least significant first
+    std::uint64_t Threshold = 0;  // 0 when the drive gave no threshold for this ID
+    std::uint16_t Flags = 0;      // bit 0: pre-failure (else advisory), bit 1: updated online
+};
+
+// Flags bit 0: the attribute predicts imminent failure when it reaches its threshold.
+bool Is_Pre_Failure(const SMART_Info_D& row);
+
+// The attribute table of the SMART data structure: 30 slots of 12 bytes from offset 2.
+// What follows (offset 362 on) is offline-collection and self-test status, not attributes.
+constexpr int SMART_ATTRIBUTE_SLOTS = 30;
+constexpr int SMART_SLOT_SIZE = 12;
+constexpr int SMART_TABLE_OFFSET = 2;
+
+std::uint64_t Join_Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                         std::uint8_t b4, std::uint8_t b5, std::uint8_t b6, std::uint8_t b7);
+
+// Rows in slot order, unused slots (ID 0) left out. Thresholds pair by slot when the slot
+// carries the same ID, otherwise by ID; without a threshold block every threshold is 0.
+std::vector<SMART_Info_D> Parse_SMART_Rows(const Ata_Block& data, const Ata_Block* thresholds);
+
+// SFF-8035i: an attribute fails when its normalised value has reached a non-zero threshold.
+bool Attribute_Failed(const SMART_Info_D& row);
+bool Attribute_Failed_In_Past(const SMART_Info_D& row);
+
+// Degrees Celsius of the last ID 194 row: the low raw byte (the others often hold the
+// minimum and maximum); none above 100, which no drive survives.
+std::optional<std::uint64_t> Temperature_Celsius(const std::vector<SMART_Info_D>& rows);
+// Power-on count of the last ID 9 row: the low 24 bits (vendors use the rest for minutes).
+std::optional<std::uint64_t> Power_On_Hours(const std::vector<SMART_Info_D>& rows);
+
+} // namespace dprobe

@@ -1,0 +1,88 @@
+#include "drives/query_disk.h"
+
+#include "ata/identify_data.h"
+#include "nvme/nvme_identify.h"
+#include "drives/read_disk_identity.h"
+
+#include <algorithm>
+
+namespace dprobe {
+
+DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
+    for (const Drive_Entry& entry : system.Enumerate())
+        if (entry.number == drive_number)
+            return Query_Disk(system, entry.path, drive_number);
+    return DiskStrcture{};
+}
+
+namespace {
+
+// Identity from Identify Controller, capacity from Identify Namespace, where the controller
+// answers. True when the drive named itself.
+bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
+    const auto controller = Nvme_Controller_Of(device);
+    if (controller) {
+        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(*controller);
+        disk.Model = identity.model;
+        disk.Serial_Number = identity.serial;
+        disk.Firmware = identity.firmware;
+    }
+    if (auto name_space = device.Nvme_Identify(Nvme_Identify_Target::Namespace)) {
+        const Nvme_Namespace_Capacity capacity = Parse_Nvme_Identify_Namespace(name_space.value());
+        if (capacity.block_size != 0 && capacity.blocks != 0)
+            disk.Total_Sector = capacity.Bytes() / 512;
+    }
+    return controller.has_value();
+}
+
+} // namespace
+
+DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number) {
+    DiskStrcture disk;
+    auto opened = system.Open(path, Open_Mode{});
+    if (!opened)
+        return disk;
+    Drive_Device& device = *opened.value();
+
+    disk.Opened = 1;
+    disk.Drive_Number = drive_number;
+    disk.Device_Path = path;
+
+    std::uint64_t size_bytes = 0;
+    if (auto geometry = device.Geometry()) {
+        const Drive_Geometry& g = geometry.value();
+        disk.Cylinders = static_cast<std::uint32_t>(g.cylinders) + 1;
+        disk.Tracks_Per_Cylinder = g.tracks_per_cylinder;
+        disk.Sectors_Per_Track = g.sectors_per_track;
+        disk.Bytes_Per_Sector = g.bytes_per_sector;
+        disk.Total_Sector = g.size_bytes / 512;
+        size_bytes = g.size_bytes;
+    }
+
+    auto bus = device.Bus_Type();
+    if (bus)
+        disk.Bus_Type = Bus_Type_Name(bus.value());
+
+    disk.Model = "Removable Drive";
+    disk.Serial_Number = "None";
+
+    auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
+    const bool identified = identify && Identify_Block_Answered(identify.value());
+    bool named = identified;
+    if (identified) {
+        disk.Identify_Data = Exchange_Word_Bytes(identify.value());
+        disk.Model = Identify_Model(disk.Identify_Data);
+        disk.Serial_Number = Identify_Serial(disk.Identify_Data);
+        disk.Firmware = Identify_Firmware(disk.Identify_Data);
+        disk.Rotation_Rate = Identify_Rotation_Rate(disk.Identify_Data);
+    } else if (bus && bus.value() == BUS_NVME) {
+        // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
+        disk.Rotation_Rate = 1;
+        named = Fill_From_Nvme_Identify(device, disk);
+    }
+    disk.Identity = named ? Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number)
+                          : Make_Disk_Identity(device, size_bytes, "", "");
+    return disk;
+}
+
+} // namespace dprobe
