@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Boots the D-PROBE Live image in QEMU through the firmware and checks the check protocol.
 
-    boot_live.py bios|uefi ISO WORK_DIR
+    boot_live.py boot ISO WORK_DIR FIRMWARE...   boot on each FIRMWARE (bios, uefi) at once
+    boot_live.py check WORK_DIR FIRMWARE         check what that boot's serial port said
 
 The image is a USB stick attached as a snapshot (the guest's writes never reach the file),
 beside an emulated SATA disk and an NVMe disk. The check request is in the SMBIOS OEM
 strings, so the boot goes through the stick's own menu and its default entry, as on a PC.
-Leaves serial.log and window.png (QEMU's picture of the screen once the window is up) in
-WORK_DIR/FIRMWARE. Exit 0 passed, 77 skipped (the reason printed), 1 failed.
+The boots run side by side, one virtual CPU each. Each leaves serial.log and window.png
+(QEMU's picture of the screen once the window is up) in WORK_DIR/FIRMWARE.
+Exit 0 passed, 77 skipped (the reason printed, and kept in WORK_DIR/skip_reason), 1 failed.
 """
 import json
 import os
@@ -16,6 +18,7 @@ import socket
 import subprocess
 import sys
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 SKIP = 77
 STICK_SERIAL = "DPLIVESTICK01"
@@ -38,7 +41,7 @@ def qemu_command(firmware, iso, work):
             image.truncate(mib * 1048576)
     command = [
         "qemu-system-x86_64", "-M", "q35,smm=on" if firmware == "uefi" else "q35",
-        "-accel", "tcg", "-cpu", "max", "-smp", "2", "-m", "2048",
+        "-accel", "tcg", "-cpu", "max", "-smp", "1", "-m", "2048",
         "-display", "none", "-vga", "std", "-no-reboot",
         "-serial", "file:" + os.path.join(work, "serial.log"),
         "-qmp", "unix:" + os.path.join(work, "qmp.sock") + ",server=on,wait=off",
@@ -103,9 +106,11 @@ def protocol_lines(serial_log):
 
 def boot(firmware, iso, work):
     """Runs QEMU until the window is up (or the time is out); returns the protocol lines."""
+    os.makedirs(work, exist_ok=True)
     serial_log = os.path.join(work, "serial.log")
     picture = os.path.join(work, "window.png")
-    for stale in (serial_log, picture, os.path.join(work, "qmp.sock")):
+    for stale in (serial_log, picture, os.path.join(work, "timeout.png"), os.path.join(work, "qmp.sock"),
+                  os.path.join(work, "protocol.json")):
         if os.path.exists(stale):
             os.remove(stale)
     qemu = subprocess.Popen(qemu_command(firmware, iso, work), stdout=subprocess.PIPE,
@@ -121,6 +126,9 @@ def boot(firmware, iso, work):
                 time.sleep(PAINT_SECONDS)
                 monitor.execute("screendump", filename=picture, format="png")
                 break
+        else:
+            if qemu.poll() is None:  # what the screen showed when the time ran out
+                monitor.execute("screendump", filename=os.path.join(work, "timeout.png"), format="png")
         print(f"{firmware}: {time.monotonic() - started:.0f} s from power-on to "
               f"{'the window' if 'DPROBE-WINDOW' in lines else 'giving up'}")
         return lines
@@ -143,9 +151,12 @@ def check(firmware, lines):
     drives = []
     if "DPROBE-LIST" in lines:
         try:
-            drives = json.loads(lines["DPROBE-LIST"])["drives"]
-        except (ValueError, KeyError, TypeError) as error:
-            failures.append(f"DPROBE-LIST is not the drive list: {error}")
+            drives = json.loads(lines["DPROBE-LIST"])
+        except ValueError as error:
+            failures.append(f"DPROBE-LIST is not JSON: {error}")
+        if not isinstance(drives, list) or not all(isinstance(drive, dict) for drive in drives):
+            failures.append(f"DPROBE-LIST is not a list of drives: {lines['DPROBE-LIST'][:200]}")
+            drives = []
     serials = {drive.get("serial"): drive for drive in drives}
     for serial in (SATA_SERIAL, NVME_SERIAL, STICK_SERIAL):
         if serial not in serials:
@@ -165,31 +176,61 @@ def check(firmware, lines):
     return failures
 
 
-def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in EXPECTED_FIRMWARE:
-        print(__doc__)
-        return 2
-    firmware, iso, work = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.join(sys.argv[3], sys.argv[1])
+def skip(work_root, reason):
+    with open(os.path.join(work_root, "skip_reason"), "w") as note:
+        note.write(reason + "\n")
+    print(f"SKIPPED: {reason}")
+    return SKIP
+
+
+def boot_all(iso, work_root, firmwares):
+    """Boots on every firmware at once; each boot's protocol lines go to its folder."""
+    os.makedirs(work_root, exist_ok=True)
+    reason_file = os.path.join(work_root, "skip_reason")
+    if os.path.exists(reason_file):
+        os.remove(reason_file)
     if not shutil.which("qemu-system-x86_64"):
-        print("SKIPPED: qemu-system-x86_64 is not installed")
-        return SKIP
+        return skip(work_root, "qemu-system-x86_64 is not installed")
     if not os.path.exists(iso):
-        print(f"SKIPPED: no image at {iso} (the image build did not run or was skipped)")
+        return skip(work_root, f"no image at {iso} (its build did not run or was skipped)")
+    if "uefi" in firmwares and not (os.path.exists(OVMF_CODE) and os.path.exists(OVMF_VARS)):
+        return skip(work_root, "Debian's OVMF with the Microsoft keys (package ovmf) is not installed")
+    with ThreadPoolExecutor(len(firmwares)) as pool:
+        results = pool.map(lambda firmware: boot(firmware, iso, os.path.join(work_root, firmware)), firmwares)
+    for firmware, lines in zip(firmwares, results):
+        with open(os.path.join(work_root, firmware, "protocol.json"), "w") as record:
+            json.dump(lines, record)
+    return 0
+
+
+def check_one(work_root, firmware):
+    reason_file = os.path.join(work_root, "skip_reason")
+    if os.path.exists(reason_file):
+        with open(reason_file) as note:
+            print(f"SKIPPED: {note.read().strip()}")
         return SKIP
-    if firmware == "uefi" and not (os.path.exists(OVMF_CODE) and os.path.exists(OVMF_VARS)):
-        print("SKIPPED: Debian's OVMF with the Microsoft keys (package ovmf) is not installed")
-        return SKIP
-    os.makedirs(work, exist_ok=True)
-    lines = boot(firmware, iso, work)
+    work = os.path.join(work_root, firmware)
+    with open(os.path.join(work, "protocol.json")) as record:
+        lines = json.load(record)
     failures = check(firmware, lines)
     if failures:
         print("FAILED:\n  " + "\n  ".join(failures))
         with open(os.path.join(work, "serial.log"), "rb") as log:
             print("serial tail:\n" + log.read()[-3000:].decode("utf-8", "replace"))
         return 1
-    print(f"{firmware}: the window is up, {len(json.loads(lines['DPROBE-LIST'])['drives'])} drives listed, "
+    print(f"{firmware}: the window is up, {len(json.loads(lines['DPROBE-LIST']))} drives listed, "
           f"the boot medium refused; picture in {os.path.join(work, 'window.png')}")
     return 0
+
+
+def main():
+    arguments = sys.argv[1:]
+    if len(arguments) >= 4 and arguments[0] == "boot" and set(arguments[3:]) <= EXPECTED_FIRMWARE.keys():
+        return boot_all(os.path.abspath(arguments[1]), arguments[2], arguments[3:])
+    if len(arguments) == 3 and arguments[0] == "check" and arguments[2] in EXPECTED_FIRMWARE:
+        return check_one(arguments[1], arguments[2])
+    print(__doc__)
+    return 2
 
 
 if __name__ == "__main__":
