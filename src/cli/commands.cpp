@@ -25,8 +25,6 @@ namespace dprobe {
 
 namespace {
 
-const char* const RESTART_AS_ADMINISTRATOR = QT_TRANSLATE_NOOP("dprobe", "관리자 모드로 재시작해 주세요.");
-
 bool Refused_For_Rights(const Device_Error& error) {
     return error.kind == Failure_Kind::Permission;
 }
@@ -34,7 +32,7 @@ bool Refused_For_Rights(const Device_Error& error) {
 // Without root no drive opens; as root a refusal comes from elsewhere (a sandbox, a policy).
 QString Refusal_Explanation(const Host_System& host) {
     if (!host.Running_As_Administrator())
-        return QCoreApplication::translate("dprobe", RESTART_AS_ADMINISTRATOR) +
+        return QString::fromStdString(Restart_As_Administrator_Text()) +
                QCoreApplication::translate("dprobe", " (root 권한이 없으면 디스크가 열리지 않습니다)");
     return QCoreApplication::translate("dprobe", "시스템이 root에게도 디스크 접근을 거부합니다");
 }

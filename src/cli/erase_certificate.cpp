@@ -55,8 +55,8 @@ QJsonObject Erase_Certificate(const Erase_Record& record) {
     const Erase_Result result = Result_Of(outcome);
     return QJsonObject{
         {"drive", QJsonObject{
-                      {"model", Text(disk.Model)},
-                      {"serial", Text(disk.Serial_Number)},
+                      {"model", Text(Shown_Model(disk))},
+                      {"serial", Text(Shown_Serial(disk))},
                       {"firmware", Text(disk.Firmware)},
                       {"size_sectors", static_cast<qint64>(disk.Total_Sector)},
                       {"size_bytes", static_cast<qint64>(disk.Total_Sector * 512)},

@@ -3,12 +3,14 @@
 #include "drives/drive_enumeration.h"
 #include "erase_certificate.h"
 #include "erase/erase_engine.h"
+#include "erase/erase_finding.h"
 #include "erase/erase_guard.h"
 #include "report/dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
 #include "new_file.h"
 #include "progress_line.h"
+#include "report/erase_report.h"
 #include "report/report_file.h"
 #include "text/time_format.h"
 
@@ -57,7 +59,7 @@ public:
         };
         for (const auto& [extension, bytes] : files) {
             const auto written = Write_New_File(report_folder_.toStdString(),
-                                                Erase_Report_File_Name(now, disk_.Model, extension), bytes);
+                                                Erase_Report_File_Name(now, Shown_Model(disk_), extension), bytes);
             if (!written) {
                 context_.err << "dprobe: "
                              << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
@@ -100,14 +102,32 @@ QString Refusal_Text(const Erase_Refusal& refusal) {
 }
 
 // What the drive holds now, as far as the erase knows it.
-QString Result_Text(const Erase_Outcome& outcome, const QString& path) {
-    if (outcome.quick)
+QString Finding_Text(const Erase_Outcome& outcome, const QString& path) {
+    switch (Read_Erase_Outcome(outcome)) {
+    case Erase_Finding::Quick_Done:
         return QCoreApplication::translate("dprobe", "빠른 삭제 완료: %1에는 빈 파티션 테이블이 있습니다. 처음과 마지막 "
                                                      "MiB 사이의 데이터는 그대로 남아 있습니다.")
             .arg(path);
-    return QCoreApplication::translate("dprobe", "전체 삭제 완료: %1의 모든 섹터를 0으로 썼습니다 (파티션 테이블도 남지 "
-                                                 "않습니다).")
-        .arg(path);
+    case Erase_Finding::Full_Done:
+        return QCoreApplication::translate("dprobe", "전체 삭제 완료: %1의 모든 섹터를 0으로 썼습니다 (파티션 테이블도 남지 "
+                                                     "않습니다).")
+            .arg(path);
+    case Erase_Finding::Quick_Failed:
+        return QCoreApplication::translate("dprobe", "빠른 삭제 실패: %1을(를) 초기화하지 못했습니다.").arg(path);
+    case Erase_Finding::Not_Finished:
+        return QCoreApplication::translate("dprobe", "삭제가 중단되었거나 실행되지 않았습니다: %1은(는) 일부만 삭제되었습니다.")
+            .arg(path);
+    case Erase_Finding::Blocks_Failed:
+        return QCoreApplication::translate("dprobe", "삭제 실패: 블록 %1개를 쓰지 못했습니다.").arg(outcome.blocks_failed);
+    case Erase_Finding::Verify_Stopped:
+        return QCoreApplication::translate("dprobe", "0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.")
+            .arg(path);
+    case Erase_Finding::Verify_Found:
+        return QCoreApplication::translate("dprobe", "삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.");
+    case Erase_Finding::Refused:  // said before, as the refusal
+    case Erase_Finding::Failed: break;
+    }
+    return QCoreApplication::translate("dprobe", "삭제 실패: %1").arg(QString::fromStdString(outcome.failure));
 }
 
 void Print_Result(Cli_Context& context, const Erase_Report& report) {
@@ -139,27 +159,7 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
     const Erase_Outcome& outcome = *report.outcome;
     if (!outcome.failure.empty())
         context.err << "dprobe: " << QString::fromStdString(outcome.failure) << "\n";
-    if (report.Succeeded())
-        context.out << Result_Text(outcome, report.path) << "\n";
-    else if (outcome.quick)
-        context.out << QCoreApplication::translate("dprobe", "빠른 삭제 실패: %1을(를) 초기화하지 못했습니다.").arg(report.path) << "\n";
-    else if (!outcome.completed)
-        context.out << QCoreApplication::translate("dprobe", "삭제가 중단되었거나 실행되지 않았습니다: %1은(는) 일부만 삭제되었습니다.")
-                           .arg(report.path)
-                    << "\n";
-    else if (outcome.blocks_failed != 0)
-        context.out << QCoreApplication::translate("dprobe", "삭제 실패: 블록 %1개를 쓰지 못했습니다.").arg(outcome.blocks_failed)
-                    << "\n";
-    else if (outcome.verification && !outcome.verification->completed)
-        context.out << QCoreApplication::translate("dprobe", "0을 모두 썼으나 읽기 검증이 중단되었습니다: %1은(는) 검증되지 않았습니다.")
-                           .arg(report.path)
-                    << "\n";
-    else if (outcome.verification && !outcome.verification->Clean())
-        context.out << QCoreApplication::translate("dprobe", "삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.")
-                    << "\n";
-    else
-        context.out << QCoreApplication::translate("dprobe", "삭제 실패: %1").arg(QString::fromStdString(outcome.failure))
-                    << "\n";
+    context.out << Finding_Text(outcome, report.path) << "\n";
     if (!outcome.quick)
         context.out << QCoreApplication::translate("dprobe", "블록 %1개 씀, %2개 실패, %3")
                            .arg(outcome.blocks_written)
@@ -225,9 +225,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
         return EXIT_FAILED;
     if (report.Succeeded())
         return EXIT_DONE;
-    const Erase_Outcome& outcome = engine.Outcome();
-    const bool stopped = engine.Stop_Request && (!outcome.completed || (outcome.verification && !outcome.verification->completed));
-    return stopped && outcome.failure.empty() ? EXIT_STOPPED : EXIT_FAILED;
+    return engine.Stop_Request && Result_Of(engine.Outcome()) == Erase_Result::Stopped ? EXIT_STOPPED : EXIT_FAILED;
 }
 
 } // namespace dprobe

@@ -58,7 +58,7 @@ public:
     void Write_Report(const Scan_Outcome& outcome) override {
         if (report_folder_.isEmpty())
             return;
-        const std::string name = Scan_Report_File_Name(Decode_Date_Time(Local_Wall_Clock().Now()), disk_.Model);
+        const std::string name = Scan_Report_File_Name(Decode_Date_Time(Local_Wall_Clock().Now()), Shown_Model(disk_));
         const std::string text = Build_Scan_Report(outcome, disk_, Report_Layout::Kept, Iso_Date_Time_Text);
         const auto written = Write_New_File(report_folder_.toStdString(), name, Utf16_File_Bytes(text));
         if (written)

@@ -62,11 +62,11 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         const QString problem = QString::fromStdString(started.error().Describe());
         return context.Fail(started.error().kind == Failure_Kind::Not_Supported ? EXIT_FAILED : EXIT_NO_DRIVE,
                             options.test == SELF_TEST_ABORT
-                                ? QCoreApplication::translate("dprobe", "자가 검사를 중지할 수 없습니다: %1").arg(problem)
+                                ? QString::fromStdString(Self_Test_Stop_Failed_Text(problem.toStdString()))
                                 : QCoreApplication::translate("dprobe", "%1 자가 검사를 시작할 수 없습니다: %2").arg(Test_Name(options.test), problem));
     }
     if (!context.json)
-        context.out << (options.test == SELF_TEST_ABORT ? QCoreApplication::translate("dprobe", "자가 검사를 중지했습니다.")
+        context.out << (options.test == SELF_TEST_ABORT ? QString::fromStdString(Self_Test_Stopped_Text())
                                                         : QCoreApplication::translate("dprobe", "자가 검사를 시작했습니다."))
                     << "\n";
     if (!options.wait || options.test == SELF_TEST_ABORT) {
@@ -94,7 +94,7 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
         }
         if (!remaining.value())
             break;
-        line.Show(QCoreApplication::translate("dprobe", "자가 검사 진행 중: 남은 양 %1%").arg(*remaining.value()));
+        line.Show(QString::fromStdString(Self_Test_Running_Text(*remaining.value())));
     }
     line.Finish();
 

@@ -1,11 +1,16 @@
-#include "erase_display.h"
+// What the erase worker shows in the window: the enabled controls, the progress labels, the
+// map and the end messages. Every operation runs on the window thread while the worker waits.
+#include "erase_panel.h"
 
 #include "dialogs.h"
+#include "erase/erase_finding.h"
 #include "report/dprobe_product.h"
 #include "report/erase_report.h"
 #include "locale_texts.h"
 #include "report/report_file.h"
 #include "report_pdf.h"
+#include "report_writer.h"
+#include "tform1.h"
 #include "text/time_format.h"
 #include "ui_Unit1.h"
 
@@ -42,29 +47,29 @@ QString Times_Text(const dprobe::Erase_Outcome& outcome) {
 } // namespace
 
 // The other work tabs, the scan's set-up and the drive list; the erase tab stays on to stop.
-void TForm1::Erase_Display::Disable_Controls() {
-    Ui::TForm1& ui = *form_.ui;
+void Erase_Panel::Disable_Controls() {
+    Ui::TForm1& ui = ui_;
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui.TabSheet1, ui.TabSheet2, ui.TabSheet3, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4,
              ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7, ui.RzCheckBox18})
         control->setEnabled(false);
 }
 
-void TForm1::Erase_Display::Enable_Controls() {
-    Ui::TForm1& ui = *form_.ui;
+void Erase_Panel::Enable_Controls() {
+    Ui::TForm1& ui = ui_;
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui.TabSheet1, ui.TabSheet2, ui.TabSheet3, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4})
         control->setEnabled(true);
     ui.RzNumericEdit1->setEnabled(false);  // the scan tab enables them itself
     ui.RzNumericEdit2->setEnabled(false);
     ui.ScrollBox1->setEnabled(true);
-    form_.Erase_Idle = 1;
+    Erase_Idle = 1;
     ui.Image7->setEnabled(true);
     ui.RzCheckBox18->setEnabled(true);
 }
 
-void TForm1::Erase_Display::Show_Progress(const dprobe::Erase_Progress& progress, const dprobe::Map_Cell& cell) {
-    Ui::TForm1& ui = *form_.ui;
+void Erase_Panel::Show_Progress(const dprobe::Erase_Progress& progress, const dprobe::Map_Cell& cell) {
+    Ui::TForm1& ui = ui_;
     ui.RzLabel17->setText((progress.verifying ? QCoreApplication::translate("TForm1", "검증 진행률 : ")
                                               : QCoreApplication::translate("TForm1", "진행률 : ")) +
                           QString::number(progress.sectors_written) + " ( " +
@@ -75,57 +80,58 @@ void TForm1::Erase_Display::Show_Progress(const dprobe::Erase_Progress& progress
     ui.RzStringGrid2->Set_Cell(cell.col, cell.row, cell.colour);
 }
 
-void TForm1::Erase_Display::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
-    form_.ui->RzStringGrid2->Set_Cell(cell.col, cell.row, dprobe::COLOUR_FAILED_WRITE);
+void Erase_Panel::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
+    ui_.RzStringGrid2->Set_Cell(cell.col, cell.row, dprobe::COLOUR_FAILED_WRITE);
 }
 
 // A refusal of the checks on the writing handle: nothing was written.
-bool TForm1::Erase_Display::Show_Refusal(const dprobe::Erase_Outcome& outcome) {
-    if (!outcome.refusal)
+bool Erase_Panel::Show_Refusal(const dprobe::Erase_Outcome& outcome) {
+    if (dprobe::Read_Erase_Outcome(outcome) != dprobe::Erase_Finding::Refused)
         return false;
-    form_.dialogs_.Show_Message(&form_, Text(dprobe::Erase_Refusal_Message(*outcome.refusal)));
+    dialogs_.Show_Message(&form_, Text(dprobe::Erase_Refusal_Message(*outcome.refusal)));
     return true;
 }
 
 // "Done" only when the drive was re-initialised and the check found nothing of the old contents.
-void TForm1::Erase_Display::Show_Quick_Result(const dprobe::Erase_Outcome& outcome) {
+void Erase_Panel::Show_Quick_Result(const dprobe::Erase_Outcome& outcome) {
     if (Show_Refusal(outcome))
         return;
-    const QString text = outcome.Succeeded()
+    const QString text = dprobe::Read_Erase_Outcome(outcome) == dprobe::Erase_Finding::Quick_Done
                              ? QCoreApplication::translate("TForm1", "     * 빠른 삭제 완료 * ")
                              : QCoreApplication::translate("TForm1", "     * 빠른 삭제 실패 * \r\n\r\n디스크를 초기화하지 못했습니다.\r\n원인: ") +
                                    Text(outcome.failure);
-    form_.dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
+    dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
     form_.Reload_Selected_Volumes();
 }
 
 // "Done" only when every write succeeded; failed writes are counted, a stop says so.
-void TForm1::Erase_Display::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
+void Erase_Panel::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
     if (Show_Refusal(outcome))
         return;
     QString text;
-    if (outcome.Succeeded()) {
+    const dprobe::Erase_Finding finding = dprobe::Read_Erase_Outcome(outcome);
+    if (finding == dprobe::Erase_Finding::Full_Done) {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 완료 * \r\n\r\n") + Times_Text(outcome);
-    } else if (!outcome.completed) {
+    } else if (finding == dprobe::Erase_Finding::Not_Finished) {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 중단 * \r\n\r\n") + Times_Text(outcome);
         if (!outcome.failure.empty())
             text += QCoreApplication::translate("TForm1", "\r\n원인: ") + Text(outcome.failure);
     } else {
         text = QCoreApplication::translate("TForm1", "\t* 전체 삭제 실패 * \r\n\r\n");
-        if (outcome.blocks_failed != 0)
+        if (finding == dprobe::Erase_Finding::Blocks_Failed)
             text += QCoreApplication::translate("TForm1", "쓰지 못한 블록: %1\r\n").arg(outcome.blocks_failed);
         if (!outcome.failure.empty())
             text += QCoreApplication::translate("TForm1", "원인: ") + Text(outcome.failure) + "\r\n";
         text += Times_Text(outcome);
     }
-    form_.dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
+    dialogs_.Show_Message_Box(nullptr, Result_Caption(), text);
     form_.Reload_Selected_Volumes();
 }
 
-void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
-    QString folder = form_.Save_Erase_Report ? form_.Chosen_Report_Folder() : QString();
+void Erase_Panel::Write_Report(const dprobe::Erase_Outcome& outcome) {
+    QString folder = Save_Erase_Report ? reports_.Chosen_Report_Folder() : QString();
     if (folder.isEmpty())
-        folder = form_.Temporary_Report_Folder();
+        folder = reports_.Temporary_Report_Folder();
     if (folder.isEmpty())
         return;
     const dprobe::DiskStrcture& disk = form_.Selected_Drive();
@@ -133,7 +139,7 @@ void TForm1::Erase_Display::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const std::string text =
         dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (form_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, disk.Model, ".txt"), text))
-        form_.Write_Report_Document(folder, dprobe::Report_File_Name(now, disk.Model, "_ERASE_Certificate.pdf"),
+    if (reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, dprobe::Shown_Model(disk), ".txt"), text))
+        reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_ERASE_Certificate.pdf"),
                                     Report_Pdf(QStringLiteral("데이터 삭제 증명서"), text));
 }

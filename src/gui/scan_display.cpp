@@ -1,11 +1,15 @@
-#include "scan_display.h"
+// What the scan worker shows in the window: the enabled controls, the progress texts, the
+// map and the report. Every operation runs on the window thread while the worker waits.
+#include "scan_panel.h"
 
 #include "dialogs.h"
 #include "locale_texts.h"
 #include "report/report_file.h"
 #include "report_pdf.h"
+#include "report_writer.h"
 #include "report/scan_report.h"
 #include "scan_result_dialog.h"
+#include "tform1.h"
 #include "text/time_format.h"
 #include "ui_Unit1.h"
 
@@ -29,8 +33,8 @@ std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
 } // namespace
 
 // The other work tabs, the set-up and the drive list; the start/stop button stays on.
-void TForm1::Scan_Display::Disable_Controls() {
-    Ui::TForm1& ui = *form_.ui;
+void Scan_Panel::Disable_Controls() {
+    Ui::TForm1& ui = ui_;
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui.TabSheet1, ui.TabSheet2, ui.TabSheet4, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4,
              ui.RzNumericEdit1, ui.RzNumericEdit2, ui.ScrollBox1, ui.Image7, ui.RzLabel1, ui.RzLabel2,
@@ -38,8 +42,8 @@ void TForm1::Scan_Display::Disable_Controls() {
         control->setEnabled(false);
 }
 
-void TForm1::Scan_Display::Enable_Controls() {
-    Ui::TForm1& ui = *form_.ui;
+void Scan_Panel::Enable_Controls() {
+    Ui::TForm1& ui = ui_;
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui.TabSheet1, ui.TabSheet2, ui.TabSheet4, ui.RzGroupBox2, ui.RzGroupBox3, ui.RzGroupBox4})
         control->setEnabled(true);
@@ -49,11 +53,11 @@ void TForm1::Scan_Display::Enable_Controls() {
              ui.ScrollBox1, ui.Image7, ui.RzLabel1, ui.RzLabel2, ui.RzLabel4, ui.RzCheckBox16})
         control->setEnabled(true);
     ui.RzRadioButton5->setChecked(true);  // back to the whole drive, with its sectors in the edits
-    form_.Scan_Idle = true;
+    Scan_Idle = true;
 }
 
-void TForm1::Scan_Display::Show_Progress(const dprobe::Scan_Progress& progress) {
-    Ui::TForm1& ui = *form_.ui;
+void Scan_Panel::Show_Progress(const dprobe::Scan_Progress& progress) {
+    Ui::TForm1& ui = ui_;
     ui.RzEdit1->setText(QString::number(progress.current_sector) + " ( " + Percent_Text(progress.percent) + " % ) ");
     ui.RzEdit2->setText(QString::fromStdString(progress.speed_text) + " MB/s");
     ui.RzEdit3->setText(QString::fromStdString(dprobe::Format_Hh_Mm_Ss(progress.elapsed_days)));
@@ -64,40 +68,40 @@ void TForm1::Scan_Display::Show_Progress(const dprobe::Scan_Progress& progress) 
         counters[i]->setText(QString::number(progress.counts[i]));
 }
 
-void TForm1::Scan_Display::Clear_Map() {
+void Scan_Panel::Clear_Map() {
     form_.Clear_Maps();
 }
 
-void TForm1::Scan_Display::Paint_Block(const dprobe::Map_Cell& cell) {
-    form_.ui->RzStringGrid1->Set_Cell(cell.col, cell.row, cell.colour);
+void Scan_Panel::Paint_Block(const dprobe::Map_Cell& cell) {
+    ui_.RzStringGrid1->Set_Cell(cell.col, cell.row, cell.colour);
 }
 
-void TForm1::Scan_Display::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
-    form_.ui->RzStringGrid1->Set_Cell(cell.col, cell.row, dprobe::Class_Colour(dprobe::BAD_CLASS));
+void Scan_Panel::Mark_Bad_Cell(const dprobe::Map_Cell& cell) {
+    ui_.RzStringGrid1->Set_Cell(cell.col, cell.row, dprobe::Class_Colour(dprobe::BAD_CLASS));
 }
 
 // Column by column: colour i goes to column i / 20, row first_row + i % 20.
-void TForm1::Scan_Display::Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) {
+void Scan_Panel::Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) {
     constexpr std::size_t half_rows = dprobe::SCAN_MAP_ROWS / 2;
     for (std::size_t i = 0; i < colours.size(); ++i)
-        form_.ui->RzStringGrid1->Set_Cell(static_cast<int>(i / half_rows), first_row + static_cast<int>(i % half_rows),
+        ui_.RzStringGrid1->Set_Cell(static_cast<int>(i / half_rows), first_row + static_cast<int>(i % half_rows),
                                           colours[i]);
 }
 
 // Kept in the folder the operator chose before the start, or written to this run's temporary
 // folder and only shown; the desktop's viewer opens it either way. The result list opens
 // beside it without waiting for anyone.
-void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
+void Scan_Panel::Write_Report(const dprobe::Scan_Outcome& outcome) {
     if (outcome.drive_lost)
-        form_.dialogs_.Show_Message(&form_, QCoreApplication::translate("TForm1", DRIVE_LOST_MESSAGE));
-    if (!form_.scan_result_)
-        form_.scan_result_ = new Scan_Result_Dialog(&form_);
+        dialogs_.Show_Message(&form_, tr(DRIVE_LOST_MESSAGE));
+    if (!scan_result_)
+        scan_result_ = new Scan_Result_Dialog(&form_);
     if (outcome.open_error.empty())
-        form_.scan_result_->Show_Outcome(outcome, form_.platform_.drives->Partitions(form_.Selected_Path));
-    QString folder = form_.Scan_Report_Folder;
-    const bool kept = form_.Save_Report && !folder.isEmpty();
+        scan_result_->Show_Outcome(outcome, partitions_);
+    QString folder = Scan_Report_Folder;
+    const bool kept = Save_Report && !folder.isEmpty();
     if (!kept)
-        folder = form_.Temporary_Report_Folder();
+        folder = reports_.Temporary_Report_Folder();
     if (folder.isEmpty())
         return;
 
@@ -106,8 +110,8 @@ void TForm1::Scan_Display::Write_Report(const dprobe::Scan_Outcome& outcome) {
         dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
                                   [](double days) { return Date_Time_Text(days).toStdString(); });
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (form_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, disk.Model), text))
-        form_.Write_Report_Document(folder, dprobe::Report_File_Name(now, disk.Model, "_CHECK_Report.pdf"),
+    if (reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, dprobe::Shown_Model(disk)), text))
+        reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_CHECK_Report.pdf"),
                                     Report_Pdf(QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome),
-                                               form_.ui->RzStringGrid1->grab().toImage()));
+                                               ui_.RzStringGrid1->grab().toImage()));
 }

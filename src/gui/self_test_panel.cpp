@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -34,10 +33,6 @@ Self_Test_Panel::Self_Test_Panel(const Widgets& widgets, dprobe::Drive_System& d
         ui_.log->setColumnWidth(column, width);
 }
 
-Self_Test_Panel::~Self_Test_Panel() {
-    Finish_Job();
-}
-
 void Self_Test_Panel::Show_Drive(const std::string& path, const dprobe::Drive_Health& health) {
     path_ = path;
     health_ = health;
@@ -54,7 +49,7 @@ void Self_Test_Panel::Show_Drive(const std::string& path, const dprobe::Drive_He
 }
 
 void Self_Test_Panel::Leave_Drive() {
-    ++drive_generation_;
+    job_.Drop_Pending();
     poll_timer_.stop();
     if (running_)
         dialogs_.Show_Message(window_, tr("자가 검사는 디스크 안에서 계속 진행됩니다.\r\n"
@@ -108,7 +103,7 @@ void Self_Test_Panel::Stop() {
         },
         [this](const Outcome& outcome) {
             if (!outcome.failure.isEmpty()) {
-                ui_.status->setText(tr("자가 검사를 중지할 수 없습니다: %1").arg(outcome.failure));
+                ui_.status->setText(QString::fromStdString(dprobe::Self_Test_Stop_Failed_Text(outcome.failure.toStdString())));
                 ui_.stop->setEnabled(true);
                 poll_timer_.start();
                 return;
@@ -116,12 +111,12 @@ void Self_Test_Panel::Stop() {
             if (outcome.health)
                 health_ = *outcome.health;
             Show_Log();
-            Show_Ended(tr("자가 검사를 중지했습니다."));
+            Show_Ended(QString::fromStdString(dprobe::Self_Test_Stopped_Text()));
         });
 }
 
 void Self_Test_Panel::Poll() {
-    if (job_ && job_->isRunning())
+    if (job_.Running())
         return;  // the last look has not come back yet
     Run_On_Drive(
         [](dprobe::Drive_Device& device, const dprobe::Drive_Health& health) {
@@ -158,37 +153,23 @@ void Self_Test_Panel::Poll() {
 }
 
 void Self_Test_Panel::Run_On_Drive(Drive_Work work, std::function<void(const Outcome&)> done) {
-    Finish_Job();
-    const unsigned generation = drive_generation_;
-    job_.reset(QThread::create([this, work = std::move(work), done = std::move(done), generation,
-                                path = path_, health = health_] {
-        Outcome outcome;
-        auto device = drives_.Open(path, dprobe::Open_Mode{});
-        if (!device)
-            outcome.failure = Failure_Text(device.error());
-        else
-            outcome = work(*device.value(), health);
-        // Runs on the window thread; dropped by Qt if the panel is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, done, outcome, generation] {
-                if (generation == drive_generation_)
-                    done(outcome);
-            },
-            Qt::QueuedConnection);
-    }));
-    job_->start();
-}
-
-void Self_Test_Panel::Finish_Job() {
-    if (job_)
-        job_->wait();
+    job_.Run<Outcome>(
+        [this, work = std::move(work), path = path_, health = health_] {
+            auto device = drives_.Open(path, dprobe::Open_Mode{});
+            if (!device) {
+                Outcome outcome;
+                outcome.failure = Failure_Text(device.error());
+                return outcome;
+            }
+            return work(*device.value(), health);
+        },
+        [done = std::move(done)](Outcome& outcome) { done(outcome); });
 }
 
 void Self_Test_Panel::Follow(unsigned remaining) {
     running_ = true;
     ui_.progress->setValue(100 - static_cast<int>(std::min(remaining, 100u)));
-    ui_.status->setText(tr("자가 검사 진행 중: 남은 양 %1%").arg(remaining));
+    ui_.status->setText(QString::fromStdString(dprobe::Self_Test_Running_Text(remaining)));
     Enable_Buttons();
     if (!poll_timer_.isActive()) {
         poll_timer_.setInterval(dprobe::Self_Test_Poll_Interval(health_, running_test_));

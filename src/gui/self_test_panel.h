@@ -5,13 +5,13 @@
 
 #include "device/drive_device.h"
 #include "health/drive_health.h"
+#include "drive_job.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QTreeWidget;
 class QWidget;
 
@@ -38,10 +37,9 @@ public:
         QTreeWidget* log;
     };
 
-    // A child of WINDOW, which also parents the messages.
+    // A child of WINDOW, which also parents the messages. Its destruction waits for a drive
+    // command still on its way; a running test stays in the drive.
     Self_Test_Panel(const Widgets& widgets, dprobe::Drive_System& drives, Dialogs& dialogs, QWidget* window);
-    // Waits for a drive command still on its way; a running test stays in the drive.
-    ~Self_Test_Panel() override;
 
     // The drive now shown, as it answered: the tests it offers, its log, a test already running.
     void Show_Drive(const std::string& path, const dprobe::Drive_Health& health);
@@ -61,10 +59,9 @@ private:
     void Start(dprobe::Self_Test_Subcommand test);
     void Stop();
     void Poll();
-    // Runs WORK with the shown drive opened, on its own thread; DONE gets its outcome on the
-    // window thread unless the window has turned to another drive meanwhile.
+    // Runs WORK with the shown drive opened, off the window thread; DONE gets its outcome on
+    // the window thread unless the window has turned to another drive meanwhile.
     void Run_On_Drive(Drive_Work work, std::function<void(const Outcome&)> done);
-    void Finish_Job();
     void Follow(unsigned remaining);
     void Show_Ended(const QString& status);
     void Show_Log();
@@ -79,6 +76,5 @@ private:
     dprobe::Self_Test_Subcommand running_test_ = dprobe::SELF_TEST_SHORT;
     bool running_ = false;  // a test runs in the shown drive and the panel follows it
     QTimer poll_timer_;
-    std::unique_ptr<QThread> job_;
-    unsigned drive_generation_ = 0;  // counts the drives shown: late outcomes of earlier ones are dropped
+    Drive_Job job_;
 };

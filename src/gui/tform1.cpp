@@ -2,14 +2,13 @@
 // and the refresh of the drive list.
 #include "tform1.h"
 
-#include "bad_test.h"
+#include "ata/identify_data.h"
+#include "health/attribute_rows.h"
 #include "dialogs.h"
 #include "drive_button.h"
-#include "erase_display.h"
+#include "erase_panel.h"
 #include "gui_settings.h"
-#include "hdd_erase.h"
-#include "off_window_thread.h"
-#include "scan_display.h"
+#include "scan_panel.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
 #include "window_placement.h"
@@ -18,7 +17,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -44,7 +42,8 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
       ui(std::make_unique<Ui::TForm1>()),
       platform_(std::move(platform)),
       dialogs_(dialogs),
-      rescan_devices_(std::move(rescan_devices)) {
+      rescan_devices_(std::move(rescan_devices)),
+      reports_(dialogs, this) {
     ui->setupUi(this);
     self_test_panel_ = std::make_unique<Self_Test_Panel>(
         Self_Test_Panel::Widgets{ui->SelfTestGroup, ui->SelfTestShortButton, ui->SelfTestExtendedButton,
@@ -55,25 +54,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(gui_settings::WINDOW_CAPTION));
 
-    const std::array<const char*, 15> hints = {
-        QT_TR_NOOP("S.M.A.R.T 지원"),
-        QT_TR_NOOP("48 비트 주소"),
-        QT_TR_NOOP("읽기 미리 검색"),
-        QT_TR_NOOP("쓰기 캐시"),
-        QT_TR_NOOP("장치 구성 오버레이"),
-        QT_TR_NOOP("보안 모드"),
-        QT_TR_NOOP("자동 소음 관리"),
-        QT_TR_NOOP("전원 관리"),
-        QT_TR_NOOP("콤팩트 플래시 카드"),
-        QT_TR_NOOP("고급 전원 관리"),
-        QT_TR_NOOP("호스트 보호 영역"),
-        QT_TR_NOOP("전원 대기 모드"),
-        QT_TR_NOOP("무연산/무동작 명령"),
-        QT_TR_NOOP("네이티브 명령 큐잉"),
-        QT_TR_NOOP("TRIM")};
     const auto boxes = Feature_Boxes();
+    static_assert(dprobe::IDENTIFY_FEATURES.size() == std::tuple_size_v<decltype(boxes)>);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setToolTip(tr(hints[i]));
+        boxes[i]->setToolTip(QString::fromStdString(dprobe::Ui_Text("Identify_Feature", dprobe::IDENTIFY_FEATURES[i].label)));
         // Read-only: the boxes report what the drive supports and take no clicks.
         boxes[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -82,6 +66,10 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
     for (auto [column, width] : {std::pair{1, 180}, {2, 150}, {3, 100}, {4, 100}, {5, 97}})
         ui->RzListView1->setColumnWidth(column, width);
     ui->RzListView2->hideColumn(0);
+    const dprobe::Attribute_Columns columns = dprobe::Attribute_Column_Captions();
+    int caption_column = 2;
+    for (const std::string* caption : {&columns.name, &columns.current, &columns.worst, &columns.threshold, &columns.raw, &columns.status})
+        ui->RzListView2->headerItem()->setText(caption_column++, QString::fromStdString(*caption));
     for (auto [column, width] : {std::pair{1, 44}, {2, 150}, {3, 56}, {4, 56}, {5, 60}, {6, 250}, {7, 55}})
         ui->RzListView2->setColumnWidth(column, width);
     ui->RzListView1->header()->setStretchLastSection(false);
@@ -104,15 +92,12 @@ TForm1::~TForm1() {
 // A worker still running when the window goes is stopped as by its button, while the view it
 // uses still exists.
 void TForm1::Stop_Workers() {
-    if (Scan_Thread) {
-        Scan_Thread->Stop_Request = true;
-        Scan_Thread.reset();
-    }
-    Stop_Erase();
+    scan_panel_->Stop();
+    erase_panel_->Stop();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!Erase_Allows_Closing()) {
+    if (!erase_panel_->Allows_Closing()) {
         event->ignore();
         return;
     }
@@ -135,6 +120,7 @@ void TForm1::Load_Pictures() {
 }
 
 void TForm1::Connect_Handlers() {
+    connect(&drive_job_, &Drive_Job::Running_Changed, this, &TForm1::Drive_Work_Changed);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(ui->Image2, &Picture_Label::clicked, this, &TForm1::Image2Click);
     connect(ui->Image4, &Picture_Label::clicked, this, &TForm1::Image4Click);
@@ -197,6 +183,8 @@ void TForm1::RzBitBtn6Click() {
     dialogs_.Open_Url(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(gui_settings::SUPPORT_ADDRESS)));
 }
 
+// The sequence goes on as the drives answer, off the window thread; the loading panel shows
+// until it is done.
 void TForm1::FormActivate() {
     if (loading_sequence_ran_)
         return;
@@ -209,21 +197,41 @@ void TForm1::FormActivate() {
     Reset_Options();
     Reset_Lists();
     Enumerate_Disks();
-    Load_SMART_Catalogue();
-    Clear_Maps();
-    if (Disk_Count != 0)
-        Load_First_Disk();
-    ui->RzPanel4->hide();
+    After_Drive_Work([this] {
+        Load_SMART_Catalogue();
+        Clear_Maps();
+        if (Disk_Count != 0)
+            Load_First_Disk();
+    });
 }
 
-void TForm1::Wait_For_Drive_Work(const std::function<void()>& work) {
-    const bool panel_shown = ui->RzPanel4->isVisible();
-    ui->RzPanel4->show();
-    ++drive_work_;
-    Run_Off_Window_Thread(work);
-    --drive_work_;
-    if (!panel_shown)
-        ui->RzPanel4->hide();
+bool TForm1::Drive_Work_Running() const {
+    return Jobs_Running() || !after_drive_work_.empty();
+}
+
+bool TForm1::Jobs_Running() const {
+    return drive_job_.Running() || scan_panel_->Job().Running() || erase_panel_->Job().Running();
+}
+
+void TForm1::Drive_Work_Changed() {
+    ui->RzPanel4->setVisible(Drive_Work_Running());
+    // Later: the result that ended a job is shown first, and may start the next one.
+    if (!Jobs_Running() && !after_drive_work_.empty())
+        QTimer::singleShot(0, this, &TForm1::Continue_After_Drive_Work);
+}
+
+void TForm1::Continue_After_Drive_Work() {
+    while (!Jobs_Running() && !after_drive_work_.empty()) {
+        const std::function<void()> next = std::move(after_drive_work_.front());
+        after_drive_work_.erase(after_drive_work_.begin());
+        next();
+    }
+    ui->RzPanel4->setVisible(Drive_Work_Running());
+}
+
+void TForm1::After_Drive_Work(std::function<void()> then) {
+    after_drive_work_.push_back(std::move(then));
+    Drive_Work_Changed();
 }
 
 namespace {
@@ -252,38 +260,35 @@ void TForm1::Image7Click() {
     Partition_List.clear();
     Free_Disk_Buttons();
 
-    repaint();
     setEnabled(false);
     Reset_Info_Labels();
     Reset_Options();
     Reset_Lists();
     Clear_Maps();
     ui->RzPanel4->show();
-    QApplication::processEvents();
     Rescan_Devices();
-    QApplication::processEvents();
-    Enumerate_Disks();
-    const auto kept = shown ? std::find_if(Disk_Table.begin(), Disk_Table.end(),
-                                           [&](const dprobe::DiskStrcture& disk) { return Same_Drive(disk, *shown); })
-                            : Disk_Table.end();
-    if (kept != Disk_Table.end()) {
-        DiskButtonClick(Disk_Button[kept - Disk_Table.begin()]);
-        ui->PageControl1->setCurrentIndex(shown_tab);
-    } else if (Disk_Count != 0) {
-        Load_First_Disk();
-    } else {
-        // Without drives the work tabs, the bottom bar and the drive list stay off until restart.
-        ui->PageControl1->setEnabled(false);
-        ui->RzPanel1->setEnabled(false);
-        ui->RzPanel2->setEnabled(false);
-    }
-    ui->RzPanel4->hide();
-    setEnabled(true);
+    After_Drive_Work([this, shown, shown_tab] {
+        const auto kept = shown ? std::find_if(Disk_Table.begin(), Disk_Table.end(),
+                                               [&](const dprobe::DiskStrcture& disk) { return Same_Drive(disk, *shown); })
+                                : Disk_Table.end();
+        if (kept != Disk_Table.end()) {
+            DiskButtonClick(Disk_Button[kept - Disk_Table.begin()]);
+            ui->PageControl1->setCurrentIndex(shown_tab);
+        } else if (Disk_Count != 0) {
+            Load_First_Disk();
+        } else {
+            // Without drives the work tabs, the bottom bar and the drive list stay off until restart.
+            ui->PageControl1->setEnabled(false);
+            ui->RzPanel1->setEnabled(false);
+            ui->RzPanel2->setEnabled(false);
+        }
+        After_Drive_Work([this] { setEnabled(true); });
+    });
 }
 
+// The system looks for attached and removed drives, then the drive list is read again.
 void TForm1::Rescan_Devices() {
-    if (rescan_devices_)
-        Wait_For_Drive_Work(rescan_devices_);
+    Enumerate_Disks(true);
 }
 
 void TForm1::Clear_Maps() {

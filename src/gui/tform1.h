@@ -1,15 +1,19 @@
 // The D-PROBE window: the drive list on the left, the home page and four work tabs.
 // Its designed controls live in Unit1.ui and keep the form's names; the methods are split
-// over tform1*.cpp by what they show.
+// over tform1*.cpp by what they show. The work tabs are panels (scan_panel.h, erase_panel.h,
+// self_test_panel.h) that own their controls' logic and their workers; the designed
+// handlers hand over to them. Drive work never runs on the window thread.
 #pragma once
 
 #include "health/d_probe.h"
 #include "drives/disk_record.h"
 #include "drives/drive_enumeration.h"
+#include "drive_job.h"
 #include "picture_resources.h"
 #include "platform.h"
-#include "scan/scan_engine.h"
+#include "report_writer.h"
 #include "ata/smart_catalogue.h"
+#include "drives/volume_information.h"
 
 #include <QWidget>
 
@@ -17,25 +21,28 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ui { class TForm1; }
-class BAD_Test;
 class Dialogs;
 class Drive_Button;
-class HDD_Erase;
+class Erase_Panel;
 class QCheckBox;
 class QPainter;
-class QTemporaryDir;
 class QTreeWidgetItem;
-class Scan_Result_Dialog;
+class Scan_Panel;
 class Self_Test_Panel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
+    // A volume of the shown drive with what the system says of it; nothing when unreadable.
+    using Volume_Row = std::pair<dprobe::PartitionInfo, std::optional<dprobe::Volume_Details>>;
+
     // `rescan_devices` asks the system to look for attached and removed drives (the refresh).
     TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()> rescan_devices,
            QWidget* parent = nullptr);
@@ -51,20 +58,21 @@ public:
     void RzBitBtn5Click();
     void RzBitBtn6Click();
 
-    // Loading sequence and refresh.
+    // Loading sequence and refresh; both go on as the drives answer.
     void FormActivate();
     void Image7Click();
     void Rescan_Devices();
     void Clear_Maps();
 
-    // Drive list.
-    void Enumerate_Disks();
+    // Drive list: the drives are asked off the window thread (after the system looked for
+    // attached and removed ones, when RESCAN_FIRST), and the buttons built once they answered.
+    void Enumerate_Disks(bool rescan_first = false);
 
     // Showing a drive.
     void Load_First_Disk();
     void DiskButtonClick(Drive_Button* sender);
     void Show_Identify_Info();
-    void Show_Partitions();
+    void Show_Partitions(const std::vector<Volume_Row>& volumes);
     void Reset_Info_Labels();
     void Reset_Options();
     void Reset_Lists();
@@ -75,7 +83,7 @@ public:
     void RzBitBtn4Click();
     void SmartVerdictButtonClick();
 
-    // Surface scan tab.
+    // Surface scan tab: the scan panel's.
     void RzRadioButton5Click();
     void RzRadioButton6Click();
     void RzRadioButton7Click();
@@ -83,10 +91,10 @@ public:
     void RzBitBtn1Click();
     void RzStringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
 
-    // Erase tab.
+    // Erase tab: the erase panel's.
     void RzBitBtn2Click();
     void RzStringGrid2DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
-    // After an erase: the selected drive's volumes as they are now.
+    // After an erase: the selected drive's volumes as they are now, read off the window thread.
     void Reload_Selected_Volumes();
 
     // Drive fields.
@@ -102,21 +110,18 @@ public:
     const Image_List ImageList1;  // drive kinds, 36 x 66: 1 SSD, 2 HDD, 3 USB
     const Image_List ImageList2;  // tab pictures, 30 x 30, one per page index
 
-    // Surface scan: true while no scan runs; the report check box at the last press; the
-    // seven latency counters, written by the running worker only.
-    bool Scan_Idle = true;
-    bool Save_Report = false;
-    QString Scan_Report_Folder;  // chosen before the scan starts; empty: this run's temporary folder
-    dprobe::Class_Counts Class_Count{};
-    std::unique_ptr<BAD_Test> Scan_Thread;  // the current or last scan, until the next start
+    // The work tabs, each with its controls' logic and its worker.
+    Scan_Panel& Scan_Tab() { return *scan_panel_; }
+    Erase_Panel& Erase_Tab() { return *erase_panel_; }
 
-    // True while the window waits for drive work off its thread.
-    bool Drive_Work_Running() const { return drive_work_ != 0; }
+    // True while drive work runs off the window thread (the drive list, a drive being shown,
+    // the checks before a scan or an erase) or a sequence waits to go on after it; the
+    // handlers that would start more drive work ignore their controls meanwhile, and the
+    // loading panel shows.
+    bool Drive_Work_Running() const;
 
-    // Erase: 1 while no erase runs; the report check box at the last start.
-    std::uint8_t Erase_Idle = 1;
-    bool Save_Erase_Report = false;
-    std::unique_ptr<HDD_Erase> Erase_Thread;
+    // The drive shown; an empty record when none is.
+    const dprobe::DiskStrcture& Selected_Drive() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -125,13 +130,28 @@ protected:
 
 private:
     enum class Smart_Loader { First_Disk, Button_Click };
-    class Scan_Display;   // the scan worker's view of the window
-    class Erase_Display;  // the erase worker's view of the window
+    // What showing a drive reads from it, off the window thread.
+    struct Drive_Reading {
+        std::vector<Volume_Row> volumes;
+        bool smart_read = false;  // Disk_Probe holds the drive's SMART rows and health
+    };
 
-    // Runs drive work (which a failing drive can hold for many seconds) off the window thread
-    // with the loading panel shown; the window keeps serving events meanwhile, and the handlers
-    // that would start more drive work ignore their controls until it is done.
-    void Wait_For_Drive_Work(const std::function<void()>& work);
+    bool Jobs_Running() const;
+    // Shows whether drive work runs; once no job does, goes on with what waited for that.
+    void Drive_Work_Changed();
+    void Continue_After_Drive_Work();
+    // THEN runs once no job runs any more and the last one's result is shown.
+    void After_Drive_Work(std::function<void()> then);
+    // Reads what the selected drive shows (its volumes, its SMART) off the window thread,
+    // then SHOW puts it in the tabs.
+    void Read_Selected_Drive(std::function<void(const Drive_Reading&)> show);
+    // The listed volumes of the drive DRIVE_NUMBER with what the system says of each.
+    static std::vector<Volume_Row> Read_Volumes(dprobe::Volume_Information_Source& source,
+                                                const std::vector<dprobe::PartitionInfo>& partitions,
+                                                std::int32_t drive_number);
+    void Show_Loaded_First_Disk(const Drive_Reading& reading);
+    void Show_Clicked_Disk(const Drive_Reading& reading);
+    void Show_Enumeration(dprobe::Drive_Enumeration found);
 
     void Connect_Handlers();
     std::array<QCheckBox*, 15> Feature_Boxes() const;
@@ -141,44 +161,25 @@ private:
     void Free_Disk_Buttons();
     void Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na);
     void Fill_Partition_Choice();
-    bool Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader);
+    bool Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader, bool read);
     void Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& passed);
     void Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows);
     void Show_Verdict(const dprobe::Health_Verdict& verdict);
     void Hide_Verdict();
     void Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator);
-    const dprobe::DiskStrcture& Selected_Drive() const;
     void Connect_Scan_Tab();
     void Connect_Erase_Tab();
-    // The selected drive opens as MODE asks and is still the disk it was when listed.
-    bool Selected_Drive_Present(dprobe::Open_Mode mode);
-    bool Scan_Range_Valid();
     void Stop_Workers();
-    void Stop_Erase();
-    // True when no erase runs, or the operator chose to stop it (then stopped).
-    bool Erase_Allows_Closing();
-    // The folder the operator chooses for a report to keep; empty when cancelled.
-    QString Chosen_Report_Folder();
-    // A folder of this run for reports that are only shown; removed with the window. Empty
-    // when it cannot be made.
-    QString Temporary_Report_Folder();
-    // Writes a UTF-16 report as a new file (never over a file or through a link; "NAME (2)"
-    // when the name is taken) and opens it in the desktop's viewer; says why and returns false
-    // when it cannot be written.
-    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
-    // A PDF document beside a report, written the same way and not opened.
-    void Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf);
-    bool Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes, bool open_it);
 
     std::unique_ptr<Ui::TForm1> ui;
     dprobe::Platform platform_;
     Dialogs& dialogs_;
     std::function<void()> rescan_devices_;
     bool loading_sequence_ran_ = false;
-    int drive_work_ = 0;  // drive work the window thread waits for
-    std::unique_ptr<QTemporaryDir> report_folder_;
-    std::unique_ptr<Scan_Display> scan_display_;
-    Scan_Result_Dialog* scan_result_ = nullptr;  // made at the first scan's end, owned by the window
-    std::unique_ptr<Erase_Display> erase_display_;
+    Report_Writer reports_;
+    Drive_Job drive_job_;  // the drive list and the drive shown
+    std::vector<std::function<void()>> after_drive_work_;
+    std::unique_ptr<Scan_Panel> scan_panel_;
+    std::unique_ptr<Erase_Panel> erase_panel_;
     std::unique_ptr<Self_Test_Panel> self_test_panel_;
 };

@@ -4,18 +4,25 @@
 #include "dialogs.h"
 #include "drive_button.h"
 #include "ui_Unit1.h"
-#include "drives/read_disk_identity.h"
+#include "drives/drive_enumeration.h"
 
 namespace {
 constexpr int BUTTON_WIDTH = 250;
 constexpr int BUTTON_HEIGHT = 70;
 } // namespace
 
-void TForm1::Enumerate_Disks() {
+void TForm1::Enumerate_Disks(bool rescan_first) {
     Disk_Count = 0;  // no handler reaches the old table while the drives are asked
-    dprobe::Drive_Enumeration found;
-    Wait_For_Drive_Work(
-        [&] { found = dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes); });
+    drive_job_.Run<dprobe::Drive_Enumeration>(
+        [this, rescan_first] {
+            if (rescan_first && rescan_devices_)
+                rescan_devices_();
+            return dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes);
+        },
+        [this](dprobe::Drive_Enumeration& found) { Show_Enumeration(std::move(found)); });
+}
+
+void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
     Partition_List = std::move(found.Partition_List);
     Disk_Table = std::move(found.Disk_Table);
     Disk_Count = static_cast<int>(Disk_Table.size());
@@ -33,26 +40,13 @@ void TForm1::Enumerate_Disks() {
     pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
 
     if (Disk_Count == 0)
-        dialogs_.Show_Message(this, tr("관리자 모드로 재시작해 주세요."));
+        dialogs_.Show_Message(this, QString::fromStdString(dprobe::Restart_As_Administrator_Text()));
 }
 
 void TForm1::Free_Disk_Buttons() {
     for (Drive_Button* button : Disk_Button)
         delete button;
     Disk_Button.clear();
-}
-
-bool TForm1::Selected_Drive_Present(dprobe::Open_Mode mode) {
-    const std::string path = Selected_Path;
-    const dprobe::Disk_Identity chosen = Selected_Drive().Identity;
-    bool present = false;
-    // A probe only: the drive closes again at once. Off the window thread, as a drive that
-    // hangs on open must not freeze the window.
-    Wait_For_Drive_Work([&] {
-        auto opened = platform_.drives->Open(path, mode);
-        present = opened && dprobe::Same_Disk(chosen, dprobe::Read_Disk_Identity(*opened.value()));
-    });
-    return present;
 }
 
 // The picture of a selected drive button: 3 USB, 1 SSD, 2 HDD.

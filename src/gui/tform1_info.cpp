@@ -2,7 +2,7 @@
 #include "tform1.h"
 
 #include "drive_text.h"
-#include "ata/identify_data.h"
+#include "report_fields.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -19,47 +19,47 @@ std::array<QCheckBox*, 15> TForm1::Feature_Boxes() const {
 
 void TForm1::Show_Identify_Info() {
     const dprobe::DiskStrcture& disk = Selected_Drive();
-    const dprobe::Ata_Block& identify = disk.Identify_Data;
+    const dprobe::Drive_Report report = dprobe::Build_Drive_Report(disk);
 
-    // A label whose field the drive leaves empty keeps its reset text.
-    if (auto mode = dprobe::Udma_Mode_Text(identify))
-        ui->RzLabel36->setText(tr("UDMA Support :     ") + QString::fromStdString(*mode));
-    if (auto link = dprobe::Interface_Text(identify))
-        ui->RzLabel37->setText(tr("Interface :     ") + QString::fromStdString(*link));
-    if (auto level = dprobe::Ata_Level_Text(identify))
-        ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + QString::fromStdString(*level));
+    // A label whose field the drive leaves empty keeps its reset text. These captions are
+    // the tab's own, in the form's words; the values come from the report.
+    if (auto mode = Known_Field_Text(report, "udma"))
+        ui->RzLabel36->setText(tr("UDMA Support :     ") + *mode);
+    if (auto link = Known_Field_Text(report, "interface"))
+        ui->RzLabel37->setText(tr("Interface :     ") + *link);
+    if (auto level = Known_Field_Text(report, "ata_level"))
+        ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + *level);
 
-    const dprobe::Identify_Features features = dprobe::Decode_Features(identify);
-    const std::array<bool, 15> supported = {
-        features.smart, features.lba48, features.read_look_ahead, features.write_cache, features.dco,
-        features.security, features.aam, features.power_management, features.cfa, features.apm,
-        features.hpa, features.puis, features.nop, features.ncq, features.trim};
+    // The report lists the features in the order of the boxes.
+    const std::vector<dprobe::Labelled_Field>& features = dprobe::Find_Field(report.fields, "features")->members;
     const auto boxes = Feature_Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (supported[i])
+        if (std::get<bool>(features[i].value))
             boxes[i]->setChecked(true);
 
     if (disk.Bus_Type == "USB Drive") {
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
-        ui->RzLabel3->setText(tr("펌웨어 버전:     N/A"));
-        ui->RzLabel32->setText(tr("시리얼 번호:     N/A"));
-        ui->RzLabel33->setText(tr("디스크 용량:     ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
+        ui->RzLabel3->setText(Field_Line(report, "firmware", QStringLiteral("N/A")));
+        ui->RzLabel32->setText(Field_Line(report, "serial", QStringLiteral("N/A")));
+        ui->RzLabel33->setText(Field_Line(report, "capacity_gb"));
         ui->RzLabel37->setText(tr("Interface:     N/A"));
         ui->RzLabel36->setText(tr("UDMA Support:     N/A"));
         ui->RzLabel35->setText(tr("ATA / ATPI Level:     N/A"));
     }
 }
 
-void TForm1::Show_Partitions() {
-    const std::int32_t drive_number = Selected_Drive().Drive_Number;
-    std::vector<std::pair<dprobe::PartitionInfo, std::optional<dprobe::Volume_Details>>> volumes;
-    for (const dprobe::PartitionInfo& volume : Partition_List)
+// Off the window thread: a volume's file system may take its time to answer.
+std::vector<TForm1::Volume_Row> TForm1::Read_Volumes(dprobe::Volume_Information_Source& source,
+                                                     const std::vector<dprobe::PartitionInfo>& partitions,
+                                                     std::int32_t drive_number) {
+    std::vector<Volume_Row> volumes;
+    for (const dprobe::PartitionInfo& volume : partitions)
         if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
-            volumes.emplace_back(volume, std::nullopt);
-    Wait_For_Drive_Work([&] {
-        for (auto& [volume, details] : volumes)
-            details = platform_.volumes->Volume_Information(volume.Volume_Path);
-    });
+            volumes.emplace_back(volume, source.Volume_Information(volume.Volume_Path));
+    return volumes;
+}
+
+void TForm1::Show_Partitions(const std::vector<Volume_Row>& volumes) {
     for (const auto& [volume, details] : volumes) {
         const QString name = Drive_Text(volume.Drive_Letter);
         const std::uint64_t total = details ? details->total_bytes : 0;

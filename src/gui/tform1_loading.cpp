@@ -1,15 +1,15 @@
-// Showing a drive: the two loaders (first drive after loading, a click on a drive button)
-// and the resets that return every tab to its empty texts.
+// Showing a drive: the two loaders (first drive after loading, a click on a drive button),
+// each reading the drive off the window thread and then filling the tabs, and the resets
+// that return every tab to its empty texts.
 #include "tform1.h"
 
 #include "drive_text.h"
 #include "drive_button.h"
+#include "report_fields.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
 
 namespace {
-
-QString Capacity_Text(const dprobe::DiskStrcture& disk) { return QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)); }
 
 constexpr int DEFAULT_BLOCK_SIZE_ITEM = 7;  // "128 Sector (64  KB)"
 
@@ -26,14 +26,32 @@ void TForm1::Load_First_Disk() {
     const dprobe::DiskStrcture& disk = Selected_Drive();
     Disk_Button[Selected_Disk]->SetImageIndex(Drive_Picture_Index(disk));
     Selected_Path = disk.Device_Path;
+    Read_Selected_Drive([this](const Drive_Reading& reading) { Show_Loaded_First_Disk(reading); });
+}
+
+void TForm1::Read_Selected_Drive(std::function<void(const Drive_Reading&)> show) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
+    drive_job_.Run<Drive_Reading>(
+        [this, disk, partitions = Partition_List] {
+            Drive_Reading reading;
+            reading.volumes = Read_Volumes(*platform_.volumes, partitions, disk.Drive_Number);
+            reading.smart_read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity);
+            return reading;
+        },
+        [show = std::move(show)](Drive_Reading& reading) { show(reading); });
+}
+
+void TForm1::Show_Loaded_First_Disk(const Drive_Reading& reading) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
     Show_Identify_Info();
-    Show_Partitions();
+    Show_Partitions(reading.volumes);
 
     // This loader's texts carry a blank before the colon, and the kind comes from the media type.
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
-    ui->RzLabel3->setText(tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
-    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
+    const dprobe::Drive_Report report = dprobe::Build_Drive_Report(disk);
+    ui->RzLabel34->setText(Field_Line(report, "model"));
+    ui->RzLabel3->setText(Field_Line(report, "firmware"));
+    ui->RzLabel32->setText(Field_Line(report, "serial"));
+    ui->RzLabel33->setText(Field_Line(report, "capacity_gb"));
     if (disk.Media_Type == "Removable Media")
         ui->RzLabel38->setText(tr("Type :     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)
@@ -43,7 +61,7 @@ void TForm1::Load_First_Disk() {
 
     Show_Smart_Labels(disk, true);
     Fill_Partition_Choice();
-    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk)) {
+    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk, reading.smart_read)) {
         ui->RzLabel8->show();
         ui->RzListView2->hide();
         ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
@@ -63,15 +81,21 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
     const dprobe::DiskStrcture& disk = Selected_Drive();
     sender->SetImageIndex(Drive_Picture_Index(disk));
     Selected_Path = disk.Device_Path;
+    Read_Selected_Drive([this](const Drive_Reading& reading) { Show_Clicked_Disk(reading); });
+}
+
+void TForm1::Show_Clicked_Disk(const Drive_Reading& reading) {
+    const dprobe::DiskStrcture& disk = Selected_Drive();
     Show_Identify_Info();
-    Show_Partitions();
+    Show_Partitions(reading.volumes);
 
     // This loader's texts have no blank before the colon, and the kind comes from the bus.
     const bool usb = disk.Bus_Type == "USB Drive";
-    ui->RzLabel34->setText(tr("디스크 모델:     ") + Drive_Text(disk.Model));
-    ui->RzLabel3->setText(usb ? tr("펌웨어 버전:     N/A") : tr("펌웨어 버전:     ") + Drive_Text(disk.Firmware));
-    ui->RzLabel32->setText(usb ? tr("시리얼 번호:     N/A") : tr("시리얼 번호:     ") + Drive_Text(disk.Serial_Number));
-    ui->RzLabel33->setText(tr("디스크 용량:     ") + Capacity_Text(disk));
+    const dprobe::Drive_Report report = dprobe::Build_Drive_Report(disk);
+    ui->RzLabel34->setText(Field_Line(report, "model"));
+    ui->RzLabel3->setText(usb ? Field_Line(report, "firmware", QStringLiteral("N/A")) : Field_Line(report, "firmware"));
+    ui->RzLabel32->setText(usb ? Field_Line(report, "serial", QStringLiteral("N/A")) : Field_Line(report, "serial"));
+    ui->RzLabel33->setText(Field_Line(report, "capacity_gb"));
     if (usb)
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
     else if (disk.Rotation_Rate == 1)
@@ -86,7 +110,7 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 
     Show_Smart_Labels(disk, false);
     Fill_Partition_Choice();
-    if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click)) {
+    if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click, reading.smart_read)) {
         ui->RzLabel42->setText(tr("온        도:  N/A "));
         ui->RzLabel43->setText(tr("사용시간:  N/A"));
     }
@@ -102,8 +126,8 @@ void TForm1::DiskButtonClick(Drive_Button* sender) {
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {
     ui->RzNumericEdit1->SetIntValue(0);
     ui->RzNumericEdit2->SetIntValue(static_cast<qint64>(disk.Total_Sector) - 1);
-    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(disk.Model));
-    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(disk.Serial_Number));
+    ui->RzLabel29->setText(tr("모  델  명") + erase_label_separator + Drive_Text(dprobe::Shown_Model(disk)));
+    ui->RzLabel30->setText(tr("시  리  얼") + erase_label_separator + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel31->setText(tr("전체크기") + erase_label_separator + QString::number(disk.Total_Sector));
 }
 

@@ -4,6 +4,7 @@
 #include "work/clocks.h"
 #include "dialogs.h"
 #include "drive_text.h"
+#include "health/attribute_rows.h"
 #include "health/health_verdict.h"
 #include "health/nvme_health_fields.h"
 #include "self_test_panel.h"
@@ -57,16 +58,14 @@ void TForm1::Load_SMART_Catalogue() {
 }
 
 void TForm1::Show_Smart_Labels(const dprobe::DiskStrcture& disk, bool empty_serial_as_na) {
-    ui->RzLabel39->setText(tr("모  델  명:  ") + Drive_Text(disk.Model));
-    ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty()
+    ui->RzLabel39->setText(tr("모  델  명:  ") + Drive_Text(dprobe::Shown_Model(disk)));
+    ui->RzLabel40->setText(empty_serial_as_na && disk.Serial_Number.empty() && !disk.Identify_Failure
                                ? tr("시  리  얼:  N/A")
-                               : tr("시  리  얼:  ") + Drive_Text(disk.Serial_Number));
+                               : tr("시  리  얼:  ") + Drive_Text(dprobe::Shown_Serial(disk)));
     ui->RzLabel41->setText(tr("전체크기:  ") + QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)));
 }
 
-bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader) {
-    bool read = false;
-    Wait_For_Drive_Work([&] { read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity); });
+bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader, bool read) {
     if (!read)
         return false;
 
@@ -78,17 +77,17 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
         Show_Nvme_Rows(*health.nvme_log, passed);
     } else {
         const bool solid_state = disk.Rotation_Rate == 1;
-        for (const dprobe::SMART_Info_D& row : Disk_Probe.SMART_List) {
+        for (const dprobe::Attribute_Row& row : dprobe::Attribute_Rows(Disk_Probe.SMART_List, SMART_Catalogue)) {
             auto* item = new QTreeWidgetItem(ui->RzListView2);
-            item->setText(1, QString::number(row.ID));
-            item->setText(2, Text(SMART_Catalogue.Name_Of(row.ID)));
-            item->setText(3, QString::number(row.Current));
-            item->setText(4, QString::number(row.Worst));
-            item->setText(5, QString::number(row.Threshold));
-            item->setText(6, QString::number(row.Raw_Data));
-            item->setText(7, dprobe::Attribute_Failed(row) ? tr("Failed") : passed);
-            item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row, solid_state)));
-            Colour_Row(item, dprobe::Attribute_Concern(row));
+            item->setText(1, QString::number(row.values.ID));
+            item->setText(2, Text(row.name));
+            item->setText(3, QString::number(row.values.Current));
+            item->setText(4, QString::number(row.values.Worst));
+            item->setText(5, QString::number(row.values.Threshold));
+            item->setText(6, QString::number(row.values.Raw_Data));
+            item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed") : passed);
+            item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
+            Colour_Row(item, row.concern);
         }
         Show_Status_Labels(Disk_Probe.SMART_List);
     }
@@ -185,13 +184,13 @@ void TForm1::RzListView2SelectItem(QTreeWidgetItem* item, bool selected) {
 void TForm1::RzBitBtn4Click() {
     if (Drive_Work_Running())
         return;
-    QString folder = Chosen_Report_Folder();
+    QString folder = reports_.Chosen_Report_Folder();
     if (folder.isEmpty())
-        folder = Temporary_Report_Folder();
+        folder = reports_.Temporary_Report_Folder();
     if (folder.isEmpty())
         return;
     const dprobe::DiskStrcture& disk = Selected_Drive();
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, disk.Model),
+    reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, dprobe::Shown_Model(disk)),
                           dprobe::Build_SMART_Report(disk, Disk_Probe.SMART_List, SMART_Catalogue));
 }

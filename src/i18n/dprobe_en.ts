@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ko_KR">
 <context>
+    <name>Attribute_Rows</name>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>최악</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>데이터</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>Bad_Cause</name>
     <message>
         <source>매체 오류</source>
@@ -29,6 +56,101 @@
     <message>
         <source>모델명 : </source>
         <translation>Model : </translation>
+    </message>
+    <message>
+        <source>관리자 모드로 재시작해 주세요.</source>
+        <translation>Please restart as administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>Drive_Report</name>
+    <message>
+        <source>USB (범용 직렬 버스)</source>
+        <translation>USB (Universal Serial Bus)</translation>
+    </message>
+    <message>
+        <source>SSD (솔리드 스테이트 드라이브)</source>
+        <translation>SSD (Solid State Drive)</translation>
+    </message>
+    <message>
+        <source>HDD (하드 디스크 드라이브)</source>
+        <translation>HDD (Hard Disk Drive)</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>디스크 모델</source>
+        <translation>Disk model</translation>
+    </message>
+    <message>
+        <source>펌웨어 버전</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>시리얼 번호</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>디스크 용량</source>
+        <translation>Disk capacity</translation>
+    </message>
+    <message>
+        <source>섹터 수</source>
+        <translation>Sectors</translation>
+    </message>
+    <message>
+        <source>인터페이스</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>UDMA 지원</source>
+        <translation>UDMA Support</translation>
+    </message>
+    <message>
+        <source>ATA / ATAPI 규격</source>
+        <translation>ATA / ATAPI Level</translation>
+    </message>
+    <message>
+        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
+        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 섹터)</source>
+        <translation>%1 (%2 sectors)</translation>
+    </message>
+    <message>
+        <source>버스</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>지오메트리</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>실린더</source>
+        <translation>Cylinders</translation>
+    </message>
+    <message>
+        <source>헤드</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>트랙당 섹터</source>
+        <translation>Sectors per track</translation>
+    </message>
+    <message>
+        <source>섹터당 바이트</source>
+        <translation>Bytes per sector</translation>
+    </message>
+    <message>
+        <source>삭제 확인 문구</source>
+        <translation>Erase confirmation</translation>
+    </message>
+    <message>
+        <source>IDENTIFY 응답 없음</source>
+        <translation>No IDENTIFY answer</translation>
     </message>
 </context>
 <context>
@@ -147,6 +269,69 @@ There are no sectors to erase.</translation>
     <message>
         <source>위험</source>
         <translation>Bad</translation>
+    </message>
+</context>
+<context>
+    <name>Identify_Feature</name>
+    <message>
+        <source>S.M.A.R.T 지원</source>
+        <translation>S.M.A.R.T supported</translation>
+    </message>
+    <message>
+        <source>48 비트 주소</source>
+        <translation>48-bit addressing</translation>
+    </message>
+    <message>
+        <source>읽기 미리 검색</source>
+        <translation>Read look-ahead</translation>
+    </message>
+    <message>
+        <source>쓰기 캐시</source>
+        <translation>Write cache</translation>
+    </message>
+    <message>
+        <source>장치 구성 오버레이</source>
+        <translation>Device Configuration Overlay</translation>
+    </message>
+    <message>
+        <source>보안 모드</source>
+        <translation>Security mode</translation>
+    </message>
+    <message>
+        <source>자동 소음 관리</source>
+        <translation>Automatic acoustic management</translation>
+    </message>
+    <message>
+        <source>전원 관리</source>
+        <translation>Power management</translation>
+    </message>
+    <message>
+        <source>콤팩트 플래시 카드</source>
+        <translation>CompactFlash</translation>
+    </message>
+    <message>
+        <source>고급 전원 관리</source>
+        <translation>Advanced power management</translation>
+    </message>
+    <message>
+        <source>호스트 보호 영역</source>
+        <translation>Host protected area</translation>
+    </message>
+    <message>
+        <source>전원 대기 모드</source>
+        <translation>Power-up in standby</translation>
+    </message>
+    <message>
+        <source>무연산/무동작 명령</source>
+        <translation>No-operation command</translation>
+    </message>
+    <message>
+        <source>네이티브 명령 큐잉</source>
+        <translation>Native command queuing</translation>
+    </message>
+    <message>
+        <source>TRIM</source>
+        <translation>TRIM</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1608,18 @@ Unreadable sectors: %1</translation>
         <source>기타 검사</source>
         <translation>Other test</translation>
     </message>
+    <message>
+        <source>자가 검사 진행 중: 남은 양 %1%</source>
+        <translation>Self-test running: %1% remaining</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다.</source>
+        <translation>Self-test stopped.</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지할 수 없습니다: %1</source>
+        <translation>The self-test cannot be stopped: %1</translation>
+    </message>
 </context>
 <context>
     <name>Self_Test_Panel</name>
@@ -1441,14 +1638,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
         <translation>The self-test cannot be started: %1</translation>
     </message>
     <message>
-        <source>자가 검사를 중지할 수 없습니다: %1</source>
-        <translation>The self-test cannot be stopped: %1</translation>
-    </message>
-    <message>
-        <source>자가 검사를 중지했습니다.</source>
-        <translation>Self-test stopped.</translation>
-    </message>
-    <message>
         <source>디스크가 응답하지 않습니다: %1</source>
         <translation>The disk does not answer: %1</translation>
     </message>
@@ -1459,10 +1648,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
     <message>
         <source>자가 검사가 끝났습니다.</source>
         <translation>The self-test has ended.</translation>
-    </message>
-    <message>
-        <source>자가 검사 진행 중: 남은 양 %1%</source>
-        <translation>Self-test running: %1% remaining</translation>
     </message>
 </context>
 <context>
@@ -1630,30 +1815,6 @@ Its result will be in this disk&apos;s self-test log later.</translation>
     <message>
         <source>ID</source>
         <translation>ID</translation>
-    </message>
-    <message>
-        <source>이름</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>현재</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>최악</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
-        <source>임계값</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>데이터</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>Status</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 19px;</source>
@@ -2012,66 +2173,6 @@ The scan stops.</translation>
         <translation>Choose the folder to save the report in.</translation>
     </message>
     <message>
-        <source>S.M.A.R.T 지원</source>
-        <translation>S.M.A.R.T supported</translation>
-    </message>
-    <message>
-        <source>48 비트 주소</source>
-        <translation>48-bit addressing</translation>
-    </message>
-    <message>
-        <source>읽기 미리 검색</source>
-        <translation>Read look-ahead</translation>
-    </message>
-    <message>
-        <source>쓰기 캐시</source>
-        <translation>Write cache</translation>
-    </message>
-    <message>
-        <source>장치 구성 오버레이</source>
-        <translation>Device Configuration Overlay</translation>
-    </message>
-    <message>
-        <source>보안 모드</source>
-        <translation>Security mode</translation>
-    </message>
-    <message>
-        <source>자동 소음 관리</source>
-        <translation>Automatic acoustic management</translation>
-    </message>
-    <message>
-        <source>전원 관리</source>
-        <translation>Power management</translation>
-    </message>
-    <message>
-        <source>콤팩트 플래시 카드</source>
-        <translation>CompactFlash</translation>
-    </message>
-    <message>
-        <source>고급 전원 관리</source>
-        <translation>Advanced power management</translation>
-    </message>
-    <message>
-        <source>호스트 보호 영역</source>
-        <translation>Host protected area</translation>
-    </message>
-    <message>
-        <source>전원 대기 모드</source>
-        <translation>Power-up in standby</translation>
-    </message>
-    <message>
-        <source>무연산/무동작 명령</source>
-        <translation>No-operation command</translation>
-    </message>
-    <message>
-        <source>네이티브 명령 큐잉</source>
-        <translation>Native command queuing</translation>
-    </message>
-    <message>
-        <source>관리자 모드로 재시작해 주세요.</source>
-        <translation>Please restart as administrator.</translation>
-    </message>
-    <message>
         <source>Vantor D_PROBE</source>
         <translation>Vantor D_PROBE</translation>
     </message>
@@ -2118,18 +2219,6 @@ Do you really want to erase?</translation>
         <translation>Type:     USB (Universal Serial Bus)</translation>
     </message>
     <message>
-        <source>펌웨어 버전:     N/A</source>
-        <translation>Firmware version:     N/A</translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     N/A</source>
-        <translation>Serial number:     N/A</translation>
-    </message>
-    <message>
-        <source>디스크 용량:     </source>
-        <translation>Disk capacity:     </translation>
-    </message>
-    <message>
         <source>Interface:     N/A</source>
         <translation>Interface:     N/A</translation>
     </message>
@@ -2152,18 +2241,6 @@ Do you really want to erase?</translation>
     <message>
         <source>파티션이 존재하지 않습니다.</source>
         <translation>There are no partitions.</translation>
-    </message>
-    <message>
-        <source>디스크 모델:     </source>
-        <translation>Disk model:     </translation>
-    </message>
-    <message>
-        <source>펌웨어 버전:     </source>
-        <translation>Firmware version:     </translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     </source>
-        <translation>Serial number:     </translation>
     </message>
     <message>
         <source>Type :     USB (Universal Serial Bus)</source>
@@ -2447,10 +2524,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>cannot replace %1</translation>
     </message>
     <message>
-        <source>관리자 모드로 재시작해 주세요.</source>
-        <translation>Please restart as administrator.</translation>
-    </message>
-    <message>
         <source> (root 권한이 없으면 디스크가 열리지 않습니다)</source>
         <translation> (run as root: no drive opens without it)</translation>
     </message>
@@ -2513,66 +2586,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>블록 %1개 씀, %2개 실패, %3</source>
         <translation>%1 blocks written, %2 failed, in %3</translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T</source>
-        <translation>S.M.A.R.T</translation>
-    </message>
-    <message>
-        <source>48비트 주소</source>
-        <translation>48 Bit Address</translation>
-    </message>
-    <message>
-        <source>미리 읽기</source>
-        <translation>Read Look Ahead</translation>
-    </message>
-    <message>
-        <source>쓰기 캐시</source>
-        <translation>Write cache</translation>
-    </message>
-    <message>
-        <source>장치 구성 오버레이</source>
-        <translation>Device Configuration Overlay</translation>
-    </message>
-    <message>
-        <source>보안 모드</source>
-        <translation>Security mode</translation>
-    </message>
-    <message>
-        <source>자동 소음 관리</source>
-        <translation>Automatic acoustic management</translation>
-    </message>
-    <message>
-        <source>전원 관리</source>
-        <translation>Power management</translation>
-    </message>
-    <message>
-        <source>CFA</source>
-        <translation>CFA</translation>
-    </message>
-    <message>
-        <source>고급 전원 관리</source>
-        <translation>Advanced power management</translation>
-    </message>
-    <message>
-        <source>호스트 보호 영역</source>
-        <translation>Host protected area</translation>
-    </message>
-    <message>
-        <source>대기 상태로 전원 켜기</source>
-        <translation>Power Up In Standby</translation>
-    </message>
-    <message>
-        <source>NOP 명령</source>
-        <translation>No Operation</translation>
-    </message>
-    <message>
-        <source>네이티브 명령 큐잉 (NCQ)</source>
-        <translation>Native Command Queuing</translation>
-    </message>
-    <message>
-        <source>TRIM</source>
-        <translation>TRIM</translation>
     </message>
     <message>
         <source>D-PROBE 명령줄 디스크 진단.</source>
@@ -2699,54 +2712,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
         <translation>no such folder</translation>
     </message>
     <message>
-        <source>USB (범용 직렬 버스)</source>
-        <translation>USB (Universal Serial Bus)</translation>
-    </message>
-    <message>
-        <source>SSD (솔리드 스테이트 드라이브)</source>
-        <translation>SSD (Solid State Drive)</translation>
-    </message>
-    <message>
-        <source>HDD (하드 디스크 드라이브)</source>
-        <translation>HDD (Hard Disk Drive)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 섹터)</source>
-        <translation>%1 (%2 sectors)</translation>
-    </message>
-    <message>
-        <source>인터페이스:     </source>
-        <translation>Interface:     </translation>
-    </message>
-    <message>
-        <source>UDMA 지원:     </source>
-        <translation>UDMA Support:     </translation>
-    </message>
-    <message>
-        <source>ATA / ATAPI 규격:     </source>
-        <translation>ATA / ATAPI Level:     </translation>
-    </message>
-    <message>
-        <source>디스크 모델:     </source>
-        <translation>Disk model:     </translation>
-    </message>
-    <message>
-        <source>펌웨어 버전:     </source>
-        <translation>Firmware version:     </translation>
-    </message>
-    <message>
-        <source>시리얼 번호:     </source>
-        <translation>Serial number:     </translation>
-    </message>
-    <message>
-        <source>디스크 용량:     </source>
-        <translation>Disk capacity:     </translation>
-    </message>
-    <message>
-        <source>종류:     </source>
-        <translation>Type:     </translation>
-    </message>
-    <message>
         <source>%1  %2  %3  %4  시리얼 %5  %6  %7
 </source>
         <translation>%1  %2  %3  %4  serial %5  %6  %7
@@ -2763,46 +2728,8 @@ and the end LBA a multiple of %2, minus 1.</translation>
 </translation>
     </message>
     <message>
-        <source>버스:     </source>
-        <translation>Bus:     </translation>
-    </message>
-    <message>
-        <source>지오메트리:     실린더 %1개, 헤드 %2개, 트랙당 %3섹터, 섹터당 %4바이트
-</source>
-        <translation>Geometry:     %1 cylinders, %2 heads, %3 sectors/track, %4 bytes/sector
-</translation>
-    </message>
-    <message>
-        <source>이름</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>현재</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>최악</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
-        <source>임계값</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>데이터</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>상태</source>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>실패</source>
         <translation>Failed</translation>
-    </message>
-    <message>
-        <source>정상</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source> (과거에 실패)</source>
@@ -2839,10 +2766,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>erase에는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다</source>
         <translation>erase needs --confirm with the erase confirmation &apos;dprobe info DRIVE&apos; shows</translation>
-    </message>
-    <message>
-        <source>삭제 확인 문구:     </source>
-        <translation>Erase confirmation:     </translation>
     </message>
     <message>
         <source>%1%2%  섹터 %3  %4 MB/s  %5 / 남은 시간 %6</source>
@@ -2957,10 +2880,6 @@ Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows
     <message>
         <source>필요 없는 인수: &apos;%1&apos;</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>[!] IDENTIFY 체크섬 오류: 블록이 손상되었을 수 있습니다. 아래 값은 읽은 그대로입니다.</source>
-        <translation>[!] IDENTIFY checksum WRONG: the block may be damaged; the values below are shown as read.</translation>
     </message>
     <message>
         <source>%1은(는) %2 아니라 %3바이트입니다</source>
@@ -3111,16 +3030,8 @@ nvme_health.bin, ...) in DIR</translation>
         <translation>Self-test: follow the test to its end.</translation>
     </message>
     <message>
-        <source>자가 검사를 중지할 수 없습니다: %1</source>
-        <translation>The self-test cannot be stopped: %1</translation>
-    </message>
-    <message>
         <source>%1 자가 검사를 시작할 수 없습니다: %2</source>
         <translation>cannot start the %1 self-test: %2</translation>
-    </message>
-    <message>
-        <source>자가 검사를 중지했습니다.</source>
-        <translation>Self-test stopped.</translation>
     </message>
     <message>
         <source>자가 검사를 시작했습니다.</source>
@@ -3129,10 +3040,6 @@ nvme_health.bin, ...) in DIR</translation>
     <message>
         <source>디스크가 응답을 멈췄습니다: %1</source>
         <translation>the drive stopped answering: %1</translation>
-    </message>
-    <message>
-        <source>자가 검사 진행 중: 남은 양 %1%</source>
-        <translation>Self-test running: %1% remaining</translation>
     </message>
     <message>
         <source>자가 검사 로그를 읽을 수 없습니다: %1</source>

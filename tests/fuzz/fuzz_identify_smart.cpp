@@ -7,6 +7,7 @@
 #include "drives/drive_enumeration.h"
 #include "ata/identify_data.h"
 #include "drives/query_disk.h"
+#include "report/drive_report.h"
 #include "report/smart_report.h"
 
 #include <algorithm>
@@ -67,11 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const SMART_Catalogue catalogue;
     Answering_System system(data, size);
     const DiskStrcture disk = Query_Disk(system, "/dev/fuzz", 0);
-    (void)Check_Identify_Checksum(disk.Identify_Data);
-    (void)Decode_Features(disk.Identify_Data);
-    (void)Udma_Mode_Text(disk.Identify_Data);
-    (void)Interface_Text(disk.Identify_Data);
-    (void)Ata_Level_Text(disk.Identify_Data);
+    (void)Build_Drive_Report(disk);  // checksum, features, UDMA, interface, ATA level
     (void)Identify_Total_Sectors(disk.Identify_Data);
     (void)Displayable_Text(disk.Model + disk.Serial_Number + disk.Firmware);
 

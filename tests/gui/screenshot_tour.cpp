@@ -2,14 +2,15 @@
 // On the demo drives by default, with the work tabs at work: the scan tab after a scan of the
 // first drive, the erase tab during a full erase of the last one. --machine shows this machine's drives
 // instead, with nothing started (needs root; DPROBE_INCLUDE_LOOP=1 adds loop devices).
-#include "bad_test.h"
 #include "dialogs.h"
 #include "disk_map.h"
 #include "drive_button.h"
-#include "hdd_erase.h"
+#include "erase_panel.h"
 #include "platform.h"
+#include "scan_panel.h"
 #include "tform1.h"
 #include "window_style.h"
+#include "window_wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -54,10 +55,12 @@ bool Show_Work(TForm1& form, int tab) {
     auto* map = form.findChild<Disk_Map*>(tab == SCAN_TAB ? "RzStringGrid1" : "RzStringGrid2");
     if (tab == SCAN_TAB) {
         form.findChild<QPushButton*>("RzBitBtn1")->click();
-        return Wait_For([&] { return form.Scan_Thread && form.Scan_Thread->isFinished(); }, 300000);
+        return Wait_For([&] { return form.Scan_Tab().Scan_Thread && form.Scan_Tab().Scan_Thread->isFinished(); }, 300000);
     }
     // The smallest drive, the last in the list, is quick to erase.
     QTest::mouseClick(form.Disk_Button.back(), Qt::LeftButton);
+    if (!Drive_Work_Ended(form, 300000))
+        return false;
     form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(ERASE_TAB);
     form.findChild<QRadioButton*>("RzRadioButton9")->setChecked(true);
     form.findChild<QPushButton*>("RzBitBtn2")->click();
@@ -94,7 +97,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     form.FormActivate();  // the same sequence the first activation runs
-    if (form.Disk_Count == 0) {
+    if (!Drive_Work_Ended(form, 300000) || form.Disk_Count == 0) {
         std::fputs("no drive listed\n", stderr);
         return 1;
     }
@@ -119,7 +122,7 @@ int main(int argc, char* argv[]) {
         }
         std::printf("%s\n", qPrintable(file));
     }
-    if (form.Erase_Thread)
+    if (form.Erase_Tab().Erase_Thread)
         form.findChild<QPushButton*>("RzBitBtn2")->click();  // stops the demo erase
     return 0;
 }

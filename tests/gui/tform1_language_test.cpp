@@ -4,6 +4,7 @@
 #include "fake_machine.h"
 #include "language.h"
 #include "tform1.h"
+#include "window_wait.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -83,6 +84,7 @@ void TForm1_Language_Test::the_window_speaks_one_language() {
     Recording_Dialogs dialogs;
     TForm1 form(std::move(machine.platform), dialogs, [] {});
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
     auto* smart_rows = form.findChild<QTreeWidget*>("RzListView2");
     QVERIFY(smart_rows && smart_rows->topLevelItemCount() == 2);
     smart_rows->setCurrentItem(smart_rows->topLevelItem(0));  // the explanation of attribute 5

@@ -3,9 +3,10 @@
 // skipped otherwise.
 #include "dialogs.h"
 #include "drive_button.h"
-#include "hdd_erase.h"
+#include "erase_panel.h"
 #include "platform.h"
 #include "tform1.h"
+#include "window_wait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -196,6 +197,7 @@ void TForm1_Loop_Test::erase_reaches_only_the_chosen_disk() {
     dialogs.answer = true;
     TForm1 form(dprobe::Make_Platform({.include_loop = true, .demo_folder = std::nullopt}), dialogs, [] {});
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
     auto* method_quick = form.findChild<QRadioButton*>("RzRadioButton8");
     auto* method_full = form.findChild<QRadioButton*>("RzRadioButton9");
     auto* erase = form.findChild<QPushButton*>("RzBitBtn2");
@@ -205,26 +207,32 @@ void TForm1_Loop_Test::erase_reaches_only_the_chosen_disk() {
         // Swapped after the choice, before the press.
         QVERIFY(loop.Show('A'));
         form.Image7Click();
+        QVERIFY(Drive_Work_Ended(form));
         QVERIFY(Button_Of_Path(form, loop.Device()));
         QTest::mouseClick(Button_Of_Path(form, loop.Device()), Qt::LeftButton);
+        QVERIFY(Drive_Work_Ended(form));
         QVERIFY(loop.Show('B'));
         method->setChecked(true);
         dialogs.messages.clear();
         erase->click();
+        QVERIFY(Drive_Work_Ended(form));
         QVERIFY2(dialogs.messages == QStringList({MISSING}), qPrintable(what + ": " + dialogs.messages.join('|')));
-        QCOMPARE(int(form.Erase_Idle), 1);
+        QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
         QVERIFY2(loop.Unchanged(), qPrintable(what));
 
         // Swapped while the question is open: the worker's handle sees it.
         form.Image7Click();
+        QVERIFY(Drive_Work_Ended(form));
         QTest::mouseClick(Button_Of_Path(form, loop.Device()), Qt::LeftButton);
+        QVERIFY(Drive_Work_Ended(form));
         method->setChecked(true);
         dialogs.messages.clear();
         dialogs.on_question = [&] { QVERIFY(loop.Show('A')); };
         erase->click();
+        QVERIFY(Drive_Work_Ended(form));
         dialogs.on_question = nullptr;
-        QVERIFY(form.Erase_Thread);
-        QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), 20000);
+        QVERIFY(form.Erase_Tab().Erase_Thread);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Tab().Erase_Thread->isFinished(), 20000);
         QVERIFY2(dialogs.messages == QStringList({MISSING}), qPrintable(what + ": " + dialogs.messages.join('|')));
         QVERIFY2(loop.Unchanged(), qPrintable(what));
     }
@@ -236,10 +244,12 @@ void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() 
     Silent_Dialogs dialogs;
     TForm1 form(dprobe::Make_Platform({.include_loop = true, .demo_folder = std::nullopt}), dialogs, [] {});
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
 
     Drive_Button* button = Button_Of(form, loop.Name());
     QVERIFY2(button, "no drive button lists the loop device's two partitions");
     QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(QString::fromStdString(form.Selected_Path), "/dev/" + loop.Name());
 
     struct statvfs space {};
@@ -267,13 +277,15 @@ void TForm1_Loop_Test::loop_drive_shows_its_volumes_and_leaves_with_a_refresh() 
     // The kernel refuses the exclusive open of a disk with a mounted partition: the erase says so
     // and asks nothing.
     form.findChild<QPushButton*>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(dialogs.messages, QStringList({QStringLiteral("사용 중인 디스크는 삭제할 수 없습니다.\r\n마운트를 해제한 후 다시 시도해 주세요.")}));
     QVERIFY(dialogs.questions.isEmpty());
-    QCOMPARE(int(form.Erase_Idle), 1);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
 
     const int drives_before = form.Disk_Count;
     loop.Detach();
     form.Image7Click();
+    QVERIFY(Drive_Work_Ended(form));
     QVERIFY(!Button_Of(form, loop.Name()));
     QCOMPARE(form.Disk_Count, drives_before - 1);
 }

@@ -6,6 +6,7 @@
 #include "numeric_edit.h"
 #include "picture_label.h"
 #include "tform1.h"
+#include "window_wait.h"
 #include "window_placement.h"
 
 #include <algorithm>
@@ -186,6 +187,8 @@ std::unique_ptr<TForm1_Test::Window> TForm1_Test::Open_Window() {
     window->form = std::make_unique<TForm1>(std::move(window->machine.platform), window->dialogs,
                                             [raw] { ++raw->rescans; });
     window->form->FormActivate();
+    if (!Drive_Work_Ended(*window->form))
+        qFatal("the window did not finish loading");
     return window;
 }
 
@@ -229,6 +232,7 @@ void TForm1_Test::a_server_with_24_drives_lists_them_all_in_the_scrolling_pane()
     form.resize(form.sizeHint());
     form.show();
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
 
     QCOMPARE(form.Disk_Count, 24);
     QCOMPARE(int(form.Disk_Button.size()), 24);
@@ -239,6 +243,7 @@ void TForm1_Test::a_server_with_24_drives_lists_them_all_in_the_scrolling_pane()
     pane->ensureWidgetVisible(form.Disk_Button[23]);
     QVERIFY(pane->verticalScrollBar()->value() > 0);
     QTest::mouseClick(form.Disk_Button[23], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(form.Selected_Path, std::string("/dev/sdx"));
 }
 
@@ -252,6 +257,7 @@ void TForm1_Test::drive_text_reaches_the_labels_without_control_characters() {
     window.machine.drives->drives["/dev/sda"] = disk;
     TForm1 form(std::move(window.machine.platform), window.dialogs, [] {});
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
 
     for (const char* label : {"RzLabel34", "RzLabel32", "RzLabel39", "RzLabel40", "RzLabel29", "RzLabel30"}) {
         const QString text = Label(form, label);
@@ -316,6 +322,7 @@ void TForm1_Test::clicked_drives_fill_the_tabs_by_the_click_rules() {
     TForm1& form = *window->form;
 
     QTest::mouseClick(form.Disk_Button[1], Qt::LeftButton);  // the SSD
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(form.Selected_Disk, 1);
     QCOMPARE(form.Selected_Path, std::string("/dev/sdc"));
     QCOMPARE(form.Disk_Button[0]->ImageIndex(), -1);
@@ -335,6 +342,7 @@ void TForm1_Test::clicked_drives_fill_the_tabs_by_the_click_rules() {
     QCOMPARE(Label(form, "RzLabel31"), QStringLiteral("전체크기:  488397168"));
 
     QTest::mouseClick(form.Disk_Button[2], Qt::LeftButton);  // the USB stick
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(form.Disk_Button[2]->ImageIndex(), 3);
     QCOMPARE(Label(form, "RzLabel34"), QStringLiteral("디스크 모델:     SanDisk Ultra USB 3.0"));
     QCOMPARE(Label(form, "RzLabel3"), QStringLiteral("펌웨어 버전:     N/A"));
@@ -371,6 +379,7 @@ void TForm1_Test::smart_status_follows_the_threshold_rule() {
     auto* rows = Find<QTreeWidget>(form, "RzListView2");
     QCOMPARE(rows->topLevelItem(row)->text(7), at_start);
     QTest::mouseClick(form.Disk_Button[0], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(rows->topLevelItem(row)->text(7), after_click);
 }
 
@@ -408,6 +417,7 @@ void TForm1_Test::no_drive_shows_the_administrator_message_once() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
     QTest::qWait(50);
     QCOMPARE(window->dialogs.messages, QStringList({"관리자 모드로 재시작해 주세요."}));
     QCOMPARE(form.Disk_Count, 0);
@@ -417,6 +427,7 @@ void TForm1_Test::no_drive_shows_the_administrator_message_once() {
 
     // A refresh that finds nothing leaves the tabs, the bottom bar and the drive list off.
     form.Image7Click();
+    QVERIFY(Drive_Work_Ended(form));
     QCOMPARE(window->dialogs.messages.size(), 2);
     QVERIFY(!Find<QTabWidget>(form, "PageControl1")->isEnabled());
     QVERIFY(!Find<QFrame>(form, "RzPanel1")->isEnabled());
@@ -433,11 +444,13 @@ void TForm1_Test::refresh_lists_the_remaining_drives() {
 
     // The HDD is unplugged; the system learns of it when asked to look again.
     window->form->Image7Click();  // the rescan counts, the drive list stays as it was until then
+    QVERIFY(Drive_Work_Ended(*window->form));
     QCOMPARE(window->rescans, 1);
     QCOMPARE(form.Disk_Count, 3);
     drives->drives.erase("/dev/sda");
     drives->partitions.erase("/dev/sda");
     form.Image7Click();
+    QVERIFY(Drive_Work_Ended(form));
 
     QCOMPARE(window->rescans, 2);
     QCOMPARE(form.Disk_Count, 2);
@@ -459,10 +472,12 @@ void TForm1_Test::refresh_keeps_the_shown_drive_and_tab() {
     auto window = Open_Window();
     TForm1& form = *window->form;
     QTest::mouseClick(form.Disk_Button[1], Qt::LeftButton);  // the SSD
+    QVERIFY(Drive_Work_Ended(form));
     Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
     window->machine.drives->drives.erase("/dev/sda");  // another drive goes away
     window->machine.drives->partitions.erase("/dev/sda");
     form.Image7Click();
+    QVERIFY(Drive_Work_Ended(form));
 
     QCOMPARE(form.Disk_Count, 2);
     QCOMPARE(form.Selected_Path, std::string("/dev/sdc"));

@@ -1,15 +1,16 @@
 // The window's work on image drives: the surface scan, the erase and the SMART report, with
 // the worker threads running for real and every dialog answered by the test.
-#include "bad_test.h"
 #include "disk_map.h"
 #include "drive_button.h"
+#include "erase_panel.h"
 #include "fake_machine.h"
-#include "hdd_erase.h"
 #include "image_drive.h"
 #include "image_inventory.h"
 #include "linux_host.h"
 #include "numeric_edit.h"
+#include "scan_panel.h"
 #include "tform1.h"
+#include "window_wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 #include <mutex>
 
 using namespace dprobe;
@@ -145,6 +147,8 @@ void Open_Window(Image_Window& window, std::vector<std::string> images, bool bus
     platform.volumes.reset(window.volumes);
     window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
     window.form->FormActivate();
+    if (!Drive_Work_Ended(*window.form))
+        qFatal("the window did not finish loading");
     if (window.form->Disk_Count != int(images.size()))
         qFatal("the window lists %d of %d image drives", window.form->Disk_Count, int(images.size()));
 }
@@ -287,8 +291,9 @@ void TForm1_Work_Test::scan_paints_the_map_and_stops_with_the_report() {
     window.Scan_Map()->Set_Cell(49, 39, 0x0000FF);
 
     window.Find<QPushButton>("RzBitBtn1")->click();
-    QVERIFY(form.Scan_Thread);
-    QVERIFY(!form.Scan_Idle);
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QVERIFY(form.Scan_Tab().Scan_Thread);
+    QVERIFY(!form.Scan_Tab().Scan_Idle);
     QCOMPARE(window.Scan_Map()->Cell(49, 39), Disk_Map::WHITE);  // cleared at the start
     // The unreadable block switches the map to one cell per block: it fills as blocks are read.
     QTRY_COMPARE_WITH_TIMEOUT(window.Scan_Map()->Cell(3, 0), Class_Colour(BAD_CLASS), WORKER_TIMEOUT_MS);
@@ -302,9 +307,10 @@ void TForm1_Work_Test::scan_paints_the_map_and_stops_with_the_report() {
     QElapsedTimer stop;
     stop.start();
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QVERIFY2(stop.elapsed() < 5000, "the stop press waited too long");
-    QVERIFY(!form.Scan_Thread);
-    QVERIFY(form.Scan_Idle);
+    QVERIFY(!form.Scan_Tab().Scan_Thread);
+    QVERIFY(form.Scan_Tab().Scan_Idle);
     QVERIFY(window.Find<QWidget>("TabSheet1")->isEnabled());
     QVERIFY(window.Find<QRadioButton>("RzRadioButton5")->isChecked());
     QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
@@ -335,14 +341,15 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
 
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     // Idle comes with the controls; the report is written after them, before the worker ends.
-    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QVERIFY(form.Scan_Idle);
-    QVERIFY(form.Scan_Thread);  // a worker that ended by itself stays until the next start
-    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Tab().Scan_Thread && form.Scan_Tab().Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Tab().Scan_Idle);
+    QVERIFY(form.Scan_Tab().Scan_Thread);  // a worker that ended by itself stays until the next start
+    QCOMPARE(form.Scan_Tab().Class_Count[BAD_CLASS], std::uint64_t(1));
     std::uint64_t read = 0;
     for (int k = 0; k < BAD_CLASS; ++k)
-        read += form.Class_Count[k];
+        read += form.Scan_Tab().Class_Count[k];
     QCOMPARE(read, std::uint64_t(15));
     QCOMPARE(window.Find<QLineEdit>("RzEdit1")->text(), QStringLiteral("2048 ( 100,00 % ) "));
     QCOMPARE(window.Find<QLineEdit>("RzEdit11")->text(), QStringLiteral("1"));
@@ -379,12 +386,13 @@ void TForm1_Work_Test::drive_gone_during_a_scan_ends_it_as_stopped() {
     window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
 
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QTRY_VERIFY_WITH_TIMEOUT(window.Scan_Map()->Cell(3, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);  // the drive is open
     QVERIFY(QFile::remove(QString::fromStdString(image)));  // the open drive stays readable until block 40
-    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QVERIFY(form.Scan_Idle);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Tab().Scan_Thread && form.Scan_Tab().Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Tab().Scan_Idle);
     QCOMPARE(window.dialogs.messages, QStringList({QStringLiteral("검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.")}));
-    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));  // not the rest of the drive counted BAD
+    QCOMPARE(form.Scan_Tab().Class_Count[BAD_CLASS], std::uint64_t(1));  // not the rest of the drive counted BAD
     const QString text = Report_Text(window.Opened_Path());
     QVERIFY2(text.contains(QStringLiteral("\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 5120 Sector")), qPrintable(text));
 }
@@ -415,14 +423,15 @@ void TForm1_Work_Test::refused_scan_start_leaves_the_scan_idle() {
     Set_Range(window, start, end);
     window.Find<QComboBox>("RzComboBox2")->setCurrentIndex(block_item);
     window.Scan_Map()->Set_Cell(0, 0, 0x0000FF);
-    form.Class_Count[0] = 7;
+    form.Scan_Tab().Class_Count[0] = 7;
 
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.dialogs.messages, QStringList({message}));
-    QVERIFY(form.Scan_Idle);
-    QVERIFY(!form.Scan_Thread);
+    QVERIFY(form.Scan_Tab().Scan_Idle);
+    QVERIFY(!form.Scan_Tab().Scan_Thread);
     QCOMPARE(window.Scan_Map()->Cell(0, 0), maps_cleared ? Disk_Map::WHITE : Disk_Map::Cell_Colour(0x0000FF));
-    QCOMPARE(form.Class_Count[0], std::uint64_t(maps_cleared ? 0 : 7));
+    QCOMPARE(form.Scan_Tab().Class_Count[0], std::uint64_t(maps_cleared ? 0 : 7));
     QVERIFY(window.dialogs.opened.isEmpty());
 }
 
@@ -440,9 +449,10 @@ void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_bl
     Set_Range(window, 1920, 2047);
 
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));  // asked before the scan, not after
-    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QCOMPARE(form.Class_Count[BAD_CLASS], std::uint64_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Tab().Scan_Thread && form.Scan_Tab().Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(form.Scan_Tab().Class_Count[BAD_CLASS], std::uint64_t(1));
     QCOMPARE(window.dialogs.folder_prompts.size(), 1);
     QCOMPARE(Report_Files(kept.path(), "_BAD_Report.txt").size(), 1);
 
@@ -461,8 +471,9 @@ void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_bl
     QCOMPARE(row->text(4), QStringLiteral("2047"));
 }
 
-// A drive that takes its time over every ATA command: loading the list and selecting the
-// drive wait for it off the window thread, and the window's timers keep firing meanwhile.
+// A drive that takes its time over every ATA command: loading the list, selecting the drive,
+// the check before a scan and the checks before an erase wait for it off the window thread,
+// and the window's timers keep firing meanwhile.
 void TForm1_Work_Test::slow_drive_leaves_the_window_responsive() {
     constexpr int ATA_DELAY_MS = 600;
     constexpr int TICK_MS = 20;
@@ -477,31 +488,51 @@ void TForm1_Work_Test::slow_drive_leaves_the_window_responsive() {
     ticker.setInterval(TICK_MS);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start();
-
     QElapsedTimer clock;
+    // The press returns at once; the drive work it started ends at least one delay later,
+    // with the timer ticking all along.
+    const auto expect_ticking = [&](qint64 least_delays, const std::function<void()>& press) {
+        ticks = 0;
+        clock.restart();
+        press();
+        QVERIFY2(clock.elapsed() < ATA_DELAY_MS, "the press waited for the drive");
+        QVERIFY(window.form->Drive_Work_Running());
+        QVERIFY(!window.Find<QWidget>("RzPanel4")->isHidden());
+        QVERIFY(Drive_Work_Ended(*window.form));
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= least_delays * ATA_DELAY_MS, qPrintable(QString::number(waited)));
+        QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+        QVERIFY(window.Find<QWidget>("RzPanel4")->isHidden());
+    };
+
     clock.start();
     Open_Window(window, {image});  // IDENTIFY on the listing, SMART data and thresholds on showing
-    qint64 waited = clock.elapsed();
+    const qint64 waited = clock.elapsed();
     QVERIFY2(waited >= 3 * ATA_DELAY_MS, qPrintable(QString::number(waited)));
     QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
-    QVERIFY(!window.form->Drive_Work_Running());
-    QVERIFY(window.Find<QWidget>("RzPanel4")->isHidden());
 
-    ticks = 0;
-    clock.restart();
-    window.form->Disk_Button.front()->click();  // the SMART read of a selection
-    waited = clock.elapsed();
-    QVERIFY2(waited >= 2 * ATA_DELAY_MS, qPrintable(QString::number(waited)));
-    QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+    // The SMART read of a selection.
+    expect_ticking(2, [&] { window.form->Disk_Button.front()->click(); });
+    if (QTest::currentTestFailed())
+        return;
 
+    // The check that the chosen drive is still there, before a scan.
     window.Find<QCheckBox>("RzCheckBox16")->setChecked(false);
-    ticks = 0;
-    clock.restart();
-    window.Find<QPushButton>("RzBitBtn1")->click();  // the check that the chosen drive is still there
-    waited = clock.elapsed();
-    QVERIFY2(waited >= ATA_DELAY_MS, qPrintable(QString::number(waited)));
-    QVERIFY2(ticks >= waited / TICK_MS / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
-    QTRY_VERIFY_WITH_TIMEOUT(window.form->Scan_Thread && window.form->Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    expect_ticking(1, [&] { window.Find<QPushButton>("RzBitBtn1")->click(); });
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(window.form->Scan_Tab().Scan_Thread && window.form->Scan_Tab().Scan_Thread->isFinished(),
+                             WORKER_TIMEOUT_MS);
+
+    // The checks before an erase: the exclusive open, IDENTIFY on that handle, the users. The
+    // question comes once they are done; a no starts nothing.
+    window.dialogs.answers = {false};
+    expect_ticking(1, [&] { window.Find<QPushButton>("RzBitBtn2")->click(); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window.dialogs.questions.size(), 1);
+    QVERIFY(!window.form->Erase_Tab().Erase_Thread);
+    QCOMPARE(int(window.form->Erase_Tab().Erase_Idle), 1);
 }
 
 void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
@@ -519,15 +550,17 @@ void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
     QCOMPARE(partitions->count(), 1);
     partitions->setCurrentIndex(0);
     emit partitions->activated(0);
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit1")->IntValue(), qint64(100));
     QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit2")->IntValue(), qint64(1099));
 
     window.Find<QPushButton>("RzBitBtn1")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     // Idle comes with the controls; the report is written after them, before the worker ends.
-    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Thread && form.Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QVERIFY(form.Scan_Idle);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Scan_Tab().Scan_Thread && form.Scan_Tab().Scan_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(form.Scan_Tab().Scan_Idle);
     std::uint64_t blocks = 0;
-    for (std::uint64_t count : form.Class_Count)
+    for (std::uint64_t count : form.Scan_Tab().Class_Count)
         blocks += count;
     QCOMPARE(blocks, std::uint64_t(125));
     const QString text = Report_Text(window.Opened_Path());
@@ -565,10 +598,11 @@ void TForm1_Work_Test::declined_erase_starts_nothing() {
     window.Erase_Map()->Set_Cell(1, 1, 0);
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.dialogs.questions, questions);
     QCOMPARE(window.dialogs.question_captions, QStringList(questions.size(), QUESTION_CAPTION));
-    QCOMPARE(int(form.Erase_Idle), 1);
-    QVERIFY(!form.Erase_Thread);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
+    QVERIFY(!form.Erase_Tab().Erase_Thread);
     QCOMPARE(window.Scan_Map()->Cell(1, 1), Disk_Map::WHITE);
     QCOMPARE(window.Erase_Map()->Cell(1, 1), Disk_Map::WHITE);
     QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(1 << 20, '\x5A'));
@@ -597,10 +631,11 @@ void TForm1_Work_Test::refused_erase_says_why() {
     window.dialogs.answers = {true, true};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.dialogs.messages, QStringList({message}));
     QVERIFY(window.dialogs.questions.isEmpty());
-    QCOMPARE(int(window.form->Erase_Idle), 1);
-    QVERIFY(!window.form->Erase_Thread);
+    QCOMPARE(int(window.form->Erase_Tab().Erase_Idle), 1);
+    QVERIFY(!window.form->Erase_Tab().Erase_Thread);
 }
 
 void TForm1_Work_Test::quick_erase_reinitialises_a_gpt_disk() {
@@ -620,11 +655,12 @@ void TForm1_Work_Test::quick_erase_reinitialises_a_gpt_disk() {
     window.dialogs.answers = {true};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QTRY_COMPARE_WITH_TIMEOUT(window.dialogs.messages.size(), 1, WORKER_TIMEOUT_MS);
     QCOMPARE(window.dialogs.messages[0], QStringLiteral("     * 빠른 삭제 완료 * "));
     QCOMPARE(window.dialogs.captions[0], RESULT_CAPTION);
-    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QCOMPARE(int(form.Erase_Idle), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Tab().Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
 
     const QByteArray bytes = File_Bytes(QString::fromStdString(image));
     QCOMPARE(bytes.mid(440, 4), QByteArray("\x0F\x27\x00\x00", 4));  // disk signature 9999
@@ -674,14 +710,15 @@ void TForm1_Work_Test::full_erase_tells_the_truth() {
     window.dialogs.folder = kept.path();
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QTRY_COMPARE_WITH_TIMEOUT(window.dialogs.messages.size(), 1, WORKER_TIMEOUT_MS);
     QVERIFY2(window.dialogs.messages[0].startsWith(heading), qPrintable(window.dialogs.messages[0]));
     QVERIFY2(ending.isEmpty() ? !window.dialogs.messages[0].contains(QStringLiteral("읽기 검증"))
                               : window.dialogs.messages[0].endsWith(ending),
              qPrintable(window.dialogs.messages[0]));
     QCOMPARE(window.dialogs.captions[0], RESULT_CAPTION);
-    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
-    QCOMPARE(int(form.Erase_Idle), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Tab().Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
     QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
     QVERIFY(window.Find<QWidget>("RzCheckBox18")->isEnabled());
 
@@ -720,6 +757,7 @@ void TForm1_Work_Test::quick_erase_report_is_shown_from_the_temporary_folder() {
     window.dialogs.answers = {true};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QTRY_VERIFY_WITH_TIMEOUT(!window.dialogs.opened.isEmpty(), WORKER_TIMEOUT_MS);
     QVERIFY(window.dialogs.folder_prompts.isEmpty());
     const QString shown = window.Opened_Path();
@@ -739,7 +777,8 @@ void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     window.dialogs.answers = {true, true};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
-    QCOMPARE(int(form.Erase_Idle), 0);
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 0);
     QTRY_VERIFY_WITH_TIMEOUT(window.Erase_Map()->Cell(0, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
     QVERIFY(!window.Find<QWidget>("TabSheet3")->isEnabled());
     QVERIFY(!window.Find<QWidget>("ScrollBox1")->isEnabled());
@@ -749,9 +788,10 @@ void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     QElapsedTimer stop;
     stop.start();
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QVERIFY2(stop.elapsed() < 5000, "the stop press waited too long");
-    QVERIFY(!form.Erase_Thread);
-    QCOMPARE(int(form.Erase_Idle), 1);
+    QVERIFY(!form.Erase_Tab().Erase_Thread);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
     QCOMPARE(window.dialogs.messages.size(), 1);
     QVERIFY2(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 중단 * \r\n\r\n시작시간: ")),
              qPrintable(window.dialogs.messages[0]));
@@ -775,7 +815,9 @@ void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
     window.dialogs.answers = {true};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Thread && form.Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Tab().Erase_Thread && form.Erase_Tab().Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QVERIFY(Drive_Work_Ended(form));  // the volumes read again
     QCOMPARE(window.dialogs.messages, QStringList({QStringLiteral("     * 빠른 삭제 완료 * ")}));
     QCOMPARE(partitions->count(), 0);
     QVERIFY(!form.Disk_Button[0]->Caption().contains(partition));
@@ -792,16 +834,17 @@ void TForm1_Work_Test::closing_during_an_erase_asks_first() {
     window.dialogs.answers = {true, true, false};
 
     window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QTRY_VERIFY_WITH_TIMEOUT(window.Erase_Map()->Cell(0, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
     QVERIFY(!form.close());
     QCOMPARE(window.dialogs.questions.last(), CLOSE_QUESTION);
-    QVERIFY(form.Erase_Thread && !form.Erase_Thread->isFinished());
-    QCOMPARE(int(form.Erase_Idle), 0);
+    QVERIFY(form.Erase_Tab().Erase_Thread && !form.Erase_Tab().Erase_Thread->isFinished());
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 0);
     QVERIFY(window.dialogs.messages.isEmpty());
 
     window.dialogs.answers = {true};
     QVERIFY(form.close());
-    QVERIFY(!form.Erase_Thread);
+    QVERIFY(!form.Erase_Tab().Erase_Thread);
     QCOMPARE(window.dialogs.messages.size(), 1);
     QVERIFY(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 중단 * ")));
     QCOMPARE(window.Erase_Map()->Cell(159, 63), Disk_Map::WHITE);  // never reached
@@ -811,6 +854,7 @@ void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder()
     Image_Window window;
     window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
     window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form));
     QVERIFY(!window.form->Disk_Probe.SMART_List.empty());
     QTemporaryDir chosen;
     window.dialogs.folder = chosen.path();
@@ -840,6 +884,7 @@ void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
     Image_Window window;
     window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
     window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form));
     auto* verdict = window.Find<QPushButton>("SmartVerdictButton");
     auto* rows = window.Find<QTreeWidget>("RzListView2");
     auto* memo = window.Find<QPlainTextEdit>("RzMemo1");
@@ -856,6 +901,7 @@ void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
     }
 
     QTest::mouseClick(window.form->Disk_Button[3], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(verdict->text(), QStringLiteral("정상"));
     QVERIFY(!rows->isHidden());
     QCOMPARE(rows->topLevelItem(0)->text(2), QStringLiteral("치명적 경고"));
@@ -882,6 +928,7 @@ void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running()
     platform.drives = std::move(testing);
     window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
     window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form));
 
     auto* group = window.Find<QGroupBox>("SelfTestGroup");
     auto* short_test = window.Find<QPushButton>("SelfTestShortButton");
@@ -920,12 +967,14 @@ void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running()
     QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), WORKER_TIMEOUT_MS);
     QVERIFY(window.dialogs.messages.isEmpty());
     QTest::mouseClick(window.form->Disk_Button[1], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(*window.form));
     QCOMPARE(window.dialogs.messages,
              QStringList({QStringLiteral("자가 검사는 디스크 안에서 계속 진행됩니다.\r\n"
                                          "결과는 나중에 이 디스크의 자가 검사 기록에서 볼 수 있습니다.")}));
     QCOMPARE(drive.aborts, 1u);  // left running in the drive
     QVERIFY(status->text().isEmpty());
     QTest::mouseClick(window.form->Disk_Button[0], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(*window.form));
     QVERIFY(status->text().startsWith(QStringLiteral("자가 검사 진행 중")));
     QVERIFY(stop->isEnabled());
 }

@@ -183,7 +183,7 @@ TEST_F(Cli_Contract, CountsAreNeverNegativeAndAnEmptyDriveSaysZero) {
     ASSERT_TRUE(Write_File(File("empty.img"), {}));
     const auto info = Dprobe({"info", File("empty.img")});
     EXPECT_EQ(info.exit_code, 0) << info.errors.toStdString();
-    EXPECT_TRUE(info.output.contains("0 MB (0 sectors)")) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains("Disk capacity:     0 MB\nSectors:     0\n")) << info.output.toStdString();
 }
 
 TEST_F(Cli_Contract, DumpSaysWhatItWroteAndNothingMore) {

@@ -76,24 +76,8 @@ std::uint64_t Identify_Total_Sectors(const Ata_Block& stored) {
     return std::uint64_t(Identify_Word(stored, 61)) << 16 | Identify_Word(stored, 60);
 }
 
-Identify_Features Decode_Features(const Ata_Block& stored) {
-    Identify_Features f;
-    f.smart = Identify_Bit(stored, 82, 0);
-    f.lba48 = Identify_Bit(stored, 83, 10);
-    f.read_look_ahead = Identify_Bit(stored, 82, 6);
-    f.write_cache = Identify_Bit(stored, 82, 5);
-    f.dco = Identify_Bit(stored, 83, 11);
-    f.security = Identify_Bit(stored, 82, 1);
-    f.aam = Identify_Bit(stored, 83, 9);
-    f.power_management = Identify_Bit(stored, 82, 3);
-    f.cfa = Identify_Bit(stored, 83, 2);
-    f.apm = Identify_Bit(stored, 83, 3);
-    f.hpa = Identify_Bit(stored, 82, 10);
-    f.puis = Identify_Bit(stored, 83, 5);
-    f.nop = Identify_Bit(stored, 82, 14);
-    f.ncq = Identify_Bit(stored, 76, 8);
-    f.trim = Identify_Bit(stored, 69, 14);
-    return f;
+bool Feature_Supported(const Ata_Block& stored, const Identify_Feature& feature) {
+    return Identify_Bit(stored, feature.word, feature.bit);
 }
 
 std::optional<std::string> Udma_Mode_Text(const Ata_Block& stored) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "device/ata_commands.h"
+#include "text/ui_text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,26 +41,34 @@ std::uint16_t Identify_Nominal_Rotation(const Ata_Block& stored);
 // User-addressable sectors: words 100-103 when 48-bit addressing is supported, else 60-61.
 std::uint64_t Identify_Total_Sectors(const Ata_Block& stored);
 
-// The fifteen feature flags the information tab shows.
-struct Identify_Features {
-    bool smart = false;             // word 82 bit 0
-    bool lba48 = false;             // word 83 bit 10
-    bool read_look_ahead = false;   // word 82 bit 6
-    bool write_cache = false;       // word 82 bit 5
-    bool dco = false;               // word 83 bit 11
-    bool security = false;          // word 82 bit 1
-    bool aam = false;               // word 83 bit 9
-    bool power_management = false;  // word 82 bit 3
-    bool cfa = false;               // word 83 bit 2
-    bool apm = false;               // word 83 bit 3
-    bool hpa = false;               // word 82 bit 10
-    bool puis = false;              // word 83 bit 5
-    bool nop = false;               // word 82 bit 14
-    bool ncq = false;               // word 76 bit 8
-    bool trim = false;              // word 69 bit 14
+// The fifteen features the information tab shows, in its order: the JSON key, the caption
+// (a Korean source text, the window's hint; translated where it is shown) and where IDENTIFY says so.
+struct Identify_Feature {
+    const char* key;
+    const char* label;
+    int word;
+    int bit;
 };
 
-Identify_Features Decode_Features(const Ata_Block& stored);
+inline constexpr std::array<Identify_Feature, 15> IDENTIFY_FEATURES{{
+    {"smart", DPROBE_TRANSLATE_NOOP("Identify_Feature", "S.M.A.R.T 지원"), 82, 0},
+    {"lba48", DPROBE_TRANSLATE_NOOP("Identify_Feature", "48 비트 주소"), 83, 10},
+    {"read_look_ahead", DPROBE_TRANSLATE_NOOP("Identify_Feature", "읽기 미리 검색"), 82, 6},
+    {"write_cache", DPROBE_TRANSLATE_NOOP("Identify_Feature", "쓰기 캐시"), 82, 5},
+    {"dco", DPROBE_TRANSLATE_NOOP("Identify_Feature", "장치 구성 오버레이"), 83, 11},
+    {"security", DPROBE_TRANSLATE_NOOP("Identify_Feature", "보안 모드"), 82, 1},
+    {"aam", DPROBE_TRANSLATE_NOOP("Identify_Feature", "자동 소음 관리"), 83, 9},
+    {"power_management", DPROBE_TRANSLATE_NOOP("Identify_Feature", "전원 관리"), 82, 3},
+    {"cfa", DPROBE_TRANSLATE_NOOP("Identify_Feature", "콤팩트 플래시 카드"), 83, 2},
+    {"apm", DPROBE_TRANSLATE_NOOP("Identify_Feature", "고급 전원 관리"), 83, 3},
+    {"hpa", DPROBE_TRANSLATE_NOOP("Identify_Feature", "호스트 보호 영역"), 82, 10},
+    {"puis", DPROBE_TRANSLATE_NOOP("Identify_Feature", "전원 대기 모드"), 83, 5},
+    {"nop", DPROBE_TRANSLATE_NOOP("Identify_Feature", "무연산/무동작 명령"), 82, 14},
+    {"ncq", DPROBE_TRANSLATE_NOOP("Identify_Feature", "네이티브 명령 큐잉"), 76, 8},
+    {"trim", DPROBE_TRANSLATE_NOOP("Identify_Feature", "TRIM"), 69, 14},
+}};
+
+bool Feature_Supported(const Ata_Block& stored, const Identify_Feature& feature);
 
 // "UDMA Mode k" for the highest mode of word 88 bits 0-6.
 std::optional<std::string> Udma_Mode_Text(const Ata_Block& stored);

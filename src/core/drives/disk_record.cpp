@@ -4,6 +4,15 @@
 
 namespace dprobe {
 
+// A drive that answered IDENTIFY with blank fields shows them blank: that is its answer.
+std::string Shown_Model(const DiskStrcture& disk) {
+    return disk.Identify_Failure && disk.Model.empty() ? "Removable Drive" : disk.Model;
+}
+
+std::string Shown_Serial(const DiskStrcture& disk) {
+    return disk.Identify_Failure && disk.Serial_Number.empty() ? "None" : disk.Serial_Number;
+}
+
 Drive_Kind Disk_Kind(const DiskStrcture& disk) {
     if (disk.Bus_Type == "USB Drive")
         return Drive_Kind::USB;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "device/ata_commands.h"
+#include "device/device_result.h"
 #include "drives/disk_identity.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dprobe {
@@ -18,7 +20,7 @@ struct DiskStrcture {
     std::uint32_t Sectors_Per_Track = 0;
     std::uint32_t Bytes_Per_Sector = 0;
     std::uint32_t Cylinders = 0;     // low 32 bits of the reported count, plus one
-    std::string Serial_Number;
+    std::string Serial_Number;       // empty when neither the drive nor the inventory named it
     std::string Model;
     std::string Firmware;
     std::string Bus_Type;
@@ -27,6 +29,10 @@ struct DiskStrcture {
     Ata_Block Identify_Data{};       // IDENTIFY with the two bytes of every word exchanged
     std::string Device_Path;         // the node that opens this drive, e.g. /dev/sda
     Disk_Identity Identity;          // the disk behind Device_Path when it was probed
+    // Why the probe could not open the drive (Opened 0), and why the drive gave no IDENTIFY
+    // (nor, on the NVMe bus, Identify Controller); empty when it did.
+    std::optional<Device_Error> Open_Failure;
+    std::optional<Device_Error> Identify_Failure;
 };
 
 // One volume on a drive (a drive letter on the original system; a partition here).
@@ -36,6 +42,11 @@ struct PartitionInfo {
     std::string Drive_Letter;    // the volume's name (e.g. "sda1"); empty when it maps to no drive
     std::string Volume_Path;     // the node that opens the volume (e.g. "/dev/sda1")
 };
+
+// The model and serial as shown: "Removable Drive" and "None" for a drive that named itself
+// nowhere and the inventory did not name either (the confirmation of its erase names it so).
+std::string Shown_Model(const DiskStrcture& disk);
+std::string Shown_Serial(const DiskStrcture& disk);
 
 enum class Drive_Kind { USB, SSD, HDD };
 

@@ -10,16 +10,6 @@
 
 namespace dprobe {
 
-namespace {
-
-bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-} // namespace
-
 std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Information_Source& volumes,
                                          const DiskStrcture& disk) {
     std::vector<PartitionInfo> list;
@@ -42,14 +32,16 @@ std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Informatio
 }
 
 void Merge_Inventory(DiskStrcture& disk, const std::vector<DiskStrcture>& inventory) {
+    bool named = !disk.Identify_Failure;
     for (const DiskStrcture& record : inventory) {
         if (record.Drive_Number != disk.Drive_Number)
             continue;
         disk.Media_Type = record.Media_Type;
-        if (Equal_Ignoring_Case(disk.Serial_Number, "None")) {
+        if (!named) {
             disk.Serial_Number = record.Serial_Number;
             disk.Model = record.Model;
             disk.Firmware = record.Firmware;
+            named = true;
         }
     }
 }
@@ -95,11 +87,13 @@ std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<Part
     case Drive_Kind::SSD: caption = volumes.empty() ? "Type : SSD\r" : "Type : SSD\r\n"; break;
     case Drive_Kind::HDD: caption = "Type : HDD\r\n"; break;
     }
-    caption += Ui_Text("Drive_List", "모델명 : ") + Displayable_Text(disk.Model);
+    caption += Ui_Text("Drive_List", "모델명 : ") + Displayable_Text(Shown_Model(disk));
     caption += "\r\nLBA : " + Group_Sectors(disk.Total_Sector);
     caption += "  (" + Capacity_Text(disk.Total_Sector) + ")";
     caption += "\r\nPartition : " + (volumes.empty() ? std::string("N/A") : volumes);
     return caption;
 }
+
+std::string Restart_As_Administrator_Text() { return Ui_Text("Drive_List", "관리자 모드로 재시작해 주세요."); }
 
 } // namespace dprobe

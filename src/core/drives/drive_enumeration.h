@@ -26,7 +26,7 @@ std::vector<PartitionInfo> Drive_Volumes(Drive_System& drives, Volume_Informatio
                                          const DiskStrcture& disk);
 
 // Inventory records with the disk's number give it their media type and, when the disk
-// answered no IDENTIFY (serial "None" in any case), their serial, model and firmware.
+// named itself nowhere (no IDENTIFY, no Identify Controller), their serial, model and firmware.
 void Merge_Inventory(DiskStrcture& disk, const std::vector<DiskStrcture>& inventory);
 
 // True when any volume of the disk holds the running system.
@@ -37,5 +37,8 @@ std::string Partition_Text(const DiskStrcture& disk, const std::vector<Partition
 
 // The four-line caption of the disk's button in the drive list.
 std::string Disk_Button_Caption(const DiskStrcture& disk, const std::vector<PartitionInfo>& partitions);
+
+// What both front ends say when no drive opens for want of rights, in the reader's language.
+std::string Restart_As_Administrator_Text();
 
 } // namespace dprobe

@@ -18,11 +18,11 @@ DiskStrcture Query_Disk(Drive_System& system, int drive_number) {
 namespace {
 
 // Identity from Identify Controller, capacity from Identify Namespace, where the controller
-// answers. True when the drive named itself.
-bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
-    const auto controller = Nvme_Controller_Of(device);
+// answers. Why it did not name itself, when it did not.
+std::optional<Device_Error> Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
+    const auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller);
     if (controller) {
-        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(*controller);
+        const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
         disk.Model = identity.model;
         disk.Serial_Number = identity.serial;
         disk.Firmware = identity.firmware;
@@ -32,7 +32,9 @@ bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
         if (capacity.block_size != 0 && capacity.blocks != 0)
             disk.Total_Sector = capacity.Bytes() / 512;
     }
-    return controller.has_value();
+    if (controller)
+        return std::nullopt;
+    return controller.error();
 }
 
 } // namespace
@@ -40,8 +42,10 @@ bool Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
 DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive_number) {
     DiskStrcture disk;
     auto opened = system.Open(path, Open_Mode{});
-    if (!opened)
+    if (!opened) {
+        disk.Open_Failure = opened.error();
         return disk;
+    }
     Drive_Device& device = *opened.value();
 
     disk.Opened = 1;
@@ -63,13 +67,8 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     if (bus)
         disk.Bus_Type = Bus_Type_Name(bus.value());
 
-    disk.Model = "Removable Drive";
-    disk.Serial_Number = "None";
-
     auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
-    const bool identified = identify && Identify_Block_Answered(identify.value());
-    bool named = identified;
-    if (identified) {
+    if (identify && Identify_Block_Answered(identify.value())) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
         disk.Model = Identify_Model(disk.Identify_Data);
         disk.Serial_Number = Identify_Serial(disk.Identify_Data);
@@ -78,10 +77,12 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     } else if (bus && bus.value() == BUS_NVME) {
         // NVMe answers no ATA IDENTIFY, but NVM Express storage is solid state.
         disk.Rotation_Rate = 1;
-        named = Fill_From_Nvme_Identify(device, disk);
+        disk.Identify_Failure = Fill_From_Nvme_Identify(device, disk);
+    } else {
+        disk.Identify_Failure = identify ? Failure(Failure_Kind::Other, "IDENTIFY DEVICE answered with zeros") : identify.error();
     }
-    disk.Identity = named ? Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number)
-                          : Make_Disk_Identity(device, size_bytes, "", "");
+    disk.Identity = disk.Identify_Failure ? Make_Disk_Identity(device, size_bytes, "", "")
+                                          : Make_Disk_Identity(device, size_bytes, disk.Model, disk.Serial_Number);
     return disk;
 }
 

@@ -26,9 +26,9 @@ bool Is_System_Disk(const DiskStrcture& disk, const std::vector<PartitionInfo>& 
 
 std::string Erase_Confirmation_Text(const DiskStrcture& disk) {
     const std::string serial = Trim_Text(disk.Serial_Number);
-    if (!serial.empty() && serial != "None")
+    if (!serial.empty())
         return serial;
-    const std::string model = Trim_Text(disk.Model);
+    const std::string model = Trim_Text(Shown_Model(disk));
     const std::string sectors = std::to_string(disk.Total_Sector);
     return model.empty() ? sectors : model + " " + sectors;
 }

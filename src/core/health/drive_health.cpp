@@ -1,5 +1,7 @@
 #include "health/drive_health.h"
 
+#include "text/ui_text.h"
+
 #include <algorithm>
 
 namespace dprobe {
@@ -196,6 +198,16 @@ std::chrono::milliseconds Self_Test_Poll_Interval(const Drive_Health& health, Se
     using namespace std::chrono_literals;
     const std::chrono::milliseconds tenth = std::chrono::milliseconds(std::chrono::minutes(Self_Test_Minutes(health, test))) / 10;
     return std::clamp<std::chrono::milliseconds>(tenth, 1s, 60s);
+}
+
+std::string Self_Test_Running_Text(unsigned remaining_percent) {
+    return Fill_Text(Ui_Text("Self_Test", "자가 검사 진행 중: 남은 양 %1%"), {std::to_string(remaining_percent)});
+}
+
+std::string Self_Test_Stopped_Text() { return Ui_Text("Self_Test", "자가 검사를 중지했습니다."); }
+
+std::string Self_Test_Stop_Failed_Text(const std::string& reason) {
+    return Fill_Text(Ui_Text("Self_Test", "자가 검사를 중지할 수 없습니다: %1"), {reason});
 }
 
 } // namespace dprobe

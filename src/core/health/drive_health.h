@@ -66,6 +66,11 @@ Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, 
 Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health);
 // The same from what the drive answered when its health was read.
 std::optional<unsigned> Self_Test_Remaining(const Drive_Health& health);
+// What every front end says while it follows a self-test, in the reader's language.
+std::string Self_Test_Running_Text(unsigned remaining_percent);
+std::string Self_Test_Stopped_Text();
+std::string Self_Test_Stop_Failed_Text(const std::string& reason);
+
 // How long the drive says a test takes, in minutes (at least 1).
 unsigned Self_Test_Minutes(const Drive_Health& health, Self_Test_Subcommand test);
 // How often to look at a running test: progress moves in 10 % steps, so a tenth of its time,

@@ -105,8 +105,8 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += std::string(RULE) + "\r\n";
     text += "            Vantor D-PROBE Ver 1.0 삭제레포트  \r\n";
     text += std::string(RULE) + "\r\n";
-    text += "◆ 모 델 명: " + disk.Model;
-    text += "\r\n◆ 시 리 얼: " + disk.Serial_Number;
+    text += "◆ 모 델 명: " + Shown_Model(disk);
+    text += "\r\n◆ 시 리 얼: " + Shown_Serial(disk);
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
     text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
             Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";

@@ -56,8 +56,8 @@ std::string Drive_Labels(const Drive_Reading& reading) {
     };
     // A drive that did not open tells nothing but its path.
     const std::string kind = reading.opened ? Drive_Kind_Name(Disk_Kind(disk)) : "";
-    return label("device", disk.Device_Path) + "," + label("model", reading.opened ? disk.Model : "") + "," +
-           label("serial", reading.opened ? disk.Serial_Number : "") + "," + label("kind", kind) + "," +
+    return label("device", disk.Device_Path) + "," + label("model", reading.opened ? Shown_Model(disk) : "") + "," +
+           label("serial", reading.opened ? Shown_Serial(disk) : "") + "," + label("kind", kind) + "," +
            label("bus", reading.opened ? disk.Bus_Type : "");
 }
 

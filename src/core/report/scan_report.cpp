@@ -66,8 +66,8 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     text += std::string(RULE) + "\r\n";
     text += "            Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " 검사레포트  \r\n";
     text += std::string(RULE) + "\r\n";
-    text += "◆ 모 델 명: " + Displayable_Text(disk.Model);
-    text += "\r\n◆ 시 리 얼: " + Displayable_Text(disk.Serial_Number);
+    text += "◆ 모 델 명: " + Displayable_Text(Shown_Model(disk));
+    text += "\r\n◆ 시 리 얼: " + Displayable_Text(Shown_Serial(disk));
     text += "\r\n◆ 펌 웨 어: " + Displayable_Text(disk.Firmware);
     text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
             Capacity_Text(disk.Total_Sector) + " )";

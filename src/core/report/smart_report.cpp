@@ -29,8 +29,8 @@ std::string Build_SMART_Report(const DiskStrcture& disk, const std::vector<SMART
     text += RULE + "\r\n";
     text += "\t\t\t\t\t\t   Vantor D-PROBE Ver " + std::string(DPROBE_VERSION) + " SMART Report  \r\n";
     text += RULE + "\r\n";
-    text += "◆ 모 델 명: " + Displayable_Text(disk.Model);
-    text += "\r\n◆ 시 리 얼: " + Displayable_Text(disk.Serial_Number);
+    text += "◆ 모 델 명: " + Displayable_Text(Shown_Model(disk));
+    text += "\r\n◆ 시 리 얼: " + Displayable_Text(Shown_Serial(disk));
     text += "\r\n◆ 펌 웨 어: " + Displayable_Text(disk.Firmware);
     text += "\r\n◆ 사 이 즈: " + std::to_string(disk.Total_Sector) + " Sector ( " +
             Capacity_Text(disk.Total_Sector) + " )";

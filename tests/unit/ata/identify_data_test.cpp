@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace dprobe {
 namespace {
 
@@ -56,27 +58,25 @@ TEST(IdentifyData, TotalSectorsFrom48BitWordsOnlyWhenSupported) {
 }
 
 TEST(IdentifyData, FeatureFlagsFollowTheirWordsAndBits) {
-    const struct { int word, bit; bool Identify_Features::*flag; } table[] = {
-        {82, 0, &Identify_Features::smart}, {83, 10, &Identify_Features::lba48},
-        {82, 6, &Identify_Features::read_look_ahead}, {82, 5, &Identify_Features::write_cache},
-        {83, 11, &Identify_Features::dco}, {82, 1, &Identify_Features::security},
-        {83, 9, &Identify_Features::aam}, {82, 3, &Identify_Features::power_management},
-        {83, 2, &Identify_Features::cfa}, {83, 3, &Identify_Features::apm},
-        {82, 10, &Identify_Features::hpa}, {83, 5, &Identify_Features::puis},
-        {82, 14, &Identify_Features::nop}, {76, 8, &Identify_Features::ncq},
-        {69, 14, &Identify_Features::trim},
+    // Where each feature sits, as the ATA command set places it (read independently of the table).
+    const std::map<std::string, std::pair<int, int>> places = {
+        {"smart", {82, 0}}, {"lba48", {83, 10}}, {"read_look_ahead", {82, 6}}, {"write_cache", {82, 5}},
+        {"dco", {83, 11}}, {"security", {82, 1}}, {"aam", {83, 9}}, {"power_management", {82, 3}},
+        {"cfa", {83, 2}}, {"apm", {83, 3}}, {"hpa", {82, 10}}, {"puis", {83, 5}},
+        {"nop", {82, 14}}, {"ncq", {76, 8}}, {"trim", {69, 14}},
     };
-    for (const auto& row : table) {
+    ASSERT_EQ(IDENTIFY_FEATURES.size(), places.size());
+    for (const Identify_Feature& feature : IDENTIFY_FEATURES) {
+        const auto [word, bit] = places.at(feature.key);
         Identify_Builder drive;
-        drive.Word(row.word, static_cast<std::uint16_t>(1 << row.bit));
-        const Identify_Features features = Decode_Features(Stored(drive));
+        drive.Word(word, static_cast<std::uint16_t>(1 << bit));
         int set = 0;
-        for (const auto& other : table)
-            set += features.*other.flag;
-        EXPECT_TRUE(features.*row.flag) << "word " << row.word << " bit " << row.bit;
-        EXPECT_EQ(set, 1) << "word " << row.word << " bit " << row.bit;
+        for (const Identify_Feature& other : IDENTIFY_FEATURES)
+            set += Feature_Supported(Stored(drive), other);
+        EXPECT_TRUE(Feature_Supported(Stored(drive), feature)) << feature.key;
+        EXPECT_EQ(set, 1) << feature.key;
+        EXPECT_FALSE(Feature_Supported(Ata_Block{}, feature)) << feature.key;
     }
-    EXPECT_FALSE(Decode_Features(Ata_Block{}).smart);
 }
 
 TEST(IdentifyData, UltraDmaAndInterfaceTakeTheHighestBit) {
@@ -84,7 +84,8 @@ TEST(IdentifyData, UltraDmaAndInterfaceTakeTheHighestBit) {
     drive.Word(88, 0x207F).Word(76, 0x010E);
     EXPECT_EQ(Udma_Mode_Text(Stored(drive)), "UDMA Mode 6");
     EXPECT_EQ(Interface_Text(Stored(drive)), "SATA 3 (6.0Gb/s)");
-    EXPECT_TRUE(Decode_Features(Stored(drive)).ncq);
+    EXPECT_STREQ(IDENTIFY_FEATURES[13].key, "ncq");  // the information tab's 14th box
+    EXPECT_TRUE(Feature_Supported(Stored(drive), IDENTIFY_FEATURES[13]));
 
     drive.Word(88, 0x0007).Word(76, 0x0002);
     EXPECT_EQ(Udma_Mode_Text(Stored(drive)), "UDMA Mode 2");

@@ -104,8 +104,7 @@ TEST(DriveEnumeration, KeepsEveryDriveOfABigServer) {
 TEST(DriveEnumeration, InventoryFillsOnlyDisksWithoutIdentifyAnswer) {
     DiskStrcture disk;
     disk.Drive_Number = 3;
-    disk.Serial_Number = "nOnE";  // any letter case counts as no answer
-    disk.Model = "Removable Drive";
+    disk.Identify_Failure = Failure(Failure_Kind::Refused, "IDENTIFY DEVICE");
     Merge_Inventory(disk, {Inventory_Record(3, "FIRST", "M1", "Removable Media"),
                            Inventory_Record(3, "SECOND", "M2", "Fixed hard disk media"),
                            Inventory_Record(4, "ELSE", "M4", "x")});
@@ -116,7 +115,7 @@ TEST(DriveEnumeration, InventoryFillsOnlyDisksWithoutIdentifyAnswer) {
     DiskStrcture blank_serial;
     blank_serial.Drive_Number = 3;
     Merge_Inventory(blank_serial, {Inventory_Record(3, "S", "M", "Removable Media")});
-    EXPECT_EQ(blank_serial.Serial_Number, "");  // an empty serial is an answer, not "None"
+    EXPECT_EQ(blank_serial.Serial_Number, "");  // an empty serial is an answer, not a missing one
 }
 
 TEST(DriveEnumeration, ButtonCaptionsPerKindAndVolumes) {

@@ -27,8 +27,11 @@ TEST(QueryDisk, ADriveThatAnswersNothingKeepsTheDefaults) {
     EXPECT_EQ(disk.Device_Path, "/dev/sdz");
     EXPECT_EQ(disk.Total_Sector, 0u);
     EXPECT_EQ(disk.Bus_Type, "");
-    EXPECT_EQ(disk.Model, "Removable Drive");
-    EXPECT_EQ(disk.Serial_Number, "None");
+    EXPECT_EQ(disk.Model, "");
+    EXPECT_EQ(disk.Serial_Number, "");
+    EXPECT_EQ(Shown_Model(disk), "Removable Drive");
+    EXPECT_EQ(Shown_Serial(disk), "None");
+    EXPECT_TRUE(disk.Identify_Failure);
     EXPECT_EQ(disk.Firmware, "");
     EXPECT_EQ(disk.Identify_Data, Ata_Block{});
 }
@@ -104,8 +107,19 @@ TEST(QueryDisk, IdentifyWithAWrongChecksumIsKeptAndMarked) {
     EXPECT_EQ(Check_Identify_Checksum(disk.Identify_Data), Identify_Checksum::Wrong);
 
     system.drives["/dev/sdb"].identify = Ata_Block{};  // all zero: no answer
-    EXPECT_EQ(Query_Disk(system, 0).Model, "Removable Drive");
+    const DiskStrcture zeros = Query_Disk(system, 0);
+    EXPECT_EQ(Shown_Model(zeros), "Removable Drive");
+    ASSERT_TRUE(zeros.Identify_Failure);
+    EXPECT_EQ(zeros.Identify_Failure->what, "IDENTIFY DEVICE answered with zeros");
 }
 
 } // namespace
+TEST(QueryDisk, ADriveThatDoesNotOpenKeepsWhy) {
+    test::Fake_Drive_System system;
+    const DiskStrcture disk = Query_Disk(system, "/dev/gone", 4);
+    EXPECT_EQ(disk.Opened, 0);
+    ASSERT_TRUE(disk.Open_Failure);
+    EXPECT_EQ(disk.Open_Failure->kind, Failure_Kind::Not_Found);
+}
+
 } // namespace dprobe

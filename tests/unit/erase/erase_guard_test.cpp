@@ -24,8 +24,7 @@ TEST(EraseConfirmation, NamesTheDriveNeverAConstantOrNothing) {
     EXPECT_EQ(Erase_Confirmation_Text(with_serial), "WD-WCC6Y3KX1234");
 
     DiskStrcture no_identify;  // what a probe records for a drive without IDENTIFY
-    no_identify.Model = "Removable Drive";
-    no_identify.Serial_Number = "None";
+    no_identify.Identify_Failure = Failure(Failure_Kind::Refused, "IDENTIFY DEVICE");
     no_identify.Total_Sector = 131072;
     EXPECT_EQ(Erase_Confirmation_Text(no_identify), "Removable Drive 131072");
     DiskStrcture other_size = no_identify;

@@ -1,0 +1,45 @@
+#include "report_writer.h"
+
+#include "dialogs.h"
+#include "new_file.h"
+#include "report/report_file.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
+
+Report_Writer::Report_Writer(Dialogs& dialogs, QWidget* window) : dialogs_(dialogs), window_(window) {}
+
+Report_Writer::~Report_Writer() = default;
+
+QString Report_Writer::Chosen_Report_Folder() {
+    return dialogs_.Select_Folder(window_, tr("보고서를 저장할 폴더를 선택해 주세요."));
+}
+
+QString Report_Writer::Temporary_Report_Folder() {
+    if (!temporary_folder_)
+        temporary_folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("dprobe-reports-XXXXXX")));
+    return temporary_folder_->isValid() ? temporary_folder_->path() : QString();
+}
+
+// A report that was not written is said so: the operator must not believe it is on the disk.
+bool Report_Writer::Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes,
+                                      bool open_it) {
+    const auto written = dprobe::Write_New_File(folder.toStdString(), file_name, bytes);
+    if (!written) {
+        dialogs_.Show_Message(window_, tr("보고서를 저장하지 못했습니다.\n%1")
+                                           .arg(QString::fromStdString(written.error().Describe())));
+        return false;
+    }
+    if (open_it)
+        dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value())));
+    return true;
+}
+
+bool Report_Writer::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text) {
+    return Write_Report_File(folder, file_name, dprobe::Utf16_File_Bytes(text), true);
+}
+
+void Report_Writer::Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf) {
+    Write_Report_File(folder, file_name, pdf.toStdString(), false);
+}
