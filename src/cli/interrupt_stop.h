@@ -2,6 +2,7 @@
 // window's stop button does: the work's stop flag is set and it ends at the next block, with
 // its summary and report. A second signal means the work did not stop (a read or write that
 // never returns): the process then ends at once, saying so, with the stopped exit code.
+// Several may live at once (a batch, one per drive): a signal stops them all.
 #pragma once
 
 #include <atomic>
@@ -18,8 +19,7 @@ public:
     Interrupt_Stop& operator=(const Interrupt_Stop&) = delete;
 
 private:
-    static constexpr int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction previous_[3] = {};
+    std::atomic<bool>& stop_flag_;
 };
 
 } // namespace dprobe

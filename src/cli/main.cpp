@@ -1,4 +1,5 @@
 // dprobe: the drive layer and the core on the command line, for scripts and headless machines.
+#include "batch_command.h"
 #include "cli_output.h"
 #include "commands.h"
 #include "report/dprobe_product.h"
@@ -30,6 +31,7 @@ struct Verb {
     QStringList arguments;
     QStringList options;
     const char* summary;  // translated when shown
+    bool several_drives = false;  // DRIVE may be followed by more drives, all worked on at once
 };
 
 // Taken by every verb: the language of the texts.
@@ -45,7 +47,8 @@ const std::vector<Verb> VERBS{
     {"selftest", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"short", "extended", "conveyance", "abort", "wait"},
      QT_TRANSLATE_NOOP("dprobe", "디스크의 자가 검사를 시작하거나 중지합니다:\n"
                                  "--short|--extended|--conveyance|--abort [--wait];\n"
-                                 "--wait는 끝까지 지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)")},
+                                 "--wait는 끝까지 지켜봅니다 (Ctrl-C는 디스크의 검사를 중지합니다)"),
+     true},
     {"decode", {}, {"json", "identify", "smart", "thresholds", "selftest-log", "error-log", "nvme-health",
                     "nvme-error-log", "nvme-selftest-log"},
      QT_TRANSLATE_NOOP("dprobe", "저장된 블록과 로그 페이지를 해석합니다 (디스크 필요 없음):\n"
@@ -57,11 +60,13 @@ const std::vector<Verb> VERBS{
                                  "nvme_health.bin, ...)을 DIR에 저장")},
     {"scan", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"start", "end", "block-sectors", "timeout", "report", "export"},
      QT_TRANSLATE_NOOP("dprobe", "섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
-                                 "BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다")},
+                                 "BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다"),
+     true},
     {"erase", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"quick", "full", "confirm", "verify", "report"},
      QT_TRANSLATE_NOOP("dprobe", "quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;\n"
                                  "Ctrl-C로 멈춥니다. TEXT는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
-                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다")},
+                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다"),
+     true},
     {"metrics", {}, {"demo", "include-loop", "output"},
      QT_TRANSLATE_NOOP("dprobe", "모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);\n"
                                  "--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)")},
@@ -70,6 +75,8 @@ const std::vector<Verb> VERBS{
 const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "dprobe",
     "DRIVE는 'list'의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.\n"
+    "scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;\n"
+    "종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).\n"
     "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
@@ -83,7 +90,9 @@ const Verb* Find_Verb(const QString& name) {
 }
 
 QString Synopsis(const Verb& verb) {
-    return QStringList{"dprobe", verb.name, verb.arguments.join(' '), "[OPTIONS]"}.join(' ').replace("  ", " ");
+    return QStringList{"dprobe", verb.name, verb.arguments.join(' '), verb.several_drives ? "[DRIVE ...]" : "", "[OPTIONS]"}
+        .join(' ')
+        .replace("  ", " ");
 }
 
 QString Summary(const Verb& verb, const QString& continuation_indent) {
@@ -132,6 +141,12 @@ struct Command_Line {
     int Usage_Error(const QString& message) const {
         return context.Fail(dprobe::EXIT_USAGE, dprobe::Usage_Message(verb.name, message));
     }
+    // RUN on the one drive named, or on every drive at once.
+    int For_Each_Drive(const dprobe::Drive_Run& run) const {
+        if (arguments.size() == 1)
+            return run(context, arguments[0], 0);
+        return dprobe::Run_Batch(context, verb.name, arguments, run);
+    }
 };
 
 int Run_Scan(const Command_Line& line) {
@@ -155,7 +170,11 @@ int Run_Scan(const Command_Line& line) {
     if (line.parser.isSet("export") && line.parser.value("export").isEmpty())
         return line.Usage_Error(QCoreApplication::translate("dprobe", "--export에는 파일 이름이 필요합니다"));
     options.export_file = line.parser.value("export");
-    return dprobe::Run_Scan(line.context, line.arguments[0], options);
+    if (!options.export_file.isEmpty() && line.arguments.size() > 1)
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--export는 디스크 하나를 검사할 때만 씁니다"));
+    return line.For_Each_Drive([&options](dprobe::Cli_Context& context, const QString& drive, int) {
+        return dprobe::Run_Scan(context, drive, options);
+    });
 }
 
 int Run_Erase(const Command_Line& line) {
@@ -167,9 +186,16 @@ int Run_Erase(const Command_Line& line) {
             QCoreApplication::translate("dprobe", "erase에는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다"));
     if (line.parser.isSet("verify") && quick)
         return line.Usage_Error(QCoreApplication::translate("dprobe", "--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다"));
-    return dprobe::Run_Erase(line.context, line.arguments[0],
-                             {quick, line.parser.value("confirm"), line.parser.isSet("verify"),
-                              line.parser.value("report")});
+    // One confirmation per drive, in the drives' order: each erase names its own drive.
+    const QStringList confirmations = line.parser.values("confirm");
+    if (confirmations.size() != line.arguments.size())
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "디스크가 %1개이면 --confirm도 디스크 순서대로 %1개가 필요합니다 (%2개 있음)")
+                                    .arg(line.arguments.size())
+                                    .arg(confirmations.size()));
+    return line.For_Each_Drive([&](dprobe::Cli_Context& context, const QString& drive, int index) {
+        return dprobe::Run_Erase(context, drive,
+                                 {quick, confirmations[index], line.parser.isSet("verify"), line.parser.value("report")});
+    });
 }
 
 int Run_Decode(const Command_Line& line) {
@@ -212,7 +238,9 @@ int Run_Selftest(const Command_Line& line) {
     if (chosen != 1)
         return line.Usage_Error(QCoreApplication::translate("dprobe", "selftest에는 --short, --extended, --conveyance, --abort 중 하나가 필요합니다"));
     options.wait = line.parser.isSet("wait");
-    return dprobe::Run_Selftest(line.context, line.arguments[0], options);
+    return line.For_Each_Drive([&options](dprobe::Cli_Context& context, const QString& drive, int) {
+        return dprobe::Run_Selftest(context, drive, options);
+    });
 }
 
 int Run_Metrics(const Command_Line& line) {
@@ -279,7 +307,8 @@ int main(int argc, char** argv) {
         QCommandLineOption("export", QCoreApplication::translate("dprobe", "BAD 블록과 느린 블록을 이 새 CSV 파일에 씁니다."), "FILE"),
         QCommandLineOption("quick", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블만.")),
         QCommandLineOption("full", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블, 그다음 전체를 0으로.")),
-        QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구."), "TEXT"),
+        QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
+                                                                          "디스크가 여럿이면 디스크마다 하나씩, 같은 순서로 되풀이합니다."), "TEXT"),
         QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.")),
         QCommandLineOption("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE"),
         QCommandLineOption("selftest-log", QCoreApplication::translate("dprobe", "저장된 SMART 자가 검사 로그 (06h)."), "FILE"),
@@ -332,7 +361,7 @@ int main(int argc, char** argv) {
             return verb_usage_error(QCoreApplication::translate("dprobe", "%1 옵션은 받지 않습니다").arg((option.size() == 1 ? "-" : "--") + option));
     if (arguments.size() < verb->arguments.size())
         return verb_usage_error(QCoreApplication::translate("dprobe", "%1이(가) 빠졌습니다").arg(verb->arguments.mid(arguments.size()).join(", ")));
-    if (arguments.size() > verb->arguments.size())
+    if (arguments.size() > verb->arguments.size() && !verb->several_drives)
         return verb_usage_error(QCoreApplication::translate("dprobe", "필요 없는 인수: '%1'").arg(arguments[verb->arguments.size()]));
 
     std::optional<QTemporaryDir> demo_folder;  // holds the demo drives while the command runs

@@ -23,6 +23,11 @@ bool Desktop_Dialogs::Ask_Yes_No(QWidget* parent, const QString& caption, const 
     return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool Desktop_Dialogs::Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 QString Desktop_Dialogs::Select_Folder(QWidget* parent, const QString& caption) {
     return QFileDialog::getExistingDirectory(parent, caption);
 }

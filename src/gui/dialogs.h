@@ -16,6 +16,10 @@ public:
     virtual void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A modal question with Yes and No buttons: true for Yes.
     virtual bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The same with No as the default button: the destructive questions of our own.
+    virtual bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {
+        return Ask_Yes_No(parent, caption, text);
+    }
     // Empty when the operator cancels.
     virtual QString Select_Folder(QWidget* parent, const QString& caption) = 0;
     // A web or mail address, or a local file, in the desktop's program for it.
@@ -27,6 +31,7 @@ public:
     void Show_Message(QWidget* parent, const QString& text) override;
     void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) override;
+    bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) override;
     QString Select_Folder(QWidget* parent, const QString& caption) override;
     void Open_Url(const QUrl& url) override;
 };

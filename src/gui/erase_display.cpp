@@ -8,14 +8,13 @@
 #include "report/erase_report.h"
 #include "locale_texts.h"
 #include "report/report_file.h"
-#include "report_pdf.h"
 #include "report_writer.h"
 #include "tform1.h"
 #include "text/time_format.h"
 #include "ui_Unit1.h"
+#include "work_reports.h"
 
 #include <QCoreApplication>
-#include <QSysInfo>
 
 namespace {
 
@@ -135,11 +134,9 @@ void Erase_Panel::Write_Report(const dprobe::Erase_Outcome& outcome) {
     if (folder.isEmpty())
         return;
     const dprobe::DiskStrcture& disk = form_.Selected_Drive();
-    const dprobe::Erase_Record record{disk, outcome, QSysInfo::machineHostName().toStdString(), dprobe::DPROBE_VERSION};
-    const std::string text =
-        dprobe::Build_Erase_Report(record, [](double days) { return Date_Time_Text(days).toStdString(); });
+    const std::string text = Erase_Report_Text(disk, outcome);
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
     if (reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, dprobe::Shown_Model(disk), ".txt"), text))
         reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_ERASE_Certificate.pdf"),
-                                    Report_Pdf(QStringLiteral("데이터 삭제 증명서"), text));
+                                       Erase_Certificate_Document(text));
 }

@@ -3,7 +3,7 @@
 #include "dialogs.h"
 #include "disk_map.h"
 #include "erase/erase_guard.h"
-#include "text/display_text.h"
+#include "erase_questions.h"
 #include "tform1.h"
 #include "ui_Unit1.h"
 
@@ -11,23 +11,8 @@
 
 namespace {
 
-const char* const QUESTION_CAPTION = QT_TRANSLATE_NOOP("TForm1", "Vantor D_PROBE");
-const char* const QUICK_QUESTION = QT_TRANSLATE_NOOP("TForm1", "파티션이 삭제됩니다.\r\n계속 진행하시겠습니까?");
-const char* const FULL_QUESTION = QT_TRANSLATE_NOOP("TForm1", "모든 데이터가 삭제됩니다.\r\n계속 진행하시겠습니까?");
-const char* const FULL_SECOND_QUESTION =
-    QT_TRANSLATE_NOOP("TForm1", "전체 삭제하는 경우\r\n데이터가 복구되지 않습니다.\r\n정말로 삭제하시겠습니까?");
 const char* const CLOSE_DURING_ERASE_QUESTION =
     QT_TRANSLATE_NOOP("TForm1", "데이터 삭제가 진행 중입니다.\r\n삭제를 중단하고 종료하시겠습니까?");
-
-// The drive a question is about, above the question itself.
-QString Drive_Named(const dprobe::DiskStrcture& disk, const char* question) {
-    return QCoreApplication::translate("TForm1", "모델: %1\r\n시리얼: %2\r\n크기: %3 (%4 섹터)\r\n\r\n%5")
-        .arg(QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Model(disk))),
-             QString::fromStdString(dprobe::Trim_Text(dprobe::Shown_Serial(disk))),
-             QString::fromStdString(dprobe::Capacity_Text(disk.Total_Sector)))
-        .arg(disk.Total_Sector)
-        .arg(QCoreApplication::translate("TForm1", question));
-}
 
 } // namespace
 
@@ -70,9 +55,11 @@ void Erase_Panel::Start_Or_Stop() {
 void Erase_Panel::Ask_And_Start(const dprobe::DiskStrcture& disk, bool quick) {
     form_.Clear_Maps();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the white maps show before the question
-    const bool confirmed = quick ? dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, QUICK_QUESTION))
-                                 : dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_QUESTION)) &&
-                                       dialogs_.Ask_Yes_No(nullptr, tr(QUESTION_CAPTION), Drive_Named(disk, FULL_SECOND_QUESTION));
+    const QString caption = Erase_Question_Caption();
+    const bool confirmed =
+        quick ? dialogs_.Ask_Yes_No(nullptr, caption, Erase_Question_Text(disk, Erase_Question::Quick))
+              : dialogs_.Ask_Yes_No(nullptr, caption, Erase_Question_Text(disk, Erase_Question::Full)) &&
+                    dialogs_.Ask_Yes_No(nullptr, caption, Erase_Question_Text(disk, Erase_Question::Full_Second));
     if (!confirmed) {
         Erase_Idle = 1;
         return;
@@ -101,7 +88,7 @@ void Erase_Panel::Stop() {
 bool Erase_Panel::Allows_Closing() {
     if (Erase_Idle != 0 || !Erase_Thread || Erase_Thread->isFinished())
         return true;
-    if (!dialogs_.Ask_Yes_No(&form_, tr(QUESTION_CAPTION), tr(CLOSE_DURING_ERASE_QUESTION)))
+    if (!dialogs_.Ask_Yes_No(&form_, Erase_Question_Caption(), tr(CLOSE_DURING_ERASE_QUESTION)))
         return false;
     Stop();
     return true;

@@ -5,30 +5,19 @@
 #include "dialogs.h"
 #include "locale_texts.h"
 #include "report/report_file.h"
-#include "report_pdf.h"
-#include "report_writer.h"
 #include "report/scan_report.h"
+#include "report_writer.h"
 #include "scan_result_dialog.h"
 #include "tform1.h"
 #include "text/time_format.h"
 #include "ui_Unit1.h"
+#include "work_reports.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 const char* const DRIVE_LOST_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "검사 중 디스크가 분리되었습니다.\r\n검사를 중단합니다.");
-
-// The first sectors of the BAD blocks, for the drive check document; the first thousand listed.
-std::string Bad_Block_Lines(const dprobe::Scan_Outcome& outcome) {
-    constexpr std::size_t LISTED = 1000;
-    std::string list;
-    for (std::size_t i = 0; i < outcome.bad_blocks.size() && i < LISTED; ++i)
-        list += (i == 0 ? "" : ", ") + std::to_string(outcome.bad_blocks[i].first_sector);
-    if (outcome.bad_blocks.size() > LISTED)
-        list += " … (" + std::to_string(outcome.bad_blocks.size()) + "개 중 " + std::to_string(LISTED) + "개)";
-    return "\r\n◆ B A D 블록 시작섹터: " + (list.empty() ? std::string("없음") : list);
-}
 
 } // namespace
 
@@ -107,11 +96,9 @@ void Scan_Panel::Write_Report(const dprobe::Scan_Outcome& outcome) {
 
     const dprobe::DiskStrcture& disk = form_.Selected_Drive();
     const std::string text =
-        dprobe::Build_Scan_Report(outcome, disk, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary,
-                                  [](double days) { return Date_Time_Text(days).toStdString(); });
+        Scan_Report_Text(disk, outcome, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary);
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
     if (reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, dprobe::Shown_Model(disk)), text))
         reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_CHECK_Report.pdf"),
-                                    Report_Pdf(QStringLiteral("디스크 점검 결과서"), text + Bad_Block_Lines(outcome),
-                                               ui_.RzStringGrid1->grab().toImage()));
+                                       Scan_Check_Document(outcome, text, ui_.RzStringGrid1->grab().toImage()));
 }

@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "ata/identify_data.h"
+#include "bench_panel.h"
 #include "health/attribute_rows.h"
 #include "dialogs.h"
 #include "drive_button.h"
@@ -49,6 +50,8 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
         Self_Test_Panel::Widgets{ui->SelfTestGroup, ui->SelfTestShortButton, ui->SelfTestExtendedButton,
                                  ui->SelfTestStopButton, ui->SelfTestProgress, ui->SelfTestStatus, ui->SelfTestLog},
         *platform_.drives, dialogs_, this);
+    bench_panel_ = std::make_unique<Bench_Panel>(*platform_.drives, *platform_.volumes, dialogs_);
+    ui->PageControl1->addTab(bench_panel_.get(), tr("벤치"));
     setFixedSize(992, 591);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -94,10 +97,13 @@ TForm1::~TForm1() {
 void TForm1::Stop_Workers() {
     scan_panel_->Stop();
     erase_panel_->Stop();
+    bench_panel_->Stop_All();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!erase_panel_->Allows_Closing()) {
+    if (!erase_panel_->Allows_Closing() ||
+        (bench_panel_->Busy() &&
+         !dialogs_.Ask_Default_No(this, windowTitle(), tr("벤치에서 작업 중인 디스크가 있습니다.\r\n모두 중지하고 종료하시겠습니까?")))) {
         event->ignore();
         return;
     }

@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace Ui { class TForm1; }
+class Bench_Panel;
 class Dialogs;
 class Drive_Button;
 class Erase_Panel;
@@ -113,6 +114,8 @@ public:
     // The work tabs, each with its controls' logic and its worker.
     Scan_Panel& Scan_Tab() { return *scan_panel_; }
     Erase_Panel& Erase_Tab() { return *erase_panel_; }
+    // The bench: many drives at once, in a tab beside the form's.
+    Bench_Panel& Bench() { return *bench_panel_; }
 
     // True while drive work runs off the window thread (the drive list, a drive being shown,
     // the checks before a scan or an erase) or a sequence waits to go on after it; the
@@ -125,7 +128,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // Closing during an erase asks first; a no keeps the window and the erase.
+    // Closing during an erase, or while the bench works, asks first; a no keeps the window
+    // and the work.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -182,4 +186,5 @@ private:
     std::unique_ptr<Scan_Panel> scan_panel_;
     std::unique_ptr<Erase_Panel> erase_panel_;
     std::unique_ptr<Self_Test_Panel> self_test_panel_;
+    std::unique_ptr<Bench_Panel> bench_panel_;  // a page of PageControl1, gone before the platform
 };

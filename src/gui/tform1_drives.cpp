@@ -1,6 +1,7 @@
 // The drive list: finding the drives and building one button per drive.
 #include "tform1.h"
 
+#include "bench_panel.h"
 #include "dialogs.h"
 #include "drive_button.h"
 #include "ui_Unit1.h"
@@ -39,6 +40,7 @@ void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
     // Eight or more drives reach below the pane, which then scrolls.
     pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
 
+    Bench().Show_Drives(Disk_Table, Partition_List);
     if (Disk_Count == 0)
         dialogs_.Show_Message(this, QString::fromStdString(dprobe::Restart_As_Administrator_Text()));
 }

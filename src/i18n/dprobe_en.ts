@@ -52,6 +52,243 @@
     </message>
 </context>
 <context>
+    <name>Bench_Panel</name>
+    <message>
+        <source>보고서 폴더:</source>
+        <translation>Report folder:</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>디스크</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>모델</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>시리얼</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>판정</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>진행률</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>남은 시간</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>빠른 삭제</source>
+        <translation>Quick erase</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>Full erase</translation>
+    </message>
+    <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>요약</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>요약 저장</source>
+        <translation>Save summary</translation>
+    </message>
+    <message>
+        <source>검사 결과</source>
+        <translation>Scan result</translation>
+    </message>
+    <message>
+        <source>삭제 결과</source>
+        <translation>Erase result</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>보고서를 저장할 폴더를 선택해 주세요.</source>
+        <translation>Choose the folder to save the reports in.</translation>
+    </message>
+    <message>
+        <source>대기</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>작업할 디스크를 선택해 주세요.</source>
+        <translation>Please tick the drives to work on.</translation>
+    </message>
+    <message>
+        <source>거부됨</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>다음 디스크는 삭제할 수 없습니다:<byte value="xd"/>
+%1</source>
+        <translation>These drives cannot be erased:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>검사 중</source>
+        <translation>Scanning</translation>
+    </message>
+    <message>
+        <source>자가 검사 중</source>
+        <translation>Self-testing</translation>
+    </message>
+    <message>
+        <source>삭제 중</source>
+        <translation>Erasing</translation>
+    </message>
+    <message>
+        <source>검증 중</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>분리됨</source>
+        <translation>Removed</translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>열 수 없음: %1</source>
+        <translation>Cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>섹터 %1에서 멈춤</source>
+        <translation>Stopped at sector %1</translation>
+    </message>
+    <message>
+        <source>중지됨</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>검사 중단</source>
+        <translation>Scan stopped</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>BAD 블록 %1개</source>
+        <translation>%1 BAD blocks</translation>
+    </message>
+    <message>
+        <source>이상 없음</source>
+        <translation>No problem found</translation>
+    </message>
+    <message>
+        <source>빠른 삭제 완료</source>
+        <translation>Quick erase done</translation>
+    </message>
+    <message>
+        <source>전체 삭제 완료</source>
+        <translation>Full erase done</translation>
+    </message>
+    <message>
+        <source>삭제 실패: 디스크가 분리되었습니다</source>
+        <translation>Erase failed: the drive was removed</translation>
+    </message>
+    <message>
+        <source>삭제 중단</source>
+        <translation>Erase stopped</translation>
+    </message>
+    <message>
+        <source>삭제 실패: 쓰지 못한 블록 %1</source>
+        <translation>Erase failed: %1 blocks not written</translation>
+    </message>
+    <message>
+        <source>삭제 실패: %1</source>
+        <translation>Erase failed: %1</translation>
+    </message>
+    <message>
+        <source>, 읽기 검증에서 0 아닌 섹터 %1, 읽을 수 없는 섹터 %2</source>
+        <translation>, read-back: %1 sectors not zero, %2 sectors unreadable</translation>
+    </message>
+    <message>
+        <source> (보고서를 쓰지 못했습니다: %1)</source>
+        <translation> (the report was not written: %1)</translation>
+    </message>
+    <message>
+        <source>폴더를 만들 수 없습니다: %1</source>
+        <translation>The folder cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>요약을 저장했습니다:<byte value="xd"/>
+%1</source>
+        <translation>The summary was saved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>요약을 저장하지 못했습니다:<byte value="xd"/>
+%1</source>
+        <translation>The summary was not saved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>다른 디스크가 연결되어 있습니다</source>
+        <translation>Another disk is attached there</translation>
+    </message>
+    <message>
+        <source>자가 검사를 지원하지 않습니다</source>
+        <translation>The drive offers no self-test</translation>
+    </message>
+    <message>
+        <source>자가 검사를 중지했습니다</source>
+        <translation>Self-test stopped</translation>
+    </message>
+    <message>
+        <source>자가 검사가 끝났습니다</source>
+        <translation>Self-test ended</translation>
+    </message>
+</context>
+<context>
     <name>Drive_List</name>
     <message>
         <source>모델명 : </source>
@@ -2492,6 +2729,26 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
 The block size must be at least %2 sectors, the start LBA a multiple of %2,<byte value="xd"/>
 and the end LBA a multiple of %2, minus 1.</translation>
     </message>
+    <message>
+        <source>디스크 %1개:</source>
+        <translation>%1 drives:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+%1  모델: %2  시리얼: %3  크기: %4 (%5 섹터)</source>
+        <translation><byte value="xd"/>
+%1  Model: %2  Serial: %3  Size: %4 (%5 sectors)</translation>
+    </message>
+    <message>
+        <source>벤치</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>벤치에서 작업 중인 디스크가 있습니다.<byte value="xd"/>
+모두 중지하고 종료하시겠습니까?</source>
+        <translation>Drives are at work on the bench.<byte value="xd"/>
+Stop them all and quit?</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -2758,10 +3015,6 @@ and the end LBA a multiple of %2, minus 1.</translation>
     <message>
         <source>빠른 삭제 실패: %1을(를) 초기화하지 못했습니다.</source>
         <translation>Quick erase FAILED: %1 could not be re-initialised.</translation>
-    </message>
-    <message>
-        <source>삭제: &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구.</source>
-        <translation>Erase: the text &apos;dprobe info DRIVE&apos; shows as the erase confirmation.</translation>
     </message>
     <message>
         <source>erase에는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다</source>
@@ -3052,25 +3305,6 @@ BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다</sour
 the BAD blocks are read again sector by sector; Ctrl-C stops</translation>
     </message>
     <message>
-        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
-&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
-종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
-2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
-130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
-</source>
-        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
-&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
-Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
-answering, a read refused as malformed), 2 usage (scan: also a range or block size that
-does not fit the drive&apos;s logical sectors),
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
-130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
-</translation>
-    </message>
-    <message>
         <source>--timeout은 1에서 600까지의 정수(초)입니다</source>
         <translation>--timeout is a whole number of seconds from 1 to 600</translation>
     </message>
@@ -3121,6 +3355,67 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)</source>
         <translation>the scan stopped at sector %1: the system refused the read as malformed (%2)</translation>
+    </message>
+    <message>
+        <source>한 번에 %1개까지의 디스크를 다룹니다</source>
+        <translation>at most %1 drives at once</translation>
+    </message>
+    <message>
+        <source>여러 디스크는 경로로 지정합니다 (&apos;%1&apos;은 목록 번호입니다; 디스크가 오가면 번호가 바뀝니다)</source>
+        <translation>several drives are named by their paths (&apos;%1&apos; is a list number; numbers change as drives come and go)</translation>
+    </message>
+    <message>
+        <source>같은 디스크가 두 번 있습니다: %1</source>
+        <translation>the same drive is named twice: %1</translation>
+    </message>
+    <message>
+        <source>종료 코드 %1</source>
+        <translation>exit code %1</translation>
+    </message>
+    <message>
+        <source>%1: %2개</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>디스크 %1개, 종료 코드 %2 (%3), %4초</source>
+        <translation>%1 drives, exit code %2 (%3), %4 s</translation>
+    </message>
+    <message>
+        <source>--export는 디스크 하나를 검사할 때만 씁니다</source>
+        <translation>--export is for a scan of one drive</translation>
+    </message>
+    <message>
+        <source>디스크가 %1개이면 --confirm도 디스크 순서대로 %1개가 필요합니다 (%2개 있음)</source>
+        <translation>%1 drives need %1 --confirm texts, in the drives&apos; order (%2 given)</translation>
+    </message>
+    <message>
+        <source>삭제: &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
+디스크가 여럿이면 디스크마다 하나씩, 같은 순서로 되풀이합니다.</source>
+        <translation>Erase: the text &apos;dprobe info DRIVE&apos; shows as the erase confirmation;
+repeated for several drives, one for each, in the same order.</translation>
+    </message>
+    <message>
+        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;
+종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).
+&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
+종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
+2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
+3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
+130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
+</source>
+        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+scan, erase and selftest take several DRIVEs at once (by path only; --json gives each drive&apos;s
+result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 that any drive has).
+&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
+Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
+answering, a read refused as malformed), 2 usage (scan: also a range or block size that
+does not fit the drive&apos;s logical sectors),
+3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
+130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
+</translation>
     </message>
 </context>
 <context>

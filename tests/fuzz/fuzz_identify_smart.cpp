@@ -28,22 +28,31 @@ std::optional<Ata_Block> Block_At(const std::uint8_t* data, std::size_t size, st
     return block;
 }
 
-class Answering_Device : public Drive_Device {
+class Answering_Device : public Drive_Device, Block_Io, Ata_Channel, Disk_Administration {
 public:
     Answering_Device(std::optional<Ata_Block> identify, std::optional<Ata_Block> data, std::optional<Ata_Block> thresholds)
         : identify_(identify), data_(data), thresholds_(thresholds) {}
-    Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{1, 255, 63, 512, 512ull * 255 * 63}; }
-    Device_Result<int> Bus_Type() override { return int(BUS_SATA); }
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
-        const std::optional<Ata_Block>* answer = registers == IDENTIFY_DEVICE ? &identify_
-                                                 : registers == SMART_READ_DATA ? &data_
-                                                 : registers == SMART_READ_THRESHOLDS ? &thresholds_ : nullptr;
-        if (!answer || !*answer)
-            return Failure(Failure_Kind::Refused, "no answer");
-        return **answer;
-    }
+
+protected:
+    Block_Io* Offered_Block_Io() override { return this; }
+    Ata_Channel* Offered_Ata_Channel() override { return this; }
+    Disk_Administration* Offered_Disk_Administration() override { return this; }
 
 private:
+    Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{1, 255, 63, 512, 512ull * 255 * 63}; }
+    Device_Result<int> Bus_Type() override { return int(BUS_SATA); }
+    Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
+        const std::optional<Ata_Block>* answer = command == Pio_In_Command(IDENTIFY_DEVICE)         ? &identify_
+                                                 : command == Pio_In_Command(SMART_READ_DATA)       ? &data_
+                                                 : command == Pio_In_Command(SMART_READ_THRESHOLDS) ? &thresholds_
+                                                                                                    : nullptr;
+        if (!answer || !*answer)
+            return Failure(Failure_Kind::Refused, "no answer");
+        Ata_Answer found;
+        found.data.assign((*answer)->begin(), (*answer)->end());
+        return found;
+    }
+
     std::optional<Ata_Block> identify_, data_, thresholds_;
 };
 

@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     if (attributes && attributes->topLevelItemCount() > 0)
         attributes->setCurrentItem(attributes->topLevelItem(0));  // shows an explanation in the memo
 
-    const QStringList names = {"home", "information", "smart", "scan", "erase"};
+    const QStringList names = {"home", "information", "smart", "scan", "erase", "bench"};
     for (int tab = 0; tab < pages->count() && tab < names.size(); ++tab) {
         pages->setCurrentIndex(tab);
         if (!machine && (tab == SCAN_TAB || tab == ERASE_TAB) && !Show_Work(form, tab)) {

@@ -190,16 +190,13 @@ public:
     State state;
 
 private:
-    class Testing_Device : public Drive_Device {
+    // The image drive's channels, with the ATA commands of a self-test played on top.
+    class Testing_Device : public Drive_Device, Ata_Channel {
     public:
         Testing_Device(std::unique_ptr<Drive_Device> drive, State& state) : drive_(std::move(drive)), state_(state) {}
-        Device_Result<Drive_Geometry> Geometry() override { return drive_->Geometry(); }
-        Device_Result<int> Bus_Type() override { return drive_->Bus_Type(); }
-        Device_Result<bool> Accepts_Ata_Commands() override { return drive_->Accepts_Ata_Commands(); }
-        Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
-            return drive_->Read_At(offset, buffer, length);
-        }
-        Device_Result<std::string> Disk_Instance() override { return drive_->Disk_Instance(); }
+        Block_Io* Offered_Block_Io() override { return Or_Null(drive_->Blocks()); }
+        Disk_Administration* Offered_Disk_Administration() override { return Or_Null(drive_->Administration()); }
+        Ata_Channel* Offered_Ata_Channel() override { return drive_->Ata() ? this : nullptr; }
         Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t> data) override {
             const std::lock_guard<std::mutex> hold(state_.lock);
             if (command == Smart_Execute_Offline_Command(SELF_TEST_SHORT)) {
@@ -212,7 +209,7 @@ private:
                 ++state_.aborts;
                 return Ata_Answer{};
             }
-            auto answer = drive_->Ata_Execute(command, data);
+            auto answer = drive_->Ata().value()->Ata_Execute(command, data);
             if (answer && command == Pio_In_Command(SMART_READ_DATA) && state_.running) {
                 answer.value().data[363] = static_cast<std::uint8_t>(0xF0 | state_.remaining / 10);
                 state_.running = state_.remaining > 30;
@@ -233,6 +230,11 @@ private:
         }
 
     private:
+        template <typename Channel>
+        static Channel* Or_Null(Device_Result<Channel*> channel) {
+            return channel ? channel.value() : nullptr;
+        }
+
         std::unique_ptr<Drive_Device> drive_;
         State& state_;
     };

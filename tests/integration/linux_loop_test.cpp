@@ -173,7 +173,7 @@ TEST_F(Loop_Disk, Listed_Only_When_Loop_Devices_Are_Asked_For) {
 TEST_F(Loop_Disk, Geometry_Bus_And_Partitions) {
     auto device = Open({});
     ASSERT_TRUE(device);
-    const auto geometry = device->Geometry();
+    const auto geometry = Geometry_Of(*device);
     ASSERT_TRUE(geometry.ok()) << geometry.error().Describe();
     EXPECT_EQ(geometry.value().size_bytes, IMAGE_BYTES);
     EXPECT_EQ(geometry.value().bytes_per_sector, 512u);
@@ -181,7 +181,7 @@ TEST_F(Loop_Disk, Geometry_Bus_And_Partitions) {
     EXPECT_EQ(geometry.value().tracks_per_cylinder, 255u);
     EXPECT_EQ(geometry.value().sectors_per_track, 63u);
     EXPECT_EQ(geometry.value().cylinders, IMAGE_BYTES / (255 * 63 * 512));
-    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
+    EXPECT_EQ(Bus_Type_Of(*device).value(), BUS_FILE_BACKED_VIRTUAL);
 
     const auto partitions = Linux_Drive_System().Partitions(Device());
     ASSERT_EQ(partitions.size(), 2u);
@@ -197,10 +197,10 @@ TEST_F(Loop_Disk, Geometry_Bus_And_Partitions) {
 TEST_F(Loop_Disk, Takes_No_Ata_Commands_And_Says_So_As_A_Value) {
     auto device = Open({});
     ASSERT_TRUE(device);
-    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
-    const auto identify = device->Ata_Pio_In(IDENTIFY_DEVICE);
+    EXPECT_FALSE(device->Ata().ok());
+    const auto identify = Ata_Pio_In(*device, IDENTIFY_DEVICE);
     ASSERT_FALSE(identify.ok());
-    EXPECT_NE(identify.error().error_number, 0) << identify.error().Describe();
+    EXPECT_EQ(identify.error().kind, Failure_Kind::Not_Supported) << identify.error().Describe();
 }
 
 TEST_F(Loop_Disk, Direct_Transfers_Reach_The_Image) {
@@ -209,13 +209,13 @@ TEST_F(Loop_Disk, Direct_Transfers_Reach_The_Image) {
     Aligned_Buffer buffer = Allocate_Aligned(BLOCK);
     ASSERT_TRUE(buffer);
 
-    ASSERT_TRUE(device->Read_At(PATTERN_OFFSET, buffer.get(), BLOCK).ok());
+    ASSERT_TRUE(device->Blocks().value()->Read_At(PATTERN_OFFSET, buffer.get(), BLOCK).ok());
     for (std::size_t i = 0; i < BLOCK; ++i)
         ASSERT_EQ(buffer.get()[i], Pattern_Byte(i, 1)) << "byte " << i;
 
     for (std::size_t i = 0; i < BLOCK; ++i)
         buffer.get()[i] = Pattern_Byte(i, 9);
-    ASSERT_TRUE(device->Write_At(WRITE_OFFSET, buffer.get(), BLOCK).ok());
+    ASSERT_TRUE(device->Blocks().value()->Write_At(WRITE_OFFSET, buffer.get(), BLOCK).ok());
     std::string in_image(BLOCK, '\0');
     Unique_Fd image(::open(image_.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::pread(image.Get(), in_image.data(), BLOCK, WRITE_OFFSET), static_cast<ssize_t>(BLOCK));
@@ -223,7 +223,7 @@ TEST_F(Loop_Disk, Direct_Transfers_Reach_The_Image) {
         ASSERT_EQ(static_cast<std::uint8_t>(in_image[i]), Pattern_Byte(i, 9)) << "byte " << i;
 
     // The end of the drive is an error, not a short success.
-    const auto past_end = device->Read_At(IMAGE_BYTES - 4096, buffer.get(), BLOCK);
+    const auto past_end = device->Blocks().value()->Read_At(IMAGE_BYTES - 4096, buffer.get(), BLOCK);
     ASSERT_FALSE(past_end.ok());
     EXPECT_NE(past_end.error().error_number, 0);
 }
@@ -290,20 +290,20 @@ TEST_F(Loop_Disk, The_Handle_Tells_Identity_Partitions_And_Users) {
     std::ifstream sequence_file("/sys/block/" + Kernel_Name() + "/diskseq");
     std::string sequence;
     if (sequence_file >> sequence) {  // kernels before 5.15 number no disks
-        EXPECT_EQ(disk->Disk_Instance().value(), "diskseq " + sequence);
+        EXPECT_EQ(disk->Administration().value()->Disk_Instance().value(), "diskseq " + sequence);
     }
-    EXPECT_EQ(disk->Whole_Drive().value(), "");
+    EXPECT_EQ(disk->Administration().value()->Whole_Drive().value(), "");
     auto partition = Linux_Drive_System().Open(Device() + "p2", {});
     ASSERT_TRUE(partition.ok());
-    EXPECT_EQ(partition.value()->Whole_Drive().value(), Device());
+    EXPECT_EQ(partition.value()->Administration().value()->Whole_Drive().value(), Device());
 
-    ASSERT_TRUE(disk->Users().ok());
-    EXPECT_TRUE(disk->Users().value().empty());
+    ASSERT_TRUE(disk->Administration().value()->Users().ok());
+    EXPECT_TRUE(disk->Administration().value()->Users().value().empty());
     const Command_Result stacked = Run_Shell("losetup -f --show " + Device() + "p2");
     ASSERT_EQ(stacked.exit_code, 0) << stacked.output;
     const Loop_Attachment on_top(stacked.output);
     EXPECT_TRUE(Open({.write = true, .exclusive = true})) << "the stacked loop device claims nothing";
-    EXPECT_EQ(disk->Users().value(), std::vector<std::string>{"loop device " + on_top.device});
+    EXPECT_EQ(disk->Administration().value()->Users().value(), std::vector<std::string>{"loop device " + on_top.device});
 }
 
 class Silent_Erase_View : public Erase_View {

@@ -75,4 +75,10 @@ void Fake_Sysfs::Add_Scsi_Generic(const std::string& name, const std::string& de
     Link(root_ / "class" / "scsi_generic" / name, node);
 }
 
+void Fake_Sysfs::Add_Nvme_Controller(const std::string& name, const std::string& device) {
+    const fs::path device_directory = root_ / "devices" / device;
+    fs::create_directories(device_directory);
+    Link(root_ / "class" / "nvme" / name, device_directory);
+}
+
 } // namespace dprobe::testing

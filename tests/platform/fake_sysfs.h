@@ -28,6 +28,8 @@ public:
                        std::uint64_t start, std::uint64_t size);
     // SYSFS/class/scsi_generic/NAME for the SCSI device DEVICE.
     void Add_Scsi_Generic(const std::string& name, const std::string& device);
+    // SYSFS/class/nvme/NAME for the NVMe controller DEVICE.
+    void Add_Nvme_Controller(const std::string& name, const std::string& device);
     // A text attribute at PATH (below the root), directories made as needed.
     void Write(const std::string& path, const std::string& text);
 

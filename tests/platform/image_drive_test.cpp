@@ -4,6 +4,7 @@
 #include "ata/identify_data.h"
 #include "image_drive.h"
 #include "health/key_smart_counters.h"
+#include "nvme/nvme_admin_commands.h"
 #include "platform.h"
 #include "drives/query_disk.h"
 #include "image_fault_model.h"
@@ -74,15 +75,15 @@ TEST(ImageFaultModel, ParsesRangesAndRejectsMalformedLines) {
 TEST_F(Image_Fixture, ABareImageIsAFileBackedDiskThatAnswersNoAtaCommand) {
     auto device = Open();
     ASSERT_TRUE(device);
-    EXPECT_EQ(device->Geometry().value().size_bytes, 1024u * 1024);
-    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
-    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
-    EXPECT_FALSE(device->Ata_Pio_In(IDENTIFY_DEVICE));
+    EXPECT_EQ(Geometry_Of(*device).value().size_bytes, 1024u * 1024);
+    EXPECT_EQ(Bus_Type_Of(*device).value(), BUS_FILE_BACKED_VIRTUAL);
+    EXPECT_FALSE(device->Ata().ok());
+    EXPECT_FALSE(Ata_Pio_In(*device, IDENTIFY_DEVICE));
 
     std::vector<char> sector(512);
-    ASSERT_TRUE(device->Read_At(7 * 512, sector.data(), sector.size()));
+    ASSERT_TRUE(device->Blocks().value()->Read_At(7 * 512, sector.data(), sector.size()));
     EXPECT_EQ(sector[0], 7);
-    const auto past_end = device->Read_At(2048 * 512, sector.data(), sector.size());
+    const auto past_end = device->Blocks().value()->Read_At(2048 * 512, sector.data(), sector.size());
     ASSERT_FALSE(past_end);
     EXPECT_EQ(past_end.error().error_number, EIO);
 }
@@ -92,20 +93,20 @@ TEST_F(Image_Fixture, SidecarsAnswerCommandsAndFaultsPlayBack) {
     Write_Sidecar(Faults_Sidecar(image), "read-error 8 8\nwrite-error 9 9\nslow 16 16 120\n");
     auto device = Open();
     ASSERT_TRUE(device);
-    EXPECT_EQ(device->Bus_Type().value(), BUS_SATA);
-    EXPECT_TRUE(device->Accepts_Ata_Commands().value());
-    EXPECT_EQ(device->Ata_Pio_In(IDENTIFY_DEVICE).value()[0], 0x11);
-    EXPECT_FALSE(device->Ata_Pio_In(SMART_READ_DATA));
+    EXPECT_EQ(Bus_Type_Of(*device).value(), BUS_SATA);
+    EXPECT_TRUE(device->Ata().ok());
+    EXPECT_EQ(Ata_Pio_In(*device, IDENTIFY_DEVICE).value()[0], 0x11);
+    EXPECT_FALSE(Ata_Pio_In(*device, SMART_READ_DATA));
 
     std::vector<char> block(4096);
-    const auto failed = device->Read_At(4096, block.data(), block.size());  // sectors 8-15
+    const auto failed = device->Blocks().value()->Read_At(4096, block.data(), block.size());  // sectors 8-15
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().error_number, EIO);
-    EXPECT_FALSE(device->Write_At(9 * 512, block.data(), 512));
-    EXPECT_TRUE(device->Write_At(10 * 512, block.data(), 512));
+    EXPECT_FALSE(device->Blocks().value()->Write_At(9 * 512, block.data(), 512));
+    EXPECT_TRUE(device->Blocks().value()->Write_At(10 * 512, block.data(), 512));
 
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(device->Read_At(16 * 512, block.data(), 512));
+    ASSERT_TRUE(device->Blocks().value()->Read_At(16 * 512, block.data(), 512));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
 }
 
@@ -184,10 +185,19 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
         EXPECT_EQ(counters->verdict, Health_Level::Good);
         EXPECT_FALSE(counters->reallocated);
 
+        // The NVMe drive answers Identify and its logs through its admin channel and no
+        // other admin command; the SATA drives have no such channel.
+        auto controller = demo.drives->Open(nvme.Device_Path, Open_Mode{});
+        ASSERT_TRUE(controller);
+        auto admin = controller.value()->Nvme_Admin();
+        ASSERT_TRUE(admin);
+        EXPECT_EQ(Nvme_Device_Self_Test(*admin.value(), Nvme_Self_Test_Code::Short).error().kind,
+                  Failure_Kind::Not_Supported);
         auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
         ASSERT_TRUE(device);
+        EXPECT_EQ(device.value()->Nvme_Admin().error().kind, Failure_Kind::Not_Supported);
         std::vector<char> block(512);
-        EXPECT_FALSE(device.value()->Read_At(300000ULL * 512, block.data(), block.size()));
+        EXPECT_FALSE(device.value()->Blocks().value()->Read_At(300000ULL * 512, block.data(), block.size()));
     }
     fs::remove_all(folder);
 }

@@ -43,18 +43,18 @@ protected:
 TEST_F(Image_File, Is_A_File_Backed_Drive_Without_Ata) {
     auto device = Open({});
     ASSERT_TRUE(device);
-    const auto geometry = device->Geometry();
+    const auto geometry = Geometry_Of(*device);
     ASSERT_TRUE(geometry.ok());
     EXPECT_EQ(geometry.value().size_bytes, SIZE);
     EXPECT_EQ(geometry.value().bytes_per_sector, 512u);
     EXPECT_EQ(geometry.value().tracks_per_cylinder, 255u);
     EXPECT_EQ(geometry.value().sectors_per_track, 63u);
     EXPECT_EQ(geometry.value().cylinders, SIZE / (255 * 63 * 512));
-    EXPECT_EQ(device->Bus_Type().value(), BUS_FILE_BACKED_VIRTUAL);
-    EXPECT_FALSE(device->Accepts_Ata_Commands().value());
-    const auto identify = device->Ata_Pio_In(IDENTIFY_DEVICE);
+    EXPECT_EQ(Bus_Type_Of(*device).value(), BUS_FILE_BACKED_VIRTUAL);
+    EXPECT_FALSE(device->Ata().ok());
+    const auto identify = Ata_Pio_In(*device, IDENTIFY_DEVICE);
     ASSERT_FALSE(identify.ok());
-    EXPECT_NE(identify.error().error_number, 0);
+    EXPECT_EQ(identify.error().kind, Failure_Kind::Not_Supported);
 }
 
 TEST_F(Image_File, Writes_And_Reads_At_Offsets_And_Fails_Past_The_End) {
@@ -63,12 +63,12 @@ TEST_F(Image_File, Writes_And_Reads_At_Offsets_And_Fails_Past_The_End) {
     std::array<std::uint8_t, 4096> written{};
     for (std::size_t i = 0; i < written.size(); ++i)
         written[i] = static_cast<std::uint8_t>(i * 7 + 1);
-    ASSERT_TRUE(device->Write_At(5 * 1024 * 1024, written.data(), written.size()).ok());
+    ASSERT_TRUE(device->Blocks().value()->Write_At(5 * 1024 * 1024, written.data(), written.size()).ok());
     std::array<std::uint8_t, 4096> read{};
-    ASSERT_TRUE(device->Read_At(5 * 1024 * 1024, read.data(), read.size()).ok());
+    ASSERT_TRUE(device->Blocks().value()->Read_At(5 * 1024 * 1024, read.data(), read.size()).ok());
     EXPECT_EQ(read, written);
 
-    const auto past_end = device->Read_At(SIZE - 512, read.data(), read.size());
+    const auto past_end = device->Blocks().value()->Read_At(SIZE - 512, read.data(), read.size());
     ASSERT_FALSE(past_end.ok());
     EXPECT_NE(past_end.error().error_number, 0);
 }
@@ -77,7 +77,7 @@ TEST_F(Image_File, Refusals_Are_Values_With_Errno) {
     auto read_only = Open({});
     ASSERT_TRUE(read_only);
     std::array<std::uint8_t, 512> block{};
-    const auto write = read_only->Write_At(0, block.data(), block.size());
+    const auto write = read_only->Blocks().value()->Write_At(0, block.data(), block.size());
     ASSERT_FALSE(write.ok());
     EXPECT_EQ(write.error().error_number, EBADF);
 
@@ -89,11 +89,11 @@ TEST_F(Image_File, Refusals_Are_Values_With_Errno) {
 TEST(Character_Device, Size_Queries_Fail_As_Values) {
     auto device = Linux_Drive_Device::Open("/dev/null", {});
     ASSERT_TRUE(device.ok());
-    const auto geometry = device.value()->Geometry();
+    const auto geometry = Geometry_Of(*device.value());
     ASSERT_FALSE(geometry.ok());
     EXPECT_NE(geometry.error().error_number, 0);
-    EXPECT_FALSE(device.value()->Bus_Type().ok());
-    EXPECT_FALSE(device.value()->Accepts_Ata_Commands().value());
+    EXPECT_FALSE(Bus_Type_Of(*device.value()).ok());
+    EXPECT_FALSE(device.value()->Ata().ok());
 }
 
 } // namespace

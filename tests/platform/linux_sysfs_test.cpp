@@ -93,6 +93,7 @@ TEST(Linux_Bus_Type, Follows_The_Devices_A_Disk_Hangs_From) {
     sysfs.Add_Disk("sde", SCSI_DISK);
     sysfs.Add_Disk("sdf", VIRTIO_SCSI_DISK);
     sysfs.Add_Disk("nvme0n1", NVME_CONTROLLER, 1000, NVME_CONTROLLER);
+    sysfs.Add_Nvme_Controller("nvme0", NVME_CONTROLLER);
     sysfs.Add_Disk("vda", VIRTIO_BLOCK);
     sysfs.Add_Disk("mmcblk0", SD_CARD);
     sysfs.Write("devices/" + SD_CARD + "/type", "SD");
@@ -107,7 +108,7 @@ TEST(Linux_Bus_Type, Follows_The_Devices_A_Disk_Hangs_From) {
     } cases[] = {
         {"sda", BUS_SATA},     {"sda1", BUS_SATA},   {"sg0", BUS_SATA},   {"sdb", BUS_ATA},
         {"sdc", BUS_USB},      {"sg2", BUS_USB},     {"sdd", BUS_SAS},    {"sde", BUS_SCSI},
-        {"sdf", BUS_SCSI},     {"nvme0n1", BUS_NVME}, {"vda", BUS_VIRTUAL}, {"mmcblk0", BUS_SD},
+        {"sdf", BUS_SCSI},     {"nvme0n1", BUS_NVME}, {"nvme0", BUS_NVME},  {"vda", BUS_VIRTUAL}, {"mmcblk0", BUS_SD},
         {"mmcblk1", BUS_MMC},  {"loop0", BUS_FILE_BACKED_VIRTUAL},       {"xvda", BUS_UNKNOWN},
         {"sdx", std::nullopt}, {"..", std::nullopt},
     };

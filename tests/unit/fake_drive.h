@@ -1,7 +1,10 @@
 // A scripted drive and drive system for core tests: answers, refusals and a log of commands.
+// The drive offers block I/O and disk administration, the ATA channel when the script says
+// it takes ATA commands, and the NVMe admin channel when it has an Identify Controller.
 #pragma once
 
 #include "device/drive_device.h"
+#include "fake_nvme_controller.h"
 
 #include <cerrno>
 #include <map>
@@ -23,50 +26,87 @@ struct Fake_Drive_Script {
 class Fake_Drive_Device : public Drive_Device {
 public:
     Fake_Drive_Device(const Fake_Drive_Script& script, std::vector<std::uint8_t>& command_log)
-        : script_(script), command_log_(command_log) {}
+        : blocks_(script), ata_(script, command_log), nvme_(script), administration_(script) {}
 
-    Device_Result<Drive_Geometry> Geometry() override {
-        if (script_.geometry) return *script_.geometry;
-        return Failure(Failure_Kind::Not_Supported, "");
+protected:
+    Block_Io* Offered_Block_Io() override { return &blocks_; }
+    Ata_Channel* Offered_Ata_Channel() override { return ata_.script.accepts_ata ? &ata_ : nullptr; }
+    Nvme_Admin_Channel* Offered_Nvme_Admin_Channel() override {
+        return nvme_.script.nvme_controller ? &nvme_ : nullptr;
     }
-    Device_Result<int> Bus_Type() override {
-        if (script_.bus_type) return *script_.bus_type;
-        return Failure(Failure_Kind::Not_Supported, "");
-    }
-    Device_Result<bool> Accepts_Ata_Commands() override { return script_.accepts_ata; }
-    Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& registers) override {
-        command_log_.push_back(registers.features);
-        const std::optional<Ata_Block>* answer =
-            registers == IDENTIFY_DEVICE ? &script_.identify
-            : registers == SMART_READ_DATA ? &script_.smart_data
-            : registers == SMART_READ_THRESHOLDS ? &script_.smart_thresholds : nullptr;
-        if (answer && *answer) return **answer;
-        Device_Error invalid_field;  // ILLEGAL REQUEST, INVALID FIELD IN CDB
-        invalid_field.sense_key = 5;
-        invalid_field.asc = 0x24;
-        return invalid_field;
-    }
-    Device_Status Flush() override { return Done{}; }
-    Device_Status Reread_Partition_Table() override { return Done{}; }
-    Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
-    Device_Result<std::string> Disk_Instance() override {
-        if (script_.instance) return *script_.instance;
-        return Failure(Failure_Kind::Not_Supported, "");
-    }
-    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override {
-        if (target == Nvme_Identify_Target::Controller && script_.nvme_controller) return *script_.nvme_controller;
-        return Failure(Failure_Kind::Not_Supported, "");
-    }
+    Disk_Administration* Offered_Disk_Administration() override { return &administration_; }
 
 private:
-    const Fake_Drive_Script& script_;
-    std::vector<std::uint8_t>& command_log_;
+    struct Blocks : Block_Io {
+        const Fake_Drive_Script& script;
+        explicit Blocks(const Fake_Drive_Script& s) : script(s) {}
+        Device_Result<Drive_Geometry> Geometry() override {
+            if (script.geometry) return *script.geometry;
+            return Failure(Failure_Kind::Not_Supported, "");
+        }
+        Device_Status Flush() override { return Done{}; }
+    };
+    // IDENTIFY DEVICE, SMART READ DATA and THRESHOLDS from the script; anything else is
+    // refused as a SAT translator refuses a field it does not know.
+    struct Ata : Ata_Channel {
+        const Fake_Drive_Script& script;
+        std::vector<std::uint8_t>& command_log;  // the features register of every PIO data-in command
+        Ata(const Fake_Drive_Script& s, std::vector<std::uint8_t>& log) : script(s), command_log(log) {}
+        Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
+            const std::optional<Ata_Block>* answer = nullptr;
+            if (command.protocol == Ata_Protocol::Pio_In) {
+                command_log.push_back(command.registers.features);
+                answer = command == Pio_In_Command(IDENTIFY_DEVICE)         ? &script.identify
+                         : command == Pio_In_Command(SMART_READ_DATA)       ? &script.smart_data
+                         : command == Pio_In_Command(SMART_READ_THRESHOLDS) ? &script.smart_thresholds
+                                                                            : nullptr;
+            }
+            if (answer && *answer) {
+                Ata_Answer found;
+                found.data.assign((*answer)->begin(), (*answer)->end());
+                return found;
+            }
+            Device_Error invalid_field;  // ILLEGAL REQUEST, INVALID FIELD IN CDB
+            invalid_field.sense_key = 5;
+            invalid_field.asc = 0x24;
+            return invalid_field;
+        }
+    };
+    // Identify Controller as the script has it when the command comes.
+    struct Nvme : Fake_Nvme_Controller {
+        const Fake_Drive_Script& script;
+        explicit Nvme(const Fake_Drive_Script& s) : script(s) {}
+        Device_Result<Nvme_Completion> Nvme_Admin(const Nvme_Admin_Command& command,
+                                                  std::span<const std::uint8_t> data_out) override {
+            controller = script.nvme_controller;
+            return Fake_Nvme_Controller::Nvme_Admin(command, data_out);
+        }
+    };
+    struct Administration : Disk_Administration {
+        const Fake_Drive_Script& script;
+        explicit Administration(const Fake_Drive_Script& s) : script(s) {}
+        Device_Result<int> Bus_Type() override {
+            if (script.bus_type) return *script.bus_type;
+            return Failure(Failure_Kind::Not_Supported, "");
+        }
+        Device_Status Reread_Partition_Table() override { return Done{}; }
+        Device_Result<Disk_Signatures> Probe_Signatures() override { return Disk_Signatures{}; }
+        Device_Result<std::string> Disk_Instance() override {
+            if (script.instance) return *script.instance;
+            return Failure(Failure_Kind::Not_Supported, "");
+        }
+    };
+
+    Blocks blocks_;
+    Ata ata_;
+    Nvme nvme_;
+    Administration administration_;
 };
 
 class Fake_Drive_System : public Drive_System {
 public:
     std::map<std::string, Fake_Drive_Script> drives;  // path -> behaviour
-    std::vector<std::uint8_t> command_log;            // features register of every ATA command
+    std::vector<std::uint8_t> command_log;            // features register of every ATA data-in command
 
     std::vector<Drive_Entry> Enumerate() override {
         std::vector<Drive_Entry> entries;

@@ -62,7 +62,7 @@ int Read_Blocks(dprobe::Drive_Device& drive, std::uint64_t first, std::uint64_t 
     }
     for (std::uint64_t start = first; start < first + count; start += block) {
         const auto before = std::chrono::steady_clock::now();
-        const dprobe::Device_Status status = drive.Read_At(start * SECTOR_BYTES, buffer.get(), block_bytes);
+        const dprobe::Device_Status status = drive.Blocks().value()->Read_At(start * SECTOR_BYTES, buffer.get(), block_bytes);
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - before);
         const std::string outcome = status ? "ok" : Errno_Name(status.error().error_number);
@@ -74,7 +74,7 @@ int Read_Blocks(dprobe::Drive_Device& drive, std::uint64_t first, std::uint64_t 
 }
 
 int Identify(dprobe::Drive_Device& drive) {
-    const auto block = drive.Ata_Pio_In(dprobe::IDENTIFY_DEVICE);
+    const auto block = dprobe::Ata_Pio_In(drive, dprobe::IDENTIFY_DEVICE);
     if (block) {
         const dprobe::Ata_Block stored = dprobe::Exchange_Word_Bytes(block.value());
         std::printf("ok %s\n", dprobe::Identify_Model(stored).c_str());

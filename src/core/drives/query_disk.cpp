@@ -1,6 +1,7 @@
 #include "drives/query_disk.h"
 
 #include "ata/identify_data.h"
+#include "nvme/nvme_admin_commands.h"
 #include "nvme/nvme_identify.h"
 #include "drives/read_disk_identity.h"
 
@@ -20,14 +21,17 @@ namespace {
 // Identity from Identify Controller, capacity from Identify Namespace, where the controller
 // answers. Why it did not name itself, when it did not.
 std::optional<Device_Error> Fill_From_Nvme_Identify(Drive_Device& device, DiskStrcture& disk) {
-    const auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller);
+    auto nvme = device.Nvme_Admin();
+    if (!nvme)
+        return nvme.error();
+    const auto controller = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Controller);
     if (controller) {
         const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
         disk.Model = identity.model;
         disk.Serial_Number = identity.serial;
         disk.Firmware = identity.firmware;
     }
-    if (auto name_space = device.Nvme_Identify(Nvme_Identify_Target::Namespace)) {
+    if (auto name_space = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Namespace)) {
         const Nvme_Namespace_Capacity capacity = Parse_Nvme_Identify_Namespace(name_space.value());
         if (capacity.block_size != 0 && capacity.blocks != 0)
             disk.Total_Sector = capacity.Bytes() / 512;
@@ -53,7 +57,7 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
     disk.Device_Path = path;
 
     std::uint64_t size_bytes = 0;
-    if (auto geometry = device.Geometry()) {
+    if (auto geometry = Geometry_Of(device)) {
         const Drive_Geometry& g = geometry.value();
         disk.Cylinders = static_cast<std::uint32_t>(g.cylinders) + 1;
         disk.Tracks_Per_Cylinder = g.tracks_per_cylinder;
@@ -63,11 +67,11 @@ DiskStrcture Query_Disk(Drive_System& system, const std::string& path, int drive
         size_bytes = g.size_bytes;
     }
 
-    auto bus = device.Bus_Type();
+    auto bus = Bus_Type_Of(device);
     if (bus)
         disk.Bus_Type = Bus_Type_Name(bus.value());
 
-    auto identify = device.Ata_Pio_In(IDENTIFY_DEVICE);
+    auto identify = Ata_Pio_In(device, IDENTIFY_DEVICE);
     if (identify && Identify_Block_Answered(identify.value())) {
         disk.Identify_Data = Exchange_Word_Bytes(identify.value());
         disk.Model = Identify_Model(disk.Identify_Data);

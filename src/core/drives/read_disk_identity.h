@@ -3,6 +3,7 @@
 #pragma once
 
 #include "device/drive_device.h"
+#include "device/nvme_commands.h"
 #include "drives/disk_identity.h"
 
 #include <cstdint>

@@ -28,9 +28,17 @@ std::array<std::uint8_t, 512> Empty_Mbr(std::uint32_t disk_signature) {
     return sector;
 }
 
-Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes) {
+Device_Status Reinitialise_Drive(Drive_Device& drive, std::uint64_t size_bytes) {
     if (size_bytes < ALIGNMENT)
         return Failure(Failure_Kind::Other, "the drive is too small for a partition table");
+    auto blocks = drive.Blocks();
+    if (!blocks)
+        return blocks.error();
+    auto administration = drive.Administration();
+    if (!administration)
+        return administration.error();
+    Block_Io& device = *blocks.value();
+    Disk_Administration& disk = *administration.value();
     // The last MiB reaches to the very last sector (where a backup GPT header lives), however
     // the size is aligned: it starts at an aligned offset and may run a few sectors longer.
     const std::uint64_t edge = std::min(WIPED_EDGE_BYTES, size_bytes / 2 / ALIGNMENT * ALIGNMENT);
@@ -42,7 +50,7 @@ Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes)
         return tail;
     // Labels further in than the edges (some RAID formats keep theirs several MiB from the
     // end): whatever the probe finds goes, wherever it is.
-    if (auto wiped = device.Wipe_Signatures(); !wiped && wiped.error().kind != Failure_Kind::Not_Supported)
+    if (auto wiped = disk.Wipe_Signatures(); !wiped && wiped.error().kind != Failure_Kind::Not_Supported)
         return wiped.error();
 
     auto first_block = Zeroed_Aligned_Buffer(ALIGNMENT);
@@ -52,10 +60,10 @@ Device_Status Reinitialise_Drive(Drive_Device& device, std::uint64_t size_bytes)
         return written;
     if (auto flushed = device.Flush(); !flushed)
         return flushed;
-    if (auto reread = device.Reread_Partition_Table(); !reread)
+    if (auto reread = disk.Reread_Partition_Table(); !reread)
         return reread;
 
-    auto probe = device.Probe_Signatures();
+    auto probe = disk.Probe_Signatures();
     if (!probe)
         return probe.error();
     const Disk_Signatures& found = probe.value();

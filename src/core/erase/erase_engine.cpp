@@ -47,7 +47,12 @@ std::unique_ptr<Drive_Device> HDD_Erase_Engine::Open_Chosen_Drive(bool direct) {
         outcome_.refusal = std::move(refusal);
         return nullptr;
     }
-    auto geometry = opened.value()->Geometry();
+    auto blocks = opened.value()->Blocks();
+    if (!blocks) {
+        outcome_.failure = blocks.error().Describe();
+        return nullptr;
+    }
+    auto geometry = blocks.value()->Geometry();
     if (!geometry) {
         outcome_.failure = geometry.error().Describe();
         return nullptr;
@@ -79,7 +84,7 @@ void HDD_Erase_Engine::Full_Erase() {
     const std::unique_ptr<Drive_Device> opened = Open_Chosen_Drive(true);
     if (!opened)
         return Finish();
-    Drive_Device& device = *opened;
+    Block_Io& device = *opened->Blocks().value();  // offered: the open checked it
     map_ = Erase_Map_Layout{Total_Sector * 512};
     const std::uint64_t block_count = map_.total_bytes / ERASE_BLOCK_SIZE;
     const std::uint64_t tail_bytes = map_.total_bytes % ERASE_BLOCK_SIZE;
@@ -87,7 +92,7 @@ void HDD_Erase_Engine::Full_Erase() {
     cell_max_ms_.assign(ERASE_MAP_CELLS, 0);
     position_ = 0;
     // The empty table first, as a quick erase leaves it; the zeros then cover it too.
-    (void)Reinitialise_Drive(device, map_.total_bytes);
+    (void)Reinitialise_Drive(*opened, map_.total_bytes);
 
     const auto largest_transfer = device.Largest_Transfer_Bytes();
     request_bytes_ = Erase_Request_Bytes(largest_transfer ? largest_transfer.value() : 0);
@@ -121,7 +126,7 @@ void HDD_Erase_Engine::Full_Erase() {
 
 // One request at the write position. When it fails it is written again 64 KiB at a time, so
 // that the failed blocks (and black cells) are exactly those that cannot be written.
-void HDD_Erase_Engine::Write_Request(Drive_Device& device, const void* zeros, std::uint64_t length) {
+void HDD_Erase_Engine::Write_Request(Block_Io& device, const void* zeros, std::uint64_t length) {
     if (length <= ERASE_BLOCK_SIZE || !Write_Zeros(device, zeros, position_, length)) {
         for (std::uint64_t offset = 0; offset < length && !bad_request_; offset += ERASE_BLOCK_SIZE) {
             const std::uint64_t piece = std::min(ERASE_BLOCK_SIZE, length - offset);
@@ -138,7 +143,7 @@ void HDD_Erase_Engine::Write_Request(Drive_Device& device, const void* zeros, st
 // One timed write. A success counts its blocks and gives every cell it touches its time per
 // 64 KiB; its bytes and time go to the speed. A write the system refuses as malformed says
 // nothing about the medium: when even a 64 KiB piece is refused so, the erase ends with the reason.
-bool HDD_Erase_Engine::Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t offset, std::uint64_t length) {
+bool HDD_Erase_Engine::Write_Zeros(Block_Io& device, const void* zeros, std::uint64_t offset, std::uint64_t length) {
     const std::uint64_t started_us = parts_.milliseconds.Now_Us();
     const auto written = device.Write_At(offset, zeros, length);
     if (!written) {
@@ -162,7 +167,7 @@ bool HDD_Erase_Engine::Write_Zeros(Drive_Device& device, const void* zeros, std:
 // Reads the drive back through the erase's own handle (nothing can take the drive in
 // between) and paints the map again as it goes: a cell with a block that cannot be read, or
 // does not read as zeros, black.
-void HDD_Erase_Engine::Read_Back(Drive_Device& device) {
+void HDD_Erase_Engine::Read_Back(Block_Io& device) {
     verifying_ = true;
     meter_.Start(parts_.wall_clock.Now());
     bad_cells_.assign(ERASE_MAP_CELLS, false);

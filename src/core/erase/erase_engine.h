@@ -106,9 +106,9 @@ private:
     std::unique_ptr<Drive_Device> Open_Chosen_Drive(bool direct);
     void Quick_Erase();
     void Full_Erase();
-    void Write_Request(Drive_Device& device, const void* zeros, std::uint64_t length);
-    bool Write_Zeros(Drive_Device& device, const void* zeros, std::uint64_t offset, std::uint64_t length);
-    void Read_Back(Drive_Device& device);
+    void Write_Request(Block_Io& device, const void* zeros, std::uint64_t length);
+    bool Write_Zeros(Block_Io& device, const void* zeros, std::uint64_t offset, std::uint64_t length);
+    void Read_Back(Block_Io& device);
     void Paint_Finished_Cells();
     void Finish();
 

@@ -54,9 +54,13 @@ std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_In
 }
 
 std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk_Identity& chosen) {
-    // A backend that cannot tell answers "not supported": its node is a whole drive, and
-    // nothing it knows of is built on it. Any other failure refuses.
-    auto whole = device.Whole_Drive();
+    // A backend that cannot tell (or has no disk administration at all) answers "not
+    // supported": its node is a whole drive, and nothing it knows of is built on it. Any
+    // other failure refuses.
+    auto administration = device.Administration();
+    Disk_Administration none;
+    Disk_Administration& disk = administration ? *administration.value() : none;
+    auto whole = disk.Whole_Drive();
     if (!whole && whole.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::Missing, whole.error().Describe()};
     if (whole && !whole.value().empty())
@@ -66,7 +70,7 @@ std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk
     if (!Same_Disk(chosen, now))
         return Erase_Refusal{Erase_Refusal_Kind::Drive_Changed, {}};
 
-    auto users = device.Users();
+    auto users = disk.Users();
     if (!users && users.error().kind != Failure_Kind::Not_Supported)
         return Erase_Refusal{Erase_Refusal_Kind::In_Use, users.error().Describe()};
     if (users && !users.value().empty())

@@ -34,7 +34,7 @@ bool Check_Zeros(const std::uint8_t* data, std::uint64_t length, std::uint64_t b
 
 } // namespace
 
-Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
+Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
                                  const std::atomic<bool>& stop, const std::function<void(const Verify_Step&)>& step) {
     Erase_Verification result;
     const Aligned_Buffer buffer = Zeroed_Aligned_Buffer(request_bytes);

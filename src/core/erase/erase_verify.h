@@ -42,7 +42,7 @@ struct Verify_Step {
 // number of 64 KiB blocks); a request that fails is read again 64 KiB at a time, so only
 // the blocks that cannot be read count as unreadable. A read the system refuses as malformed
 // says nothing of the medium: it ends the read-back with its reason. `step` follows every request.
-Erase_Verification Verify_Zeroed(Drive_Device& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
+Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
                                  const std::atomic<bool>& stop, const std::function<void(const Verify_Step&)>& step);
 
 } // namespace dprobe

@@ -1,5 +1,6 @@
 #include "health/drive_health.h"
 
+#include "nvme/nvme_admin_commands.h"
 #include "text/ui_text.h"
 
 #include <algorithm>
@@ -8,27 +9,27 @@ namespace dprobe {
 
 namespace {
 
-Device_Result<Nvme_Health_Capture> Read_Nvme(Drive_Device& device, const Nvme_Identify_Data& controller) {
+Device_Result<Nvme_Health_Capture> Read_Nvme(Nvme_Admin_Channel& nvme, const Nvme_Identify_Data& controller) {
     Nvme_Health_Capture capture;
     capture.identify_controller = controller;
-    auto health = device.Nvme_Get_Log_Page({NVME_LOG_SMART_HEALTH, NVME_NSID_ALL, NVME_HEALTH_LOG_SIZE, 0});
+    auto health = Nvme_Get_Log_Page(nvme, {NVME_LOG_SMART_HEALTH, NVME_NSID_ALL, NVME_HEALTH_LOG_SIZE, 0});
     if (!health)
         return health.error();
     capture.health_log = std::move(health.value());
-    if (auto identify = device.Nvme_Identify(Nvme_Identify_Target::Namespace))
+    if (auto identify = Nvme_Identify(nvme, Nvme_Identify_Target::Namespace))
         capture.identify_namespace = identify.value();
     const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller);
     const auto error_bytes = static_cast<std::uint32_t>(identity.error_log_entries * NVME_ERROR_ENTRY_SIZE);
-    if (auto errors = device.Nvme_Get_Log_Page({NVME_LOG_ERROR_INFORMATION, NVME_NSID_ALL, error_bytes, 0}))
+    if (auto errors = Nvme_Get_Log_Page(nvme, {NVME_LOG_ERROR_INFORMATION, NVME_NSID_ALL, error_bytes, 0}))
         capture.error_log = std::move(errors.value());
     if (identity.self_test_supported)
-        if (auto tests = device.Nvme_Get_Log_Page({NVME_LOG_DEVICE_SELF_TEST, NVME_NSID_ALL, NVME_SELF_TEST_LOG_SIZE, 0}))
+        if (auto tests = Nvme_Get_Log_Page(nvme, {NVME_LOG_DEVICE_SELF_TEST, NVME_NSID_ALL, NVME_SELF_TEST_LOG_SIZE, 0}))
             capture.self_test_log = std::move(tests.value());
     return capture;
 }
 
-std::optional<Ata_Block> Read_Smart_Log(Drive_Device& device, std::uint8_t address) {
-    auto answer = device.Ata_Execute(Smart_Read_Log_Command(address, 1), {});
+std::optional<Ata_Block> Read_Smart_Log(Ata_Channel& ata, std::uint8_t address) {
+    auto answer = ata.Ata_Execute(Smart_Read_Log_Command(address, 1), {});
     if (!answer || answer.value().data.size() != ATA_BLOCK_SIZE)
         return std::nullopt;
     Ata_Block block{};
@@ -37,28 +38,27 @@ std::optional<Ata_Block> Read_Smart_Log(Drive_Device& device, std::uint8_t addre
 }
 
 Device_Result<Ata_Health_Capture> Read_Ata(Drive_Device& device) {
-    auto capable = device.Accepts_Ata_Commands();
-    if (!capable)
-        return capable.error();
-    if (!capable.value())
+    auto channel = device.Ata();
+    if (!channel)
         return Failure(Failure_Kind::Not_Supported, "the device carries no ATA commands");
-    auto data = device.Ata_Pio_In(SMART_READ_DATA);
+    Ata_Channel& ata = *channel.value();
+    auto data = Ata_Pio_In(ata, SMART_READ_DATA);
     if (!data)
         return data.error();
-    auto thresholds = device.Ata_Pio_In(SMART_READ_THRESHOLDS);
+    auto thresholds = Ata_Pio_In(ata, SMART_READ_THRESHOLDS);
     if (!thresholds)
         return thresholds.error();
     Ata_Health_Capture capture;
     capture.smart_data = data.value();
     capture.smart_thresholds = thresholds.value();
     // A path that cannot return output registers leaves the status unknown.
-    if (auto status = device.Ata_Execute(Smart_Return_Status_Command(), {}); status && status.value().output_returned)
+    if (auto status = ata.Ata_Execute(Smart_Return_Status_Command(), {}); status && status.value().output_returned)
         capture.smart_status = Decode_Smart_Return_Status(status.value().output);
     const Smart_Self_Test_Capabilities capabilities = Decode_Self_Test_Capabilities(capture.smart_data);
     if (capabilities.self_test)
-        capture.self_test_log = Read_Smart_Log(device, SMART_LOG_SELF_TEST);
+        capture.self_test_log = Read_Smart_Log(ata, SMART_LOG_SELF_TEST);
     if (capabilities.error_logging)
-        capture.error_log = Read_Smart_Log(device, SMART_LOG_SUMMARY_ERROR);
+        capture.error_log = Read_Smart_Log(ata, SMART_LOG_SUMMARY_ERROR);
     return capture;
 }
 
@@ -112,7 +112,7 @@ Device_Result<Drive_Health> Read_Ata_Health(Drive_Device& device) {
 // NVMe commands go to drives on the NVMe bus, or of a bus nobody names: other nodes refuse
 // them in their own ways (a SCSI generic node says "not permitted").
 bool May_Be_Nvme(Drive_Device& device) {
-    const auto bus = device.Bus_Type();
+    const auto bus = Bus_Type_Of(device);
     return !bus || bus.value() == BUS_NVME;
 }
 
@@ -121,9 +121,11 @@ bool May_Be_Nvme(Drive_Device& device) {
 Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
     if (!May_Be_Nvme(device))
         return Read_Ata_Health(device);
-    auto controller = device.Nvme_Identify(Nvme_Identify_Target::Controller);
+    auto nvme = device.Nvme_Admin();
+    auto controller = nvme ? Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Controller)
+                           : Device_Result<Nvme_Identify_Data>(nvme.error());
     if (controller) {
-        auto capture = Read_Nvme(device, controller.value());
+        auto capture = Read_Nvme(*nvme.value(), controller.value());
         if (!capture)
             return capture.error();
         if (auto health = Decode_Health(capture.value()))
@@ -145,13 +147,19 @@ Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, 
     if (health.nvme) {
         if (!Offers_Self_Test(health, test))
             return Failure(Failure_Kind::Not_Supported, "the controller offers no such self-test");
-        return device.Nvme_Device_Self_Test(test == SELF_TEST_SHORT      ? Nvme_Self_Test_Code::Short
-                                            : test == SELF_TEST_EXTENDED ? Nvme_Self_Test_Code::Extended
-                                                                         : Nvme_Self_Test_Code::Abort);
+        auto nvme = device.Nvme_Admin();
+        if (!nvme)
+            return nvme.error();
+        return Nvme_Device_Self_Test(*nvme.value(), test == SELF_TEST_SHORT      ? Nvme_Self_Test_Code::Short
+                                                    : test == SELF_TEST_EXTENDED ? Nvme_Self_Test_Code::Extended
+                                                                                 : Nvme_Self_Test_Code::Abort);
     }
     if (!Offers_Self_Test(health, test))
         return Failure(Failure_Kind::Not_Supported, "the drive offers no such self-test");
-    auto answer = device.Ata_Execute(Smart_Execute_Offline_Command(test), {});
+    auto ata = device.Ata();
+    if (!ata)
+        return ata.error();
+    auto answer = ata.value()->Ata_Execute(Smart_Execute_Offline_Command(test), {});
     if (!answer)
         return answer.error();
     return Done{};
@@ -159,13 +167,16 @@ Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, 
 
 Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health) {
     if (health.nvme) {
-        auto log = device.Nvme_Get_Log_Page({NVME_LOG_DEVICE_SELF_TEST, NVME_NSID_ALL, NVME_SELF_TEST_LOG_SIZE, 0});
+        auto nvme = device.Nvme_Admin();
+        if (!nvme)
+            return nvme.error();
+        auto log = Nvme_Get_Log_Page(*nvme.value(), {NVME_LOG_DEVICE_SELF_TEST, NVME_NSID_ALL, NVME_SELF_TEST_LOG_SIZE, 0});
         if (!log)
             return log.error();
         const std::optional<unsigned> done = Nvme_Self_Test_Percent_Done(log.value());
         return done ? std::optional<unsigned>(100 - *done) : std::nullopt;
     }
-    auto data = device.Ata_Pio_In(SMART_READ_DATA);
+    auto data = Ata_Pio_In(device, SMART_READ_DATA);
     if (!data)
         return data.error();
     const Self_Test_Execution execution = Decode_Self_Test_Execution(data.value());

@@ -54,7 +54,7 @@ namespace {
 // A read that failed because the drive went away, not because of the medium: the system says
 // so (no such device), the drive has no sysfs entry any more, or it has shrunk below the range
 // (a drive being removed answers reads with nothing and a size of 0).
-bool Drive_Gone(const Device_Error& error, Drive_Device& device, std::uint64_t range_end_bytes) {
+bool Drive_Gone(const Device_Error& error, Block_Io& device, std::uint64_t range_end_bytes) {
     if (error.kind == Failure_Kind::Gone || !device.Still_Attached())
         return true;
     auto geometry = device.Geometry();
@@ -92,11 +92,16 @@ void BAD_Test_Engine::Execute() {
         outcome_.open_error = opened ? "block size of 0 bytes" : opened.error().Describe();
         return Finish();
     }
-    Drive_Device& device = *opened.value();
-    if (Chosen_Identity && !Same_Disk(*Chosen_Identity, Read_Disk_Identity(device))) {
+    if (Chosen_Identity && !Same_Disk(*Chosen_Identity, Read_Disk_Identity(*opened.value()))) {
         outcome_.open_error = "another disk now stands behind " + Device_Path;
         return Finish();
     }
+    auto blocks = opened.value()->Blocks();
+    if (!blocks) {
+        outcome_.open_error = blocks.error().Describe();
+        return Finish();
+    }
+    Block_Io& device = *blocks.value();
     if (auto geometry = device.Geometry(); geometry && geometry.value().bytes_per_sector != 0)
         logical_sector_bytes_ = geometry.value().bytes_per_sector;
     outcome_.logical_sector_bytes = logical_sector_bytes_;
@@ -165,7 +170,7 @@ void BAD_Test_Engine::Execute() {
     Finish();
 }
 
-BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Range(Drive_Device& device, std::uint64_t offset, void* buffer,
+BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Range(Block_Io& device, std::uint64_t offset, void* buffer,
                                                          std::size_t length, bool retry) {
     auto read_once = [&] {
         if (reads_within_) {
@@ -201,7 +206,7 @@ BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Range(Drive_Device& device, s
     return Read_Result::Failed;
 }
 
-BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Drive_Device& device, void* buffer, std::uint64_t& read_us) {
+BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Block_Io& device, void* buffer, std::uint64_t& read_us) {
     const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
     const std::uint64_t started_us = parts_.milliseconds.Now_Us();
     const Read_Result result = Read_Range(device, read_position_, buffer, Block_Bytes, true);
@@ -232,7 +237,7 @@ Block_Finding BAD_Test_Engine::Bad_Finding(std::uint64_t offset, std::uint64_t l
 
 // Within the time budget, each logical sector of every BAD block once more; a stop, a drive
 // that stops answering or an exhausted budget leave the list incomplete.
-void BAD_Test_Engine::Find_Bad_Sectors(Drive_Device& device) {
+void BAD_Test_Engine::Find_Bad_Sectors(Block_Io& device) {
     if (outcome_.bad_blocks.empty())
         return;
     const Aligned_Buffer sector_buffer = Zeroed_Aligned_Buffer(logical_sector_bytes_);

@@ -145,12 +145,12 @@ private:
 
     // One read within the time limit where the drive has one; with `retry`, a failure that is
     // no timeout is tried once more at once. The last failure stays in last_failure_.
-    Read_Result Read_Range(Drive_Device& device, std::uint64_t offset, void* buffer, std::size_t length, bool retry);
+    Read_Result Read_Range(Block_Io& device, std::uint64_t offset, void* buffer, std::size_t length, bool retry);
     // `read_us`: the transfer time of a read that succeeded.
-    Read_Result Timed_Read(Drive_Device& device, void* buffer, std::uint64_t& read_us);
+    Read_Result Timed_Read(Block_Io& device, void* buffer, std::uint64_t& read_us);
     Block_Finding Bad_Finding(std::uint64_t offset, std::uint64_t length, std::uint32_t milliseconds) const;
     // After the pass: every BAD block read again one logical sector at a time.
-    void Find_Bad_Sectors(Drive_Device& device);
+    void Find_Bad_Sectors(Block_Io& device);
     void Count_Time(std::uint64_t milliseconds);
     void Map_Step(bool block_read);
     void Finish();

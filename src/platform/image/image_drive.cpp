@@ -6,6 +6,7 @@
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
+#include "nvme/nvme_admin_commands.h"
 #include "small_file.h"
 
 #include <algorithm>
@@ -147,16 +148,23 @@ private:
     int fd_;
 };
 
-class Image_Drive_Device : public Drive_Device {
+// What an open image holds: its file, the answers beside it and its faults.
+struct Image_Handle {
+    File_Descriptor fd;
+    std::string path;
+    std::optional<int> bus_type;
+    Image_Answers answers;
+    Image_Fault_Model faults;
+    Image_File_Users_Lookup users;
+};
+
+class Image_Block_Io final : public Block_Io {
 public:
-    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults, Image_File_Users_Lookup users)
-        : fd_(fd), path_(std::move(path)), bus_type_(bus_type), answers_(std::move(answers)), faults_(std::move(faults)),
-          users_(std::move(users)) {}
+    explicit Image_Block_Io(const Image_Handle& image) : image_(image) {}
 
     Device_Result<Drive_Geometry> Geometry() override {
         struct stat info {};
-        if (::fstat(fd_.get(), &info) != 0)
+        if (::fstat(image_.fd.get(), &info) != 0)
             return Errno_Error("size of the image");
         Drive_Geometry geometry;
         geometry.size_bytes = static_cast<std::uint64_t>(info.st_size);
@@ -167,132 +175,38 @@ public:
         return geometry;
     }
 
-    // The inventory may name the bus; otherwise captured Identify data make the image an
-    // NVMe drive, a captured IDENTIFY DEVICE a SATA drive, and a bare image is a file-backed disk.
-    Device_Result<int> Bus_Type() override {
-        if (bus_type_)
-            return *bus_type_;
-        if (answers_.Is_Nvme())
-            return int(BUS_NVME);
-        return answers_.identify ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
-    }
-
-    Device_Result<bool> Accepts_Ata_Commands() override {
-        return answers_.identify.has_value() || answers_.smart_data.has_value();
-    }
-
-    Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
-        if (faults_.ata_delay_ms != 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(faults_.ata_delay_ms));
-        Ata_Answer answer;
-        if (command == Smart_Return_Status_Command()) {
-            if (!answers_.smart_status)
-                return No_Answer("SMART RETURN STATUS");
-            const bool passed = std::string(answers_.smart_status->begin(), answers_.smart_status->end()) == "passed";
-            answer.output_returned = true;
-            answer.output.status = 0x50;  // DRDY, DSC: completed
-            answer.output.lba_mid = passed ? 0x4F : 0xF4;
-            answer.output.lba_high = passed ? 0xC2 : 0x2C;
-            return answer;
-        }
-        const std::optional<Bytes>* data = nullptr;
-        if (command == Pio_In_Command(IDENTIFY_DEVICE))
-            data = &answers_.identify;
-        else if (command == Pio_In_Command(SMART_READ_DATA))
-            data = &answers_.smart_data;
-        else if (command == Pio_In_Command(SMART_READ_THRESHOLDS))
-            data = &answers_.smart_thresholds;
-        else if (command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1))
-            data = &answers_.self_test_log;
-        else if (command == Smart_Read_Log_Command(SMART_LOG_SUMMARY_ERROR, 1))
-            data = &answers_.error_log;
-        if (!data || !data->has_value())
-            return No_Answer("this ATA command");
-        answer.data = data->value();
-        return answer;
-    }
-
-    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override {
-        const std::optional<Bytes>& data =
-            target == Nvme_Identify_Target::Controller ? answers_.nvme_controller : answers_.nvme_namespace;
-        if (!data)
-            return No_Answer("NVMe Identify");
-        Nvme_Identify_Data identify{};
-        std::copy(data->begin(), data->end(), identify.begin());
-        return identify;
-    }
-
-    // The captured page; reads past its end come back as zeros, as a controller fills an
-    // error log beyond its last entry.
-    Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override {
-        const std::optional<Bytes>* page = request.log_id == NVME_LOG_SMART_HEALTH ? &answers_.nvme_health
-                                           : request.log_id == NVME_LOG_ERROR_INFORMATION ? &answers_.nvme_error_log
-                                           : request.log_id == NVME_LOG_DEVICE_SELF_TEST ? &answers_.nvme_self_test_log
-                                                                                          : nullptr;
-        if (!page || !page->has_value())
-            return No_Answer("this NVMe log page");
-        Bytes data(request.length);
-        const Bytes& stored = page->value();
-        if (request.offset < stored.size())
-            std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(request.offset),
-                        std::min<std::uint64_t>(request.length, stored.size() - request.offset), data.begin());
-        return data;
-    }
-
     Device_Status Read_At(std::uint64_t offset, void* buffer, std::size_t length) override {
         Play_Delay(offset, length);
-        if (faults_.Read_Fails(offset, length))
+        if (image_.faults.Read_Fails(offset, length))
             return Errno_Error("read at byte " + std::to_string(offset), EIO);
         return Transfer(offset, length, [&](std::size_t done) {
-            return ::pread(fd_.get(), static_cast<char*>(buffer) + done, length - done, offset + done);
+            return ::pread(image_.fd.get(), static_cast<char*>(buffer) + done, length - done, offset + done);
         }, "read");
     }
 
     Device_Status Write_At(std::uint64_t offset, const void* buffer, std::size_t length) override {
         Play_Delay(offset, length);
-        if (faults_.Write_Fails(offset, length))
+        if (image_.faults.Write_Fails(offset, length))
             return Errno_Error("write at byte " + std::to_string(offset), EIO);
         return Transfer(offset, length, [&](std::size_t done) {
-            return ::pwrite(fd_.get(), static_cast<const char*>(buffer) + done, length - done, offset + done);
+            return ::pwrite(image_.fd.get(), static_cast<const char*>(buffer) + done, length - done, offset + done);
         }, "write");
     }
 
     bool Still_Attached() override {
         struct stat info {};
-        return ::fstat(fd_.get(), &info) == 0 && info.st_nlink > 0;
+        return ::fstat(image_.fd.get(), &info) == 0 && info.st_nlink > 0;
     }
 
     Device_Status Flush() override {
-        if (::fsync(fd_.get()) != 0)
-            return Errno_Error("flush " + path_);
+        if (::fsync(image_.fd.get()) != 0)
+            return Errno_Error("flush " + image_.path);
         return Done{};
     }
 
-    // An image has no partitions registered anywhere: nothing to forget.
-    Device_Status Reread_Partition_Table() override { return Done{}; }
-
-    Device_Result<Disk_Signatures> Probe_Signatures() override { return Probe_Signatures_With_Blkid(path_); }
-
-    Device_Result<std::vector<std::string>> Wipe_Signatures() override {
-        return Wipe_Signatures_With_Blkid(fd_.get(), path_);
-    }
-
-    // The file itself, by device and inode: another file put in its place is another disk.
-    Device_Result<std::string> Disk_Instance() override {
-        struct stat info {};
-        if (::fstat(fd_.get(), &info) != 0)
-            return Errno_Error("fstat " + path_);
-        return "file " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-    }
-
-    Device_Result<std::string> Whole_Drive() override { return std::string{}; }
-
-    // Loop devices over the image (and swap on it) use it, as they would a disk.
-    Device_Result<std::vector<std::string>> Users() override { return users_(fd_.get(), path_); }
-
 private:
     void Play_Delay(std::uint64_t offset, std::size_t length) const {
-        if (unsigned ms = faults_.Delay_Ms(offset, length))
+        if (unsigned ms = image_.faults.Delay_Ms(offset, length))
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
 
@@ -312,12 +226,156 @@ private:
         return Done{};
     }
 
-    File_Descriptor fd_;
-    std::string path_;
-    std::optional<int> bus_type_;
-    Image_Answers answers_;
-    Image_Fault_Model faults_;
-    Image_File_Users_Lookup users_;
+    const Image_Handle& image_;
+};
+
+// The captured ATA answers: IDENTIFY DEVICE, the SMART data, thresholds, logs and status.
+class Image_Ata_Answers final : public Ata_Channel {
+public:
+    explicit Image_Ata_Answers(const Image_Handle& image) : image_(image) {}
+
+    Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
+        const Image_Answers& answers = image_.answers;
+        if (image_.faults.ata_delay_ms != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(image_.faults.ata_delay_ms));
+        Ata_Answer answer;
+        if (command == Smart_Return_Status_Command()) {
+            if (!answers.smart_status)
+                return No_Answer("SMART RETURN STATUS");
+            const bool passed = std::string(answers.smart_status->begin(), answers.smart_status->end()) == "passed";
+            answer.output_returned = true;
+            answer.output.status = 0x50;  // DRDY, DSC: completed
+            answer.output.lba_mid = passed ? 0x4F : 0xF4;
+            answer.output.lba_high = passed ? 0xC2 : 0x2C;
+            return answer;
+        }
+        const std::optional<Bytes>* data = nullptr;
+        if (command == Pio_In_Command(IDENTIFY_DEVICE))
+            data = &answers.identify;
+        else if (command == Pio_In_Command(SMART_READ_DATA))
+            data = &answers.smart_data;
+        else if (command == Pio_In_Command(SMART_READ_THRESHOLDS))
+            data = &answers.smart_thresholds;
+        else if (command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1))
+            data = &answers.self_test_log;
+        else if (command == Smart_Read_Log_Command(SMART_LOG_SUMMARY_ERROR, 1))
+            data = &answers.error_log;
+        if (!data || !data->has_value())
+            return No_Answer("this ATA command");
+        answer.data = data->value();
+        return answer;
+    }
+
+private:
+    const Image_Handle& image_;
+};
+
+// The captured NVMe answers: Identify of the controller and the namespace, and the log
+// pages; any other admin command completes as an opcode the controller does not know.
+class Image_Nvme_Answers final : public Nvme_Admin_Channel {
+public:
+    explicit Image_Nvme_Answers(const Image_Handle& image) : image_(image) {}
+
+    Device_Result<Nvme_Completion> Nvme_Admin(const Nvme_Admin_Command& command, std::span<const std::uint8_t>) override {
+        const Image_Answers& answers = image_.answers;
+        Nvme_Completion completion;
+        const std::optional<Bytes>* stored = nullptr;
+        std::uint64_t offset = 0;
+        if (command.opcode == NVME_ADMIN_IDENTIFY) {
+            const std::uint8_t cns = command.cdw10 & 0xFF;
+            stored = cns == 0x01 ? &answers.nvme_controller : cns == 0x00 ? &answers.nvme_namespace : nullptr;
+        } else if (command.opcode == NVME_ADMIN_GET_LOG_PAGE) {
+            const std::uint8_t log_id = command.cdw10 & 0xFF;
+            stored = log_id == NVME_LOG_SMART_HEALTH          ? &answers.nvme_health
+                     : log_id == NVME_LOG_ERROR_INFORMATION ? &answers.nvme_error_log
+                     : log_id == NVME_LOG_DEVICE_SELF_TEST  ? &answers.nvme_self_test_log
+                                                            : nullptr;
+            offset = command.cdw12 | std::uint64_t{command.cdw13} << 32;
+            if (!stored || !stored->has_value()) {
+                completion.status = NVME_STATUS_INVALID_LOG_PAGE;
+                return completion;
+            }
+        }
+        if (!stored || !stored->has_value()) {
+            completion.status = NVME_STATUS_INVALID_OPCODE;
+            return completion;
+        }
+        // Reads past the end of a captured page come back as zeros, as a controller fills an
+        // error log beyond its last entry.
+        completion.data.resize(command.data_in_length);
+        const Bytes& page = stored->value();
+        if (offset < page.size())
+            std::copy_n(page.begin() + static_cast<std::ptrdiff_t>(offset),
+                        std::min<std::uint64_t>(command.data_in_length, page.size() - offset), completion.data.begin());
+        return completion;
+    }
+
+    std::uint32_t Node_Namespace() override { return 1; }
+
+private:
+    const Image_Handle& image_;
+};
+
+class Image_Administration final : public Disk_Administration {
+public:
+    explicit Image_Administration(const Image_Handle& image) : image_(image) {}
+
+    // The inventory may name the bus; otherwise captured Identify data make the image an
+    // NVMe drive, a captured IDENTIFY DEVICE a SATA drive, and a bare image is a file-backed disk.
+    Device_Result<int> Bus_Type() override {
+        if (image_.bus_type)
+            return *image_.bus_type;
+        if (image_.answers.Is_Nvme())
+            return int(BUS_NVME);
+        return image_.answers.identify ? int(BUS_SATA) : int(BUS_FILE_BACKED_VIRTUAL);
+    }
+
+    // An image has no partitions registered anywhere: nothing to forget.
+    Device_Status Reread_Partition_Table() override { return Done{}; }
+
+    Device_Result<Disk_Signatures> Probe_Signatures() override { return Probe_Signatures_With_Blkid(image_.path); }
+
+    Device_Result<std::vector<std::string>> Wipe_Signatures() override {
+        return Wipe_Signatures_With_Blkid(image_.fd.get(), image_.path);
+    }
+
+    // The file itself, by device and inode: another file put in its place is another disk.
+    Device_Result<std::string> Disk_Instance() override {
+        struct stat info {};
+        if (::fstat(image_.fd.get(), &info) != 0)
+            return Errno_Error("fstat " + image_.path);
+        return "file " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    }
+
+    Device_Result<std::string> Whole_Drive() override { return std::string{}; }
+
+    // Loop devices over the image (and swap on it) use it, as they would a disk.
+    Device_Result<std::vector<std::string>> Users() override { return image_.users(image_.fd.get(), image_.path); }
+
+private:
+    const Image_Handle& image_;
+};
+
+class Image_Drive_Device final : public Drive_Device {
+public:
+    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
+                       Image_Fault_Model faults, Image_File_Users_Lookup users)
+        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults), std::move(users)} {}
+
+protected:
+    Block_Io* Offered_Block_Io() override { return &block_io_; }
+    Ata_Channel* Offered_Ata_Channel() override {
+        return image_.answers.identify || image_.answers.smart_data ? &ata_ : nullptr;
+    }
+    Nvme_Admin_Channel* Offered_Nvme_Admin_Channel() override { return image_.answers.Is_Nvme() ? &nvme_ : nullptr; }
+    Disk_Administration* Offered_Disk_Administration() override { return &administration_; }
+
+private:
+    Image_Handle image_;
+    Image_Block_Io block_io_{image_};
+    Image_Ata_Answers ata_{image_};
+    Image_Nvme_Answers nvme_{image_};
+    Image_Administration administration_{image_};
 };
 
 } // namespace

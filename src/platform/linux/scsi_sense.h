@@ -2,6 +2,7 @@
 // commands sent here act on. A pure function of bytes, shared by every command that reads it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +16,12 @@ constexpr std::uint8_t SENSE_KEY_NOT_READY = 0x2;
 constexpr std::uint8_t SENSE_KEY_MEDIUM_ERROR = 0x3;
 constexpr std::uint8_t SENSE_KEY_ILLEGAL_REQUEST = 0x5;
 constexpr std::uint8_t SENSE_KEY_ABORTED_COMMAND = 0xB;
+
+// Room for the descriptor sense header and the ATA Status Return descriptor, with margin:
+// the sense buffer every SG_IO command here hands the kernel.
+constexpr std::size_t SENSE_BUFFER_SIZE = 64;
+// SPC-4 peripheral device type 00h: direct access block device.
+constexpr int SCSI_TYPE_DISK = 0;
 
 // Additional sense code 20h/00h INVALID COMMAND OPERATION CODE (SPC-4, Annex D).
 constexpr std::uint8_t ASC_INVALID_OPCODE = 0x20;

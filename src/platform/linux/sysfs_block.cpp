@@ -84,7 +84,8 @@ std::optional<fs::path> Locate(const fs::path& sysfs_root, const std::string& na
     if (!Is_Safe_Name(name))
         return std::nullopt;
     for (const fs::path& candidate : {sysfs_root / "class" / "block" / name, sysfs_root / "block" / name,
-                                      sysfs_root / "class" / "scsi_generic" / name / "device"}) {
+                                      sysfs_root / "class" / "scsi_generic" / name / "device",
+                                      sysfs_root / "class" / "nvme" / name}) {
         std::error_code error;
         fs::path resolved = fs::canonical(candidate, error);
         if (!error)

@@ -23,8 +23,8 @@ struct Sysfs_Block_Entry {
 
 std::vector<Sysfs_Block_Entry> Sysfs_Block_Entries(const std::filesystem::path& sysfs_root);
 
-// Bus type (a Bus_Type_Value) of a disk, a partition or a SCSI generic node ("sg0"), from the
-// devices it hangs from. Checked in this order: loop → FileBackedVirtual; a USB root hub
+// Bus type (a Bus_Type_Value) of a disk, a partition, a SCSI generic node ("sg0") or an NVMe
+// controller node ("nvme0"), from the devices it hangs from. Checked in this order: loop → FileBackedVirtual; a USB root hub
 // (usbN) above it → USB; nvme → NVMe; a SAS end device or expander → SAS; a Fibre Channel
 // remote port → Fibre; an iSCSI session → iSCSI; a libata port ataN → SATA when its link
 // reports a SATA speed, ATA (parallel) when it reports none; an mmc card → SD or MMC by

@@ -20,7 +20,7 @@ using test::Fake_Wall_Clock;
 
 // Records what is written; a write can be made to fail or take time. Reads give zeros except
 // where a test put other bytes or a read error.
-struct Counting_Device : Drive_Device {
+struct Counting_Device : Drive_Device, Block_Io, Disk_Administration {
     std::uint64_t size_bytes = 0;
     std::uint64_t largest_transfer = 0;  // 0: the drive does not say
     Fake_Ms_Clock* clock = nullptr;
@@ -45,6 +45,9 @@ struct Counting_Device : Drive_Device {
     std::vector<std::string> users;            // what the system has built on it
     std::optional<Device_Error> wipe_failure;
     std::optional<std::size_t> writes_at_wipe;  // how many writes came before the signature wipe
+
+    Block_Io* Offered_Block_Io() override { return this; }
+    Disk_Administration* Offered_Disk_Administration() override { return this; }
 
     Device_Result<Drive_Geometry> Geometry() override { return Drive_Geometry{.size_bytes = size_bytes}; }
     Device_Result<int> Bus_Type() override { return 0; }
@@ -111,21 +114,8 @@ struct Fake_System : Drive_System {
         struct Borrowed : Drive_Device {  // hands out the test's device without giving it away
             Counting_Device& d;
             explicit Borrowed(Counting_Device& device) : d(device) {}
-            Device_Result<Drive_Geometry> Geometry() override { return d.Geometry(); }
-            Device_Result<int> Bus_Type() override { return d.Bus_Type(); }
-            Device_Result<bool> Accepts_Ata_Commands() override { return d.Accepts_Ata_Commands(); }
-            Device_Result<Ata_Block> Ata_Pio_In(const Ata_Registers& r) override { return d.Ata_Pio_In(r); }
-            Device_Status Read_At(std::uint64_t o, void* b, std::size_t l) override { return d.Read_At(o, b, l); }
-            Device_Status Write_At(std::uint64_t o, const void* b, std::size_t l) override { return d.Write_At(o, b, l); }
-            Device_Result<std::uint64_t> Largest_Transfer_Bytes() override { return d.Largest_Transfer_Bytes(); }
-            bool Still_Attached() override { return true; }
-            Device_Status Flush() override { return d.Flush(); }
-            Device_Status Reread_Partition_Table() override { return d.Reread_Partition_Table(); }
-            Device_Result<Disk_Signatures> Probe_Signatures() override { return d.Probe_Signatures(); }
-            Device_Result<std::vector<std::string>> Wipe_Signatures() override { return d.Wipe_Signatures(); }
-            Device_Result<std::string> Disk_Instance() override { return d.Disk_Instance(); }
-            Device_Result<std::string> Whole_Drive() override { return d.Whole_Drive(); }
-            Device_Result<std::vector<std::string>> Users() override { return d.Users(); }
+            Block_Io* Offered_Block_Io() override { return &d; }
+            Disk_Administration* Offered_Disk_Administration() override { return &d; }
         };
         return std::unique_ptr<Drive_Device>(std::make_unique<Borrowed>(*device));
     }

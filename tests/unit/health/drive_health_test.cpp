@@ -2,6 +2,8 @@
 // a refusal of each does to the result.
 #include "health/drive_health.h"
 
+#include "fake_nvme_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,9 @@
 namespace dprobe {
 namespace {
 
-class Scripted_Device : public Drive_Device {
+// ATA, NVMe and a bus, as a test sets them; an NVMe refusal other than "not supported"
+// stands for a node whose NVMe ioctl fails.
+class Scripted_Device : public Drive_Device, Ata_Channel, Nvme_Admin_Channel, Disk_Administration {
 public:
     std::optional<int> bus;  // none: the device names no bus
     // ATA
@@ -25,12 +29,19 @@ public:
     std::vector<Nvme_Log_Request> log_requests;
     std::vector<Nvme_Self_Test_Code> nvme_self_tests;
 
+protected:
+    Ata_Channel* Offered_Ata_Channel() override { return accepts_ata ? this : nullptr; }
+    Nvme_Admin_Channel* Offered_Nvme_Admin_Channel() override {
+        return controller || nvme_refusal != Failure_Kind::Not_Supported ? this : nullptr;
+    }
+    Disk_Administration* Offered_Disk_Administration() override { return this; }
+
+private:
     Device_Result<int> Bus_Type() override {
         if (bus)
             return *bus;
         return Failure(Failure_Kind::Not_Supported, "no bus");
     }
-    Device_Result<bool> Accepts_Ata_Commands() override { return accepts_ata; }
     Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t>) override {
         sent.push_back(command);
         Ata_Answer answer;
@@ -49,24 +60,38 @@ public:
         answer.data.assign(found->second.begin(), found->second.end());
         return answer;
     }
-    Device_Result<Nvme_Identify_Data> Nvme_Identify(Nvme_Identify_Target target) override {
+    Device_Result<Nvme_Completion> Nvme_Admin(const Nvme_Admin_Command& command, std::span<const std::uint8_t>) override {
         if (!controller)
             return Failure(nvme_refusal, "no NVMe");
-        if (target == Nvme_Identify_Target::Namespace)
-            return Failure(Failure_Kind::Bad_Request, "no namespace");
-        return *controller;
+        Nvme_Completion completion;
+        switch (command.opcode) {
+        case NVME_ADMIN_IDENTIFY:
+            if ((command.cdw10 & 0xFF) == 0x01)
+                completion.data.assign(controller->begin(), controller->end());
+            else
+                completion.status = NVME_STATUS_INVALID_FIELD;  // no namespace
+            break;
+        case NVME_ADMIN_DEVICE_SELF_TEST:
+            nvme_self_tests.push_back(static_cast<Nvme_Self_Test_Code>(command.cdw10));
+            break;
+        case NVME_ADMIN_GET_LOG_PAGE: {
+            const Nvme_Log_Request request = test::Log_Request_Of(command);
+            log_requests.push_back(request);
+            const auto found = log_pages.find(request.log_id);
+            if (found == log_pages.end()) {
+                completion.status = NVME_STATUS_INVALID_LOG_PAGE;
+                break;
+            }
+            completion.data = found->second;
+            completion.data.resize(command.data_in_length);
+            break;
+        }
+        default:
+            completion.status = NVME_STATUS_INVALID_OPCODE;
+        }
+        return completion;
     }
-    Device_Status Nvme_Device_Self_Test(Nvme_Self_Test_Code code) override {
-        nvme_self_tests.push_back(code);
-        return Done{};
-    }
-    Device_Result<std::vector<std::uint8_t>> Nvme_Get_Log_Page(const Nvme_Log_Request& request) override {
-        log_requests.push_back(request);
-        const auto found = log_pages.find(request.log_id);
-        if (found == log_pages.end())
-            return Failure(Failure_Kind::Not_Supported, "no such page");
-        return found->second;
-    }
+    std::uint32_t Node_Namespace() override { return 1; }
 };
 
 Ata_Block Smart_Data_With_One_Attribute(std::uint8_t capabilities) {

@@ -40,21 +40,20 @@ struct Scan_Script {
     std::vector<std::pair<std::uint64_t, std::size_t>> reads;  // offset, length of every attempt
 };
 
-struct Scripted_Device : Drive_Device {
+struct Scripted_Device : Drive_Device, Block_Io {
     Scan_Script& script;
     Fake_Ms_Clock& clock;
     std::map<std::uint64_t, int> attempts;
     Scripted_Device(Scan_Script& s, Fake_Ms_Clock& c) : script(s), clock(c) {}
+    Block_Io* Offered_Block_Io() override { return this; }
 
     Device_Result<Drive_Geometry> Geometry() override {
         return Drive_Geometry{.bytes_per_sector = script.logical_sector_bytes,
                               .size_bytes = script.size_bytes ? *script.size_bytes : ~0ULL};
     }
-    Device_Result<int> Bus_Type() override { return 0; }
-
     Device_Status Read_Within(std::uint64_t offset, void* buffer, std::size_t length, std::uint32_t timeout_ms) override {
         if (!script.reads_within)
-            return Drive_Device::Read_Within(offset, buffer, length, timeout_ms);
+            return Block_Io::Read_Within(offset, buffer, length, timeout_ms);
         script.timeouts.push_back(timeout_ms);
         return Read_At(offset, buffer, length);
     }

@@ -1,0 +1,108 @@
+#include "erase/purge_plan.h"
+
+#include <array>
+
+namespace dprobe {
+
+namespace {
+
+struct Method_Row {
+    Purge_Method method;
+    const char* key;
+    std::vector<Purge_Technique> techniques;  // the first the drive offers is sent
+};
+
+const std::array<Method_Row, 5>& Method_Table() {
+    using T = Purge_Technique;
+    static const std::array<Method_Row, 5> table{{
+        {Purge_Method::Crypto, "crypto", {T::Nvme_Sanitize_Crypto, T::Nvme_Format_Crypto}},
+        {Purge_Method::Block, "block", {T::Nvme_Sanitize_Block}},
+        {Purge_Method::Overwrite, "overwrite", {T::Nvme_Sanitize_Overwrite}},
+        {Purge_Method::Format, "format", {T::Nvme_Format_User_Data}},
+        {Purge_Method::Security_Erase, "security-erase", {}},
+    }};
+    return table;
+}
+
+const Method_Row& Row_Of(Purge_Method method) {
+    for (const Method_Row& row : Method_Table())
+        if (row.method == method)
+            return row;
+    return Method_Table().front();
+}
+
+std::uint32_t Format_Namespace(const Purge_Offer& offer) {
+    return offer.all_namespaces ? NVME_NSID_ALL : offer.nvme_namespace;
+}
+
+Nvme_Secure_Erase Secure_Erase_Of(Purge_Technique technique) {
+    return technique == Purge_Technique::Nvme_Format_Crypto ? Nvme_Secure_Erase::Cryptographic
+                                                            : Nvme_Secure_Erase::User_Data;
+}
+
+} // namespace
+
+const char* Purge_Method_Key(Purge_Method method) { return Row_Of(method).key; }
+
+std::optional<Purge_Method> Purge_Method_Of_Key(std::string_view key) {
+    for (const Method_Row& row : Method_Table())
+        if (key == row.key)
+            return row.method;
+    return std::nullopt;
+}
+
+const char* Purge_Technique_Key(Purge_Technique technique) {
+    switch (technique) {
+    case Purge_Technique::Nvme_Sanitize_Crypto: return "nvme-sanitize-crypto";
+    case Purge_Technique::Nvme_Sanitize_Block: return "nvme-sanitize-block";
+    case Purge_Technique::Nvme_Sanitize_Overwrite: return "nvme-sanitize-overwrite";
+    case Purge_Technique::Nvme_Format_Crypto: return "nvme-format-crypto";
+    case Purge_Technique::Nvme_Format_User_Data: return "nvme-format-user-data";
+    }
+    return "";
+}
+
+bool Offers(const Purge_Offer& offer, Purge_Technique technique) {
+    if (!offer.nvme)
+        return false;
+    switch (technique) {
+    case Purge_Technique::Nvme_Sanitize_Crypto: return offer.nvme->sanitize_crypto;
+    case Purge_Technique::Nvme_Sanitize_Block: return offer.nvme->sanitize_block;
+    case Purge_Technique::Nvme_Sanitize_Overwrite: return offer.nvme->sanitize_overwrite;
+    case Purge_Technique::Nvme_Format_Crypto:
+    case Purge_Technique::Nvme_Format_User_Data:
+        return Format_Offered(*offer.nvme, Format_Namespace(offer), Secure_Erase_Of(technique));
+    }
+    return false;
+}
+
+std::vector<Purge_Method> Offered_Methods(const Purge_Offer& offer) {
+    std::vector<Purge_Method> methods;
+    for (const Method_Row& row : Method_Table())
+        for (Purge_Technique technique : row.techniques)
+            if (Offers(offer, technique)) {
+                methods.push_back(row.method);
+                break;
+            }
+    return methods;
+}
+
+std::optional<Purge_Choice> Choose_Purge(const Purge_Offer& offer, std::optional<Purge_Method> named) {
+    for (const Method_Row& row : Method_Table()) {
+        if (named && row.method != *named)
+            continue;
+        for (Purge_Technique technique : row.techniques) {
+            if (!Offers(offer, technique))
+                continue;
+            const bool format = technique == Purge_Technique::Nvme_Format_Crypto ||
+                                technique == Purge_Technique::Nvme_Format_User_Data;
+            // A sanitize always reaches the whole controller.
+            const bool all = !format || Format_Reaches_All_Namespaces(*offer.nvme, Format_Namespace(offer),
+                                                                      Secure_Erase_Of(technique));
+            return Purge_Choice{row.method, technique, all, named.has_value()};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace dprobe

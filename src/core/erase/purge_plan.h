@@ -1,0 +1,56 @@
+// Which drive command purges a drive: the methods an operator names, the commands (techniques)
+// that carry each one out, what a drive offers of them and the choice made, with the reason.
+#pragma once
+
+#include "nvme/nvme_purge.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace dprobe {
+
+// In the order a purge without a named method takes the first the drive offers.
+enum class Purge_Method { Crypto, Block, Overwrite, Format, Security_Erase };
+constexpr Purge_Method PURGE_METHODS[] = {Purge_Method::Crypto, Purge_Method::Block, Purge_Method::Overwrite,
+                                          Purge_Method::Format, Purge_Method::Security_Erase};
+
+// "crypto", "block", "overwrite", "format", "security-erase".
+const char* Purge_Method_Key(Purge_Method method);
+std::optional<Purge_Method> Purge_Method_Of_Key(std::string_view key);
+
+// One drive command that purges.
+enum class Purge_Technique {
+    Nvme_Sanitize_Crypto,
+    Nvme_Sanitize_Block,
+    Nvme_Sanitize_Overwrite,
+    Nvme_Format_Crypto,     // Format NVM, Secure Erase Setting 2
+    Nvme_Format_User_Data,  // Format NVM, Secure Erase Setting 1
+};
+
+// "nvme-sanitize-crypto", ...: the certificate's `technique`.
+const char* Purge_Technique_Key(Purge_Technique technique);
+
+// What a drive offers for purging, as read from it before the question.
+struct Purge_Offer {
+    std::optional<Nvme_Purge_Capabilities> nvme;  // an NVMe controller answered Identify
+    std::uint32_t nvme_namespace = 0;             // the namespace of the chosen node
+    bool all_namespaces = false;                  // the operator asked for every namespace
+};
+
+bool Offers(const Purge_Offer& offer, Purge_Technique technique);
+// The methods the drive offers, in order.
+std::vector<Purge_Method> Offered_Methods(const Purge_Offer& offer);
+
+struct Purge_Choice {
+    Purge_Method method;
+    Purge_Technique technique;
+    bool reaches_all_namespaces = false;
+    bool named = false;  // the operator named the method; otherwise the first offered
+};
+
+// The named method's first technique the drive offers, or without a name the first method
+// it offers; none when it offers nothing that fits.
+std::optional<Purge_Choice> Choose_Purge(const Purge_Offer& offer, std::optional<Purge_Method> named);
+
+} // namespace dprobe
