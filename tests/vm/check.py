@@ -414,10 +414,13 @@ def check_nvme(results: Results, c: Checker):
         if results.rc(f"info_{name}") == 0:
             c.equal(f"{name} kind vs sysfs rotational", results.json(f"info_{name}")["kind"],
                     "HDD" if disk["rotational"] else "SSD")
-        # The kernel's NVMe driver has no SG_IO: the refusal is an errno, not a sense.
+        # The kernel's NVMe driver has no SG_IO: the layer offers no ATA channel there (or the
+        # kernel refuses with an errno), never a sense from a drive.
         answer = results.out(f"identify_{name}").split()
         if len(answer) > 1 and answer[0] == "failed":
-            c.true(f"{name} layer IDENTIFY refused by the kernel", answer[1] != "none", " ".join(answer))
+            text = " ".join(answer)
+            c.true(f"{name} layer IDENTIFY refused without a sense",
+                   answer[1] != "none" or (answer[2:5] == ["0", "0", "0:"] and "not supported" in text), text)
 
 
 # ---- checks of the faults group ----------------------------------------------
