@@ -428,6 +428,10 @@ There are no sectors to erase.</translation>
         <source>디스크 크기가 512바이트 섹터의 배수가 아닙니다.</source>
         <translation>The disk size is not a whole number of 512-byte sectors.</translation>
     </message>
+    <message>
+        <source>이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.</source>
+        <translation>The boot medium (USB) this system started from cannot be erased.</translation>
+    </message>
 </context>
 <context>
     <name>Health_Verdict</name>
