@@ -429,6 +429,10 @@ There are no sectors to erase.</translation>
         <translation>The disk size is not a whole number of 512-byte sectors.</translation>
     </message>
     <message>
+        <source>이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.</source>
+        <translation>The boot medium (USB) this system started from cannot be erased.</translation>
+    </message>
+    <message>
         <source>디스크에 쓸 권한이 거부되었습니다.<byte value="xd"/>
 %s</source>
         <translation>Permission to write to the drive was denied.<byte value="xd"/>

@@ -67,6 +67,9 @@ std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_In
         return Erase_Refusal{Erase_Refusal_Kind::Not_Confirmed, {}};
     if (Is_System_Disk(chosen, chosen_volumes, volumes))
         return Erase_Refusal{Erase_Refusal_Kind::System_Disk, {}};
+    // Copied to memory the stick is neither mounted nor held: only this rule keeps it.
+    if (volumes.Is_Boot_Medium(chosen.Device_Path))
+        return Erase_Refusal{Erase_Refusal_Kind::Boot_Medium, {}};
     // The same exclusive read-write open the erase makes: the system refuses a drive it holds.
     auto opened = drives.Open(chosen.Device_Path, Open_Mode{.write = true, .direct = false, .exclusive = true});
     if (!opened) {

@@ -25,7 +25,8 @@ std::string Erase_Confirmation_Text(const DiskStrcture& disk);
 
 // Everything checked before an erase is started on the drive `chosen` (as probed when it
 // was chosen, with its volumes): the confirmation when one was typed (the command line), the
-// system disk, an exclusive read-write open, and on that handle Check_Erase_Handle.
+// system disk, the live system's boot medium, an exclusive read-write open, and on that
+// handle Check_Erase_Handle.
 std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_Information_Source& volumes,
                                                  const DiskStrcture& chosen,
                                                  const std::vector<PartitionInfo>& chosen_volumes,

@@ -13,9 +13,11 @@ struct Refusal_Words {
     const char* message;  // "%s" stands for the detail
 };
 
-constexpr std::array<Refusal_Words, 11> REFUSAL_WORDS{{
+constexpr std::array<Refusal_Words, 12> REFUSAL_WORDS{{
     {Erase_Refusal_Kind::Not_Confirmed, DPROBE_TRANSLATE_NOOP("Erase_Refusal", "확인 문구가 이 디스크와 맞지 않습니다.")},
     {Erase_Refusal_Kind::System_Disk, DPROBE_TRANSLATE_NOOP("Erase_Refusal", "OS가 설치된 디스크는 삭제할 수 없습니다.")},
+    {Erase_Refusal_Kind::Boot_Medium,
+     DPROBE_TRANSLATE_NOOP("Erase_Refusal", "이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.")},
     {Erase_Refusal_Kind::Missing,
      DPROBE_TRANSLATE_NOOP("Erase_Refusal", "디바이스가 존재하지 않습니다.\r\n 새로 고침 후 사용해 주세요.")},
     {Erase_Refusal_Kind::No_Permission,

@@ -8,6 +8,7 @@ namespace dprobe {
 enum class Erase_Refusal_Kind {
     Not_Confirmed,    // the typed confirmation does not name this drive
     System_Disk,      // the running system rests on it
+    Boot_Medium,      // the live system was started from it (its USB stick)
     Missing,          // the drive does not open for writing
     No_Permission,    // the system denies writing to it (no rights, an immutable image file)
     Drive_Changed,    // another disk now stands behind the chosen name

@@ -127,5 +127,25 @@ TEST_F(Request_Fixture, PermissionWritersAndWriteProtectionRefuseReadersDoNot) {
     EXPECT_EQ(Erase_Readers(drives, "/dev/sdc"), std::vector{smartd});
 }
 
+// The stick a live system started from: refused before anything opens it, since copied to
+// memory it is neither mounted nor held.
+TEST_F(Request_Fixture, TheBootMediumIsRefused) {
+    class Boot_Medium_Volumes : public No_System_Volumes {
+    public:
+        bool Is_Boot_Medium(const std::string& path) override { return path == "/dev/sdc"; }
+    } live_volumes;
+    for (const std::string path : {"/dev/sdc", "/dev/sdd"})
+        drives.drives[path].geometry = Drive_Geometry{.bytes_per_sector = 512, .size_bytes = 64 << 20};
+    const DiskStrcture stick = Chosen("/dev/sdc");
+    const std::string typed = Erase_Confirmation_Text(stick);
+    const auto refusal = Check_Erase_Request(drives, live_volumes, stick, {}, &typed);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->kind, Erase_Refusal_Kind::Boot_Medium);
+    EXPECT_EQ(Erase_Refusal_Message(*refusal), "이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.");
+    const DiskStrcture other = Chosen("/dev/sdd");
+    const std::string other_typed = Erase_Confirmation_Text(other);
+    EXPECT_FALSE(Check_Erase_Request(drives, live_volumes, other, {}, &other_typed));
+}
+
 } // namespace
 } // namespace dprobe
