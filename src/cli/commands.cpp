@@ -104,7 +104,7 @@ int Run_List(Cli_Context& context) {
     for (const DiskStrcture& disk : found.Disk_Table) {
         const auto partitions = context.drives.Partitions(disk.Device_Path);
         if (context.json)
-            list.append(List_Entry_Json(disk, partitions));
+            list.append(List_Entry_Json(disk, partitions, context.volumes.Is_Boot_Medium(disk.Device_Path)));
         else
             Print_List_Entry(context.out, disk, partitions);
     }

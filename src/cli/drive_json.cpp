@@ -53,7 +53,7 @@ QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const Drive_Settin
     };
 }
 
-QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions) {
+QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions, bool boot_medium) {
     QJsonArray partition_list;
     for (const Partition_Entry& partition : partitions) {
         partition_list.append(QJsonObject{
@@ -76,6 +76,7 @@ QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partitio
         {"total_sectors", Number(disk.Total_Sector)},
         {"capacity_gb", Number(Capacity_GB(disk.Total_Sector))},
         {"partitions", partition_list},
+        {"boot_medium", boot_medium},
     };
 }
 

@@ -18,6 +18,7 @@ QJsonObject Identify_Json(const DiskStrcture& disk);
 QJsonObject Decoded_Identify_Json(const Ata_Block& stored);
 // The attribute rows, temperature and power-on hours; `settings` are the drive database's.
 QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings, const SMART_Catalogue& catalogue);
-QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions);
+// BOOT_MEDIUM: the live system was started from this drive (it is never erased).
+QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions, bool boot_medium);
 
 } // namespace dprobe

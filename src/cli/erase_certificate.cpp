@@ -45,6 +45,7 @@ QJsonObject Verification_Json(const Erase_Verification& verification) {
         {"blocks_unreadable", static_cast<qint64>(verification.blocks_unreadable)},
         {"nonzero_blocks", Block_List(verification.nonzero_blocks)},
         {"unreadable_blocks", Block_List(verification.unreadable_blocks)},
+        {"unreadable_sectors", Block_List(verification.unreadable_sectors)},
     };
 }
 

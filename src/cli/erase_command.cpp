@@ -47,40 +47,36 @@ public:
     void Mark_Bad_Cell(const Map_Cell&) override {}
     void Show_Quick_Result(const Erase_Outcome&) override {}
     void Show_Erase_Result(const Erase_Outcome&) override {}
-    // The report text and the JSON certificate, both new files in the report folder.
+    // The report text and the JSON certificate, new files of one name in the report folder.
     void Write_Report(const Erase_Outcome& outcome) override {
         if (report_folder_.isEmpty())
             return;
         const Erase_Record record{disk_, outcome, QSysInfo::machineHostName().toStdString(), DPROBE_VERSION};
         const Civil_Date_Time now = Decode_Date_Time(Local_Wall_Clock().Now());
-        const std::pair<const char*, std::string> files[] = {
-            {".txt", Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text))},
-            {".json", QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString()},
-        };
-        for (const auto& [extension, bytes] : files) {
-            const auto written = Write_New_File(report_folder_.toStdString(),
-                                                Erase_Report_File_Name(now, Shown_Model(disk_), extension), bytes);
-            if (!written) {
-                context_.err << "dprobe: "
-                             << QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
-                                    .arg(QString::fromStdString(written.error().Describe()))
-                             << "\n";
-                report_failed_ = true;
-                return;
-            }
-            report_files_ << QString::fromStdString(written.value());
+        const std::string text = Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text));
+        const std::string certificate = QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString();
+        const auto written = Write_New_Files(report_folder_.toStdString(),
+                                             {{Erase_Report_File_Name(now, Shown_Model(disk_), ".txt"), text},
+                                              {Erase_Report_File_Name(now, Shown_Model(disk_), ".json"), certificate}});
+        if (!written) {
+            report_failure_ = QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
+                                  .arg(QString::fromStdString(written.error().Describe()));
+            return;
         }
+        for (const std::string& path : written.value())
+            report_files_ << QString::fromStdString(path);
     }
 
     const QStringList& Report_Files() const { return report_files_; }
-    bool Report_Failed() const { return report_failed_; }
+    // Why the report was not written; empty when it was (or none was asked for).
+    const QString& Report_Failure() const { return report_failure_; }
 
 private:
     Cli_Context& context_;
     const DiskStrcture& disk_;
     QString report_folder_;
     QStringList report_files_;
-    bool report_failed_ = false;
+    QString report_failure_;
     Progress_Line line_;
 };
 
@@ -90,6 +86,9 @@ struct Erase_Report {
     std::optional<Erase_Refusal> refused;
     const Erase_Outcome* outcome = nullptr;
     QStringList report_files;
+    QStringList readers;  // the processes that only read the drive, named
+    int exit_code = EXIT_DONE;
+    QString failure;    // why the command failed (exit_code not 0), in one line
 
     bool Succeeded() const { return !refused && outcome && outcome->Succeeded(); }
 };
@@ -130,6 +129,23 @@ QString Finding_Text(const Erase_Outcome& outcome, const QString& path) {
     return QCoreApplication::translate("dprobe", "삭제 실패: %1").arg(QString::fromStdString(outcome.failure));
 }
 
+// The exit code of an erase that ran and, when it is not 0, every reason in one line: what
+// the erase left, why it failed, and a report that could not be written.
+void Judge(Erase_Report& report, bool stop_asked, const QString& report_failure) {
+    const Erase_Outcome& outcome = *report.outcome;
+    QStringList reasons;
+    if (!outcome.Succeeded()) {
+        reasons << Finding_Text(outcome, report.path);
+        if (!outcome.failure.empty() && !reasons.back().contains(QString::fromStdString(outcome.failure)))
+            reasons << QString::fromStdString(outcome.failure);
+    }
+    if (!report_failure.isEmpty())
+        reasons << report_failure;
+    const bool stopped = stop_asked && Result_Of(outcome) == Erase_Result::Stopped;
+    report.exit_code = reasons.isEmpty() ? EXIT_DONE : stopped ? EXIT_STOPPED : EXIT_FAILED;
+    report.failure = reasons.join("; ");
+}
+
 void Print_Result(Cli_Context& context, const Erase_Report& report) {
     if (context.json) {
         QJsonObject json{
@@ -142,23 +158,22 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
              report.outcome ? (report.outcome->end_time - report.outcome->start_time) * 86400.0 : 0.0},
             {"verify", QJsonValue::Null},
             {"refused", report.refused ? QJsonValue(Refusal_Text(*report.refused)) : QJsonValue(QJsonValue::Null)},
+            {"readers", QJsonArray::fromStringList(report.readers)},
         };
         if (report.outcome && report.outcome->verification)
             json["verify"] = Verification_Json(*report.outcome->verification);
         if (report.outcome && !report.outcome->failure.empty())
             json["failure"] = QString::fromStdString(report.outcome->failure);
         json["report_files"] = QJsonArray::fromStringList(report.report_files);
+        if (report.exit_code != EXIT_DONE)
+            json["error"] = Error_Json(report.exit_code, report.failure);
         Print_Json(context.out, json);
-        return;
     }
-    if (report.refused) {
-        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused))
-                    << "\n";
+    if (report.exit_code != EXIT_DONE)
+        context.err << "dprobe: " << report.failure << "\n";
+    if (context.json || report.refused)
         return;
-    }
     const Erase_Outcome& outcome = *report.outcome;
-    if (!outcome.failure.empty())
-        context.err << "dprobe: " << QString::fromStdString(outcome.failure) << "\n";
     context.out << Finding_Text(outcome, report.path) << "\n";
     if (!outcome.quick)
         context.out << QCoreApplication::translate("dprobe", "블록 %1개 씀, %2개 실패, %3")
@@ -189,6 +204,13 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     const Drive_Resolver::Resolved& resolved = queried->where;
     const DiskStrcture& disk = queried->disk;
 
+    // Found out before the first write, not after an erase whose report would be lost.
+    if (!options.report_folder.isEmpty())
+        if (const auto folder = Check_Folder_Takes_New_Files(options.report_folder.toStdString()); !folder)
+            return context.Fail(EXIT_USAGE, Usage_Message("erase", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                                                                       .arg(options.report_folder,
+                                                                            QString::fromStdString(folder.error().Describe()))));
+
     Erase_Report report;
     report.path = QString::fromStdString(resolved.path);
     report.method = options.quick ? "quick" : "full";
@@ -198,9 +220,17 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     report.refused = Check_Erase_Request(context.drives, context.volumes, disk,
                                          Drive_Volumes(context.drives, context.volumes, disk), &typed);
     if (report.refused) {
+        report.exit_code = EXIT_REFUSED;
+        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused));
         Print_Result(context, report);
         return EXIT_REFUSED;
     }
+    // Where the window asks, the command line tells: who reads the drive while it is erased.
+    for (const Process_Handle& reader : Erase_Readers(context.drives, resolved.path))
+        report.readers << QString::fromStdString(Process_List_Text({reader}));
+    if (!report.readers.isEmpty())
+        context.err << "dprobe: " << QCoreApplication::translate("dprobe", "이 디스크를 읽고 있는 프로그램: %1").arg(report.readers.join(", "))
+                    << "\n";
 
     Steady_Millisecond_Clock milliseconds;
     Local_Wall_Clock wall_clock;
@@ -218,14 +248,14 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
         report.refused = engine.Outcome().refusal;
     }
     report.report_files = view.Report_Files();
+    if (report.refused) {
+        report.exit_code = EXIT_REFUSED;
+        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused));
+    } else {
+        Judge(report, engine.Stop_Request, view.Report_Failure());
+    }
     Print_Result(context, report);
-    if (report.refused)
-        return EXIT_REFUSED;
-    if (view.Report_Failed())
-        return EXIT_FAILED;
-    if (report.Succeeded())
-        return EXIT_DONE;
-    return engine.Stop_Request && Result_Of(engine.Outcome()) == Erase_Result::Stopped ? EXIT_STOPPED : EXIT_FAILED;
+    return report.exit_code;
 }
 
 } // namespace dprobe

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <optional>
@@ -234,17 +233,12 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
             return context.Fail(EXIT_USAGE, Usage_Message("scan", Export_Failed_Text(options.export_file,
                                                                                      QCoreApplication::translate("dprobe", "폴더가 없습니다"))));
     }
-    if (!options.report_folder.isEmpty()) {
-        // Found out now, not after hours of scanning: the folder must take a file.
-        QTemporaryFile probe(QDir(options.report_folder).filePath("dprobe-XXXXXX"));
-        if (!QDir(options.report_folder).exists() || !probe.open())
-            return context.Fail(EXIT_USAGE,
-                                Usage_Message("scan", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                                                          .arg(options.report_folder,
-                                                               QDir(options.report_folder).exists()
-                                                                   ? probe.errorString()
-                                                                   : QCoreApplication::translate("dprobe", "폴더가 없습니다"))));
-    }
+    // Found out now, not after hours of scanning: the folder must take a file.
+    if (!options.report_folder.isEmpty())
+        if (const auto folder = Check_Folder_Takes_New_Files(options.report_folder.toStdString()); !folder)
+            return context.Fail(EXIT_USAGE, Usage_Message("scan", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                                                                      .arg(options.report_folder,
+                                                                           QString::fromStdString(folder.error().Describe()))));
 
     Steady_Millisecond_Clock milliseconds;
     Local_Wall_Clock wall_clock;
@@ -268,6 +262,10 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
         return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
                                                .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error)));
     const QString export_error = options.export_file.isEmpty() ? QString() : Export_Blocks(options.export_file, outcome);
+    QStringList missing_files;  // a file asked for is not there: the job is not done
+    for (const QString& problem : {view.Report_Error(), export_error})
+        if (!problem.isEmpty())
+            missing_files << problem;
     std::optional<std::pair<int, QString>> error;
     if (outcome.drive_lost)
         error = {EXIT_FAILED,
@@ -278,10 +276,8 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
                  QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
                      .arg(outcome.Stop_Sector())
                      .arg(QString::fromStdString(outcome.request_error))};
-    else if (!view.Report_Error().isEmpty())  // a file asked for is missing: the job is not done
-        error = {EXIT_FAILED, view.Report_Error()};
-    else if (!export_error.isEmpty())
-        error = {EXIT_FAILED, export_error};
+    else if (!missing_files.isEmpty())
+        error = {EXIT_FAILED, missing_files.join("; ")};
     Print_Summary(context, engine, view.Report_Path(), error);
     if (error) {
         context.err << "dprobe: " << error->second << "\n";

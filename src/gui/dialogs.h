@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 class Dialogs {
@@ -20,6 +22,12 @@ public:
     virtual bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {
         return Ask_Yes_No(parent, caption, text);
     }
+    // A question that stands only while STILL_ASKED holds (the work it is about still runs):
+    // taken back, as a No, as soon as it no longer does.
+    virtual bool Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,
+                                  const std::function<bool()>& still_asked) {
+        return Ask_Yes_No(parent, caption, text) && still_asked();
+    }
     // Empty when the operator cancels.
     virtual QString Select_Folder(QWidget* parent, const QString& caption) = 0;
     // A web or mail address, or a local file, in the desktop's program for it.
@@ -31,6 +39,8 @@ public:
     void Show_Message(QWidget* parent, const QString& text) override;
     void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) override;
+    bool Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,
+                          const std::function<bool()>& still_asked) override;
     bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) override;
     QString Select_Folder(QWidget* parent, const QString& caption) override;
     void Open_Url(const QUrl& url) override;

@@ -128,7 +128,7 @@ void Erase_Panel::Show_Erase_Result(const dprobe::Erase_Outcome& outcome) {
 }
 
 void Erase_Panel::Write_Report(const dprobe::Erase_Outcome& outcome) {
-    QString folder = Save_Erase_Report ? reports_.Chosen_Report_Folder() : QString();
+    QString folder = Erase_Report_Folder;
     if (folder.isEmpty())
         folder = reports_.Temporary_Report_Folder();
     if (folder.isEmpty())
@@ -136,7 +136,7 @@ void Erase_Panel::Write_Report(const dprobe::Erase_Outcome& outcome) {
     const dprobe::DiskStrcture& disk = form_.Selected_Drive();
     const std::string text = Erase_Report_Text(disk, outcome);
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, dprobe::Shown_Model(disk), ".txt"), text))
-        reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_ERASE_Certificate.pdf"),
-                                       Erase_Certificate_Document(text));
+    reports_.Write_And_Open_Report(folder, dprobe::Erase_Report_File_Name(now, dprobe::Shown_Model(disk), ".txt"), text,
+                                   dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_ERASE_Certificate.pdf"),
+                                   Erase_Certificate_Document(text));
 }

@@ -10,6 +10,7 @@
 #include "drives/volume_information.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -41,13 +42,15 @@ public:
     // The tab's drive work before an erase (the start check).
     Drive_Job& Job() { return job_; }
 
-    // 1 while no erase runs; the report check box at the last start.
+    // 1 while no erase runs; the report folder chosen and tried before the start (empty:
+    // this run's temporary folder).
     std::uint8_t Erase_Idle = 1;
-    bool Save_Erase_Report = false;
+    QString Erase_Report_Folder;
     std::unique_ptr<HDD_Erase> Erase_Thread;
 
 private:
-    void Ask_And_Start(const dprobe::DiskStrcture& disk, bool quick);
+    // READERS: the other programs that read the drive, named in the question.
+    void Ask_And_Start(const dprobe::DiskStrcture& disk, bool quick, const QString& readers);
 
     // What the worker shows, each call on the window thread while the worker waits.
     void Disable_Controls() override;

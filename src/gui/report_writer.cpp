@@ -23,23 +23,19 @@ QString Report_Writer::Temporary_Report_Folder() {
 }
 
 // A report that was not written is said so: the operator must not believe it is on the disk.
-bool Report_Writer::Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes,
-                                      bool open_it) {
-    const auto written = dprobe::Write_New_File(folder.toStdString(), file_name, bytes);
+bool Report_Writer::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
+                                          const std::string& document_name, const QByteArray& document) {
+    const std::string report_bytes = dprobe::Utf16_File_Bytes(text);
+    const std::string document_bytes = document.toStdString();
+    std::vector<dprobe::New_File_Content> files{{file_name, report_bytes}};
+    if (!document_name.empty())
+        files.push_back({document_name, document_bytes});
+    const auto written = dprobe::Write_New_Files(folder.toStdString(), files);
     if (!written) {
         dialogs_.Show_Message(window_, tr("보고서를 저장하지 못했습니다.\n%1")
                                            .arg(QString::fromStdString(written.error().Describe())));
         return false;
     }
-    if (open_it)
-        dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value())));
+    dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value().front())));
     return true;
-}
-
-bool Report_Writer::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text) {
-    return Write_Report_File(folder, file_name, dprobe::Utf16_File_Bytes(text), true);
-}
-
-void Report_Writer::Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf) {
-    Write_Report_File(folder, file_name, pdf.toStdString(), false);
 }

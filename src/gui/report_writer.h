@@ -2,6 +2,7 @@
 // report to keep, or this run's temporary folder for a report that is only shown.
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,7 +10,6 @@
 #include <string>
 
 class Dialogs;
-class QByteArray;
 class QTemporaryDir;
 class QWidget;
 
@@ -27,15 +27,14 @@ public:
     // A folder of this run for reports that are only shown; removed with the window. Empty
     // when it cannot be made.
     QString Temporary_Report_Folder();
-    // Writes a UTF-16 report as a new file (never over a file or through a link; "NAME (2)"
-    // when the name is taken) and opens it in the desktop's viewer; says why and returns false
-    // when it cannot be written.
-    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text);
-    // A PDF document beside a report, written the same way and not opened.
-    void Write_Report_Document(const QString& folder, const std::string& file_name, const QByteArray& pdf);
+    // Writes a UTF-16 report, and the PDF document beside it when one is named, as new files
+    // (never over a file or through a link; "NAME (2)" for both when either name is taken) and
+    // opens the report in the desktop's viewer; says why and returns false when they cannot be
+    // written.
+    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
+                               const std::string& document_name = {}, const QByteArray& document = {});
 
 private:
-    bool Write_Report_File(const QString& folder, const std::string& file_name, const std::string& bytes, bool open_it);
 
     Dialogs& dialogs_;
     QWidget* window_;

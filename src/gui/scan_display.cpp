@@ -108,7 +108,7 @@ void Scan_Panel::Write_Report(const dprobe::Scan_Outcome& outcome) {
     const std::string text =
         Scan_Report_Text(disk, outcome, kept ? dprobe::Report_Layout::Kept : dprobe::Report_Layout::Temporary);
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    if (reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, dprobe::Shown_Model(disk)), text))
-        reports_.Write_Report_Document(folder, dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_CHECK_Report.pdf"),
-                                       Scan_Check_Document(outcome, text, ui_.RzStringGrid1->grab().toImage()));
+    reports_.Write_And_Open_Report(folder, dprobe::Scan_Report_File_Name(now, dprobe::Shown_Model(disk)), text,
+                                   dprobe::Report_File_Name(now, dprobe::Shown_Model(disk), "_CHECK_Report.pdf"),
+                                   Scan_Check_Document(outcome, text, ui_.RzStringGrid1->grab().toImage()));
 }

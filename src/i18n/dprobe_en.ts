@@ -428,6 +428,28 @@ There are no sectors to erase.</translation>
         <source>디스크 크기가 512바이트 섹터의 배수가 아닙니다.</source>
         <translation>The disk size is not a whole number of 512-byte sectors.</translation>
     </message>
+    <message>
+        <source>이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.</source>
+        <translation>The boot medium (USB) this system started from cannot be erased.</translation>
+    </message>
+    <message>
+        <source>디스크에 쓸 권한이 거부되었습니다.<byte value="xd"/>
+%s</source>
+        <translation>Permission to write to the drive was denied.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 디스크를 쓰기용으로 열어 두었습니다: %s<byte value="xd"/>
+그 프로그램을 끝낸 후 다시 시도해 주세요.</source>
+        <translation>Another program has the drive open for writing: %s<byte value="xd"/>
+End that program and try again.</translation>
+    </message>
+    <message>
+        <source>쓰기 보호된 디스크는 삭제할 수 없습니다.<byte value="xd"/>
+쓰기 보호를 해제한 후 다시 시도해 주세요.</source>
+        <translation>A write-protected drive cannot be erased.<byte value="xd"/>
+Remove the write protection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>Health_Verdict</name>
@@ -2904,6 +2926,20 @@ and the end LBA a multiple of %2, minus 1.</translation>
 Stop them all and quit?</translation>
     </message>
     <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+이 디스크를 읽고 있는 프로그램: %1</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Programs reading this drive: %1</translation>
+    </message>
+    <message>
+        <source>이 폴더에는 보고서를 저장할 수 없습니다.
+%1</source>
+        <translation>The report cannot be saved in this folder.
+%1</translation>
+    </message>
+    <message>
         <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
         <translation>The last sector to scan (this sector is read too)</translation>
     </message>
@@ -3552,6 +3588,10 @@ does not fit the drive&apos;s logical sectors),
 6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
 130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
+    </message>
+    <message>
+        <source>이 디스크를 읽고 있는 프로그램: %1</source>
+        <translation>programs reading this drive: %1</translation>
     </message>
     <message>
         <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6

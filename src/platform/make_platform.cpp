@@ -12,10 +12,12 @@ namespace dprobe {
 
 Platform Make_Platform(const Platform_Options& options) {
     Platform platform;
-    platform.image_files = std::make_unique<Image_Drive_System>(std::vector<std::string>{}, Linux_Image_File_Users);
+    platform.image_files = std::make_unique<Image_Drive_System>(std::vector<std::string>{}, Linux_Image_File_Users,
+                                                                Linux_Image_File_Handles);
     platform.host = std::make_unique<Linux_Host>();
     if (options.demo_folder) {
-        platform.drives = std::make_unique<Image_Drive_System>(Write_Demo_Drives(*options.demo_folder), Linux_Image_File_Users);
+        platform.drives = std::make_unique<Image_Drive_System>(Write_Demo_Drives(*options.demo_folder), Linux_Image_File_Users,
+                                                               Linux_Image_File_Handles);
         platform.inventory = std::make_unique<Image_Inventory>(*platform.drives);
         platform.volumes = std::make_unique<Image_Volume_Information>();
         return platform;

@@ -7,6 +7,8 @@
 #include "fake_drive.h"
 #include "platform.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -64,6 +66,10 @@ public:
     QString folder;             // the folder choice's answer; empty as when cancelled
     QStringList folder_prompts;
     QList<QUrl> opened;
+    // Questions that stand only while their work runs are held open until taken back (kept
+    // in `withdrawn`), as an operator who does not answer; otherwise answered at once.
+    bool hold_questions_while_asked = false;
+    QStringList withdrawn;
 
     void Show_Message(QWidget* parent, const QString& text) override {
         Show_Message_Box(parent, QStringLiteral("Vantor D-PROBE"), text);
@@ -76,6 +82,19 @@ public:
         questions << text;
         question_captions << caption;
         return !answers.isEmpty() && answers.takeFirst();
+    }
+    bool Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,
+                          const std::function<bool()>& still_asked) override {
+        if (!hold_questions_while_asked)
+            return Ask_Yes_No(parent, caption, text) && still_asked();
+        questions << text;
+        question_captions << caption;
+        QDeadlineTimer deadline(60000);
+        while (still_asked() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!still_asked())
+            withdrawn << text;
+        return false;
     }
     QString Select_Folder(QWidget*, const QString& caption) override {
         folder_prompts << caption;

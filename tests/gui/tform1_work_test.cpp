@@ -279,6 +279,8 @@ private slots:
     void erased_drive_shows_as_it_now_is();
     void questions_default_to_no();
     void closing_during_an_erase_asks_first();
+    void an_erase_that_ends_takes_the_close_question_back();
+    void an_erase_report_folder_that_takes_no_file_stops_the_erase();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
     void smart_tab_shows_the_verdict_and_nvme_health();
     void self_test_group_follows_stops_and_leaves_a_test_running();
@@ -705,7 +707,7 @@ void TForm1_Work_Test::full_erase_tells_the_truth_data() {
         << QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 128, 읽을 수 없는 섹터 0") << true;
     QTest::newRow("a block that does not read back")
         << "read-error 6000 6000\n" << true << QStringLiteral("\t* 전체 삭제 실패 * \r\n\r\n시작시간: ")
-        << QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 0, 읽을 수 없는 섹터 128") << true;
+        << QStringLiteral("\r\n\r\n읽기 검증: 0 아닌 섹터 0, 읽을 수 없는 섹터 1") << true;
 }
 
 // The end message tells the read-back's finding; the map shows it; the report of the erase
@@ -883,6 +885,50 @@ void TForm1_Work_Test::closing_during_an_erase_asks_first() {
     QCOMPARE(window.dialogs.messages.size(), 1);
     QVERIFY(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 중단 * ")));
     QCOMPARE(window.Erase_Map()->Cell(159, 63), Disk_Map::WHITE);  // never reached
+}
+
+// The question is asked at once; when the erase ends while it is open, it goes away and the
+// window closes, with nothing left to stop.
+void TForm1_Work_Test::an_erase_that_ends_takes_the_close_question_back() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "slow.img", 4 << 20, "slow 0 8191 100\n");
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QCheckBox>("RzCheckBox17")->setChecked(false);
+    window.dialogs.answers = {true, true};
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Erase_Map()->Cell(0, 0) != Disk_Map::WHITE, WORKER_TIMEOUT_MS);
+    window.dialogs.hold_questions_while_asked = true;
+    QVERIFY(form.close());
+    QCOMPARE(window.dialogs.questions.last(), CLOSE_QUESTION);
+    QCOMPARE(window.dialogs.withdrawn, QStringList({CLOSE_QUESTION}));
+    QTRY_VERIFY_WITH_TIMEOUT(form.Erase_Tab().Erase_Thread->isFinished(), WORKER_TIMEOUT_MS);
+    QCOMPARE(window.dialogs.messages.size(), 1);
+    QVERIFY2(window.dialogs.messages[0].startsWith(QStringLiteral("\t* 전체 삭제 완료 * ")), qPrintable(window.dialogs.messages[0]));
+    QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(4 << 20, '\0'));
+}
+
+// The folder for the report is chosen and tried before the erase: one that takes no file
+// says so, and the drive keeps every byte.
+void TForm1_Work_Test::an_erase_report_folder_that_takes_no_file_stops_the_erase() {
+    Image_Window window;
+    const std::string image = Make_Image(window.folder, "kept.img", 4 << 20);
+    Open_Window(window, {image});
+    TForm1& form = *window.form;
+    window.Find<QCheckBox>("RzCheckBox18")->setChecked(true);
+    window.dialogs.answers = {true, true};
+    window.dialogs.folder = window.folder.filePath("no such folder");
+
+    window.Find<QPushButton>("RzBitBtn2")->click();
+    QVERIFY(Drive_Work_Ended(form));
+    QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
+    QCOMPARE(window.dialogs.messages.size(), 1);
+    QVERIFY2(window.dialogs.messages[0].startsWith(QStringLiteral("이 폴더에는 보고서를 저장할 수 없습니다.")),
+             qPrintable(window.dialogs.messages[0]));
+    QVERIFY(!form.Erase_Tab().Erase_Thread);
+    QCOMPARE(int(form.Erase_Tab().Erase_Idle), 1);
+    QCOMPARE(File_Bytes(QString::fromStdString(image)), QByteArray(4 << 20, '\x5A'));
 }
 
 void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder() {

@@ -12,10 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -384,7 +389,12 @@ TEST_F(Erase_Image_Drive, TheReportAndCertificateCarryTheDriveSmartAndReadBack) 
     EXPECT_EQ(certificate["blocks_failed"].toInteger(), 0);
     const QJsonObject verification = certificate["verification"].toObject();
     EXPECT_EQ(verification["unreadable_blocks"].toArray(), (QJsonArray{2343, 11718}));  // sectors 300000-300015, 1500001
-    EXPECT_EQ(verification["sectors_unreadable"].toInteger(), 2 * 128);
+    EXPECT_EQ(verification["sectors_unreadable"].toInteger(), 17) << "each sector that does not read, not its block";
+    QJsonArray unreadable;
+    for (int sector = 300000; sector <= 300015; ++sector)
+        unreadable.append(sector);
+    unreadable.append(1500001);
+    EXPECT_EQ(verification["unreadable_sectors"].toArray(), unreadable);
     for (const char* when : {"before", "after"}) {
         const QJsonObject counters = certificate["smart"][when].toObject();
         EXPECT_EQ(counters["reallocated_sectors"].toInteger(), 16) << when;
@@ -407,8 +417,8 @@ TEST_F(Erase_Image_Drive, TheReportAndCertificateCarryTheDriveSmartAndReadBack) 
     EXPECT_FALSE(report.contains(QRegularExpression("[^\r]\n")));
 }
 
-// A verified clean overwrite names the standard; a folder that cannot take the report fails
-// the command after the erase, and says so.
+// A verified clean overwrite names the standard; a folder that cannot take the report is
+// refused before the erase, as a usage error.
 TEST_F(Erase_Image_Drive, ACleanVerifiedEraseNamesTheStandardAndAMissingFolderFails) {
     const QString image = Image_With_Faults(4 * MIB, "");
     const QString reports = folder_.filePath("reports");
@@ -423,7 +433,146 @@ TEST_F(Erase_Image_Drive, ACleanVerifiedEraseNamesTheStandardAndAMissingFolderFa
     EXPECT_TRUE(certificate["meets_standard"].toBool());
     EXPECT_TRUE(certificate["smart"]["before"].isNull());
 
-    Erase(image, {"--full", "--confirm", Confirmation(image), "--report", folder_.filePath("missing")}, 1);
+    Erase(image, {"--full", "--confirm", Confirmation(image), "--report", folder_.filePath("missing")}, 2);
+}
+
+// What must hold before an erase writes anything, on image files and (as root) loop devices:
+// each refusal leaves every byte and says why in JSON's error member with the exit code. A
+// process that only reads the drive is named, not refused.
+class Erase_Preconditions : public ::testing::Test {
+public:  // the cases of the table set the fixture up
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        image_ = folder_.filePath("drive.img");
+        QFile file(image_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4 * MIB, 'D')) == 4 * MIB);
+    }
+    void TearDown() override {
+        for (QProcess* holder : holders_) {
+            holder->kill();
+            holder->waitForFinished();
+            delete holder;
+        }
+        if (!swap_.isEmpty())
+            Run_Command("swapoff", {swap_});
+        if (!immutable_.isEmpty())
+            Run_Command("chattr", {"-i", immutable_});
+        for (const QString& device : loops_)
+            dprobe::test::Detach_Loop_Device(device);
+    }
+
+    // A process that holds PATH open (for writing or only reading) until the test ends; its pid.
+    qint64 Hold(const QString& path, bool writing) {
+        auto* holder = new QProcess;
+        holders_ << holder;
+        holder->start("bash", {"-c", writing ? "exec 3<>\"$0\"; exec sleep 300" : "exec 3<\"$0\"; exec sleep 300", path});
+        EXPECT_TRUE(holder->waitForStarted());
+        for (int attempt = 0; attempt < 500; ++attempt) {  // until bash has become sleep, descriptor 3 open
+            QFile command(QString("/proc/%1/comm").arg(holder->processId()));
+            if (command.open(QIODevice::ReadOnly) && command.readAll() == "sleep\n")
+                return holder->processId();
+            QThread::msleep(10);
+        }
+        ADD_FAILURE() << "the holder did not start";
+        return 0;
+    }
+    QString Loop(const QStringList& options) {
+        const auto attach = Run_Command("losetup", options + QStringList{"--find", "--show", image_});
+        const QString device = QString::fromUtf8(attach.output).trimmed();
+        if (attach.exit_code == 0)
+            loops_ << device;
+        return attach.exit_code == 0 ? device : QString();
+    }
+
+    QTemporaryDir folder_;
+    QString image_;
+    QList<QProcess*> holders_;
+    QStringList loops_;
+    QString swap_;
+    QString immutable_;
+};
+
+TEST_F(Erase_Preconditions, EachIsCheckedBeforeTheFirstWriteAndSaidInJson) {
+    struct Case {
+        const char* name;
+        bool needs_root;
+        // Sets the case up: the drive to erase, the options added, the words the message holds
+        // (an empty drive: the case cannot be set up here and is skipped).
+        std::function<std::tuple<QString, QStringList, QString>(Erase_Preconditions&)> set_up;
+        int exit_code;
+    };
+    const QString taken_file = folder_.filePath("a file");
+    ASSERT_TRUE(QFile(taken_file).open(QIODevice::WriteOnly));
+    const Case cases[] = {
+        {"a report folder that is not there", false, [&](auto& t) {
+             return std::tuple{t.image_, QStringList{"--report", t.folder_.filePath("missing")}, QString("보고서를 쓸 수 없습니다")};
+         }, 2},
+        {"a report folder that is a file", false, [&](auto& t) {
+             return std::tuple{t.image_, QStringList{"--report", taken_file}, QString("보고서를 쓸 수 없습니다")};
+         }, 2},
+        {"a process writing to the image", false, [](auto& t) {
+             return std::tuple{t.image_, QStringList{}, QString("PID %1 sleep").arg(t.Hold(t.image_, true))};
+         }, 6},
+        {"an immutable image", true, [](auto& t) {
+             if (Run_Command("chattr", {"+i", t.image_}).exit_code != 0)
+                 return std::tuple{QString(), QStringList{}, QString()};
+             t.immutable_ = t.image_;
+             return std::tuple{t.image_, QStringList{}, QString("권한이 거부되었습니다")};
+         }, 6},
+        {"a write-protected loop device", true, [](auto& t) {
+             return std::tuple{t.Loop({"--read-only"}), QStringList{}, QString("쓰기 보호")};
+         }, 6},
+        {"a process writing to the loop device", true, [](auto& t) {
+             const QString device = t.Loop({});
+             return std::tuple{device, QStringList{}, device.isEmpty() ? QString() : QString("PID %1 sleep").arg(t.Hold(device, true))};
+         }, 6},
+        {"swap on a file whose name holds a tab and a backslash", true, [](auto& t) {
+             const QString swap = t.folder_.filePath("swap\tfile\\.img");
+             QFile::copy(t.image_, swap);
+             if (Run_Command("mkswap", {swap}).exit_code != 0 || Run_Command("swapon", {swap}).exit_code != 0)
+                 return std::tuple{QString(), QStringList{}, QString()};
+             t.swap_ = swap;
+             return std::tuple{swap, QStringList{}, QString("swap on " + swap)};
+         }, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && ::geteuid() != 0)
+            continue;
+        TearDown();
+        holders_.clear();
+        loops_.clear();
+        swap_.clear();
+        immutable_.clear();
+        const auto [drive, options, words] = c.set_up(*this);
+        if (drive.isEmpty()) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": cannot be set up here\n";
+            continue;
+        }
+        const QByteArray before = File_Checksum(drive);
+        const QString confirmation = Confirmation(drive);
+        const QJsonObject result = Erase(drive, QStringList{"--quick", "--confirm", confirmation} + options, c.exit_code);
+        const QJsonObject error = result["error"].toObject();
+        EXPECT_EQ(error["code"].toInt(), c.exit_code) << QJsonDocument(result).toJson().toStdString();
+        EXPECT_TRUE(error["message"].toString().contains(words)) << error["message"].toString().toStdString();
+        EXPECT_EQ(File_Checksum(drive), before);
+    }
+}
+
+// Readers are named, and the erase goes on; every failure of an erase that ran has its error.
+TEST_F(Erase_Preconditions, AReaderIsNamedAndFailedBlocksCarryTheError) {
+    const qint64 reader = Hold(image_, false);
+    const QJsonObject read = Erase(image_, {"--quick", "--confirm", Confirmation(image_)}, 0);
+    EXPECT_EQ(read["readers"].toArray(), QJsonArray{QString("PID %1 sleep").arg(reader)});
+    EXPECT_FALSE(read.contains("error"));
+
+    QFile faults(image_ + ".faults");
+    ASSERT_TRUE(faults.open(QIODevice::WriteOnly) && faults.write("write-error 100 100\n") > 0);
+    faults.close();
+    const QJsonObject failed = Erase(image_, {"--full", "--confirm", Confirmation(image_)}, 1);
+    EXPECT_EQ(failed["error"].toObject()["code"].toInt(), 1);
+    EXPECT_TRUE(failed["error"].toObject()["message"].toString().contains("블록 1개를 쓰지 못했습니다"))
+        << QJsonDocument(failed).toJson().toStdString();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -324,6 +326,52 @@ std::string File_Text(const std::string& path) {
 
 // What the command line does between the confirmation and the first write: the disk confirmed
 // is recorded; another image then takes the loop device; the erase refuses, both images intact.
+// A live system's stick, here the loop device: known from live-boot's mount of its medium,
+// and after a copy to memory from the file system UUID on the kernel command line; either
+// way no erase may take it.
+TEST_F(Loop_Disk, The_Boot_Medium_Is_Known_Mounted_Or_Copied_To_Memory_And_Never_Erased) {
+    struct stat partition {};
+    ASSERT_EQ(::stat((Device() + "p1").c_str(), &partition), 0);
+    const std::string number = std::to_string(major(partition.st_rdev)) + ":" + std::to_string(minor(partition.st_rdev));
+    const fs::path mounted_info = folder_.path / "mountinfo-mounted";
+    const fs::path in_memory_info = folder_.path / "mountinfo-in-memory";
+    std::ofstream(mounted_info) << "2 1 " << number << " / /run/live/medium ro - iso9660 " << Device() << "p1 ro\n";
+    std::ofstream(in_memory_info) << "2 1 0:45 / /run/live/medium ro - tmpfs tmpfs ro\n";
+    const fs::path plain_command_line = folder_.path / "cmdline-plain";
+    const fs::path toram_command_line = folder_.path / "cmdline-toram";
+    std::ofstream(plain_command_line) << "boot=live quiet\n";
+    std::ofstream(toram_command_line) << "boot=live toram dprobe.medium=2026-12-14-17-22-26-00\n";
+    const fs::path dev_root = folder_.path / "dev";
+    fs::create_directories(dev_root / "disk" / "by-uuid");
+    fs::create_symlink(Device() + "p1", dev_root / "disk" / "by-uuid" / "2026-12-14-17-22-26-00");
+
+    struct Case {
+        const char* name;
+        fs::path mountinfo, command_line;
+        bool boot_medium;
+    };
+    const Case cases[] = {
+        {"mounted", mounted_info, plain_command_line, true},
+        {"copied to memory", in_memory_info, toram_command_line, true},
+        {"another system", in_memory_info, plain_command_line, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Linux_Volume_Information volumes("/sys", c.mountinfo, c.command_line, dev_root);
+        EXPECT_EQ(volumes.Is_Boot_Medium(Device()), c.boot_medium);
+        Linux_Drive_System drives;
+        const DiskStrcture chosen = Query_Disk(drives, Device(), -1);
+        const std::string confirmation = Erase_Confirmation_Text(chosen);
+        const auto refusal = Check_Erase_Request(drives, volumes, chosen, {}, &confirmation);
+        if (c.boot_medium) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->kind, Erase_Refusal_Kind::Boot_Medium);
+        } else {
+            EXPECT_FALSE(refusal) << (refusal ? Erase_Refusal_Message(*refusal) : "");
+        }
+    }
+}
+
 TEST_F(Loop_Disk, An_Erase_Reaches_Only_The_Disk_That_Was_Confirmed) {
     Linux_Drive_System drives;
     const DiskStrcture confirmed = Query_Disk(drives, Device(), -1);

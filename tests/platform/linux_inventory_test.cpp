@@ -97,5 +97,22 @@ TEST(Linux_Volumes, Root_Rests_On_The_Devices_Under_Its_Device_Mapper_And_Raid_L
     EXPECT_EQ(backing, (std::set<std::string>{"253:0", "9:0", "8:2", "8:18"}));
 }
 
+TEST(Linux_Volumes, The_Boot_Medium_Is_The_Live_Systems_Mounted_Medium) {
+    const auto mounts = Parse_Mountinfo(
+        "1 0 0:27 / / rw - overlay overlay rw\n"
+        "2 1 8:17 / /run/live/medium ro - iso9660 /dev/sdb1 ro\n"
+        "3 1 8:33 / /media/usb rw - vfat /dev/sdc1 rw\n");
+    EXPECT_EQ(Boot_Medium_Devices(mounts, "boot=live quiet", "/nonexistent"), (std::set<std::string>{"8:17"}));
+
+    // Copied to memory (toram), the medium's place is a tmpfs; the UUID named on the kernel
+    // command line must then tell the stick, and a UUID no device has names nothing.
+    const auto in_memory = Parse_Mountinfo("2 1 0:45 / /run/live/medium ro - tmpfs tmpfs ro\n");
+    for (const std::string command_line : {"boot=live toram", "boot=live toram dprobe.medium=2026-12-14-17-22-26-00",
+                                           "dprobe.medium= dprobe.medium=../../sda"}) {
+        SCOPED_TRACE(command_line);
+        EXPECT_TRUE(Boot_Medium_Devices(in_memory, command_line, "/nonexistent").empty());
+    }
+}
+
 } // namespace
 } // namespace dprobe

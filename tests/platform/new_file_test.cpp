@@ -82,5 +82,35 @@ TEST_F(New_File_Test, AFileNeverClosedIsRemoved) {
     EXPECT_FALSE(fs::exists(folder / "export.csv"));
 }
 
+// A report and its certificate carry one number: a name taken for either moves both on.
+TEST_F(New_File_Test, TheFilesOfOneReportShareOneFreeName) {
+    std::ofstream(folder / "erase.txt") << "an earlier report";
+    fs::create_symlink(folder / "nowhere", folder / "erase (2).json");  // a planted link
+    const auto written = Write_New_Files(folder.string(), {{"erase.txt", "report"}, {"erase.json", "certificate"}});
+    ASSERT_TRUE(written) << written.error().Describe();
+    EXPECT_EQ(written.value(), (std::vector<std::string>{(folder / "erase (3).txt").string(), (folder / "erase (3).json").string()}));
+    EXPECT_EQ(Content(folder / "erase (3).txt"), "report");
+    EXPECT_EQ(Content(folder / "erase (3).json"), "certificate");
+    EXPECT_FALSE(fs::exists(folder / "erase.json"));
+    EXPECT_FALSE(fs::exists(folder / "erase (2).txt")) << "a number given up leaves no file behind";
+    EXPECT_TRUE(fs::is_symlink(folder / "erase (2).json"));
+}
+
+// Before long work: a folder that is there and takes a file; the check leaves nothing behind.
+TEST_F(New_File_Test, AFolderIsCheckedForANewFileBeforeTheWork) {
+    std::ofstream(folder / "a file") << "not a folder";
+    for (const fs::path& refused : {folder / "missing", folder / "a file"}) {
+        SCOPED_TRACE(refused.string());
+        EXPECT_FALSE(Check_Folder_Takes_New_Files(refused.string()));
+    }
+    ASSERT_TRUE(Check_Folder_Takes_New_Files(folder.string()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    if (::geteuid() != 0) {  // root writes everywhere
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(Check_Folder_Takes_New_Files(folder.string()).error().kind, Failure_Kind::Permission);
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+}
+
 } // namespace
 } // namespace dprobe

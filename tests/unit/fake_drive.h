@@ -21,6 +21,9 @@ struct Fake_Drive_Script {
     std::optional<Ata_Block> identify, smart_data, smart_thresholds;
     std::optional<std::string> instance;  // the disk sequence; none when unset
     std::optional<Nvme_Identify_Data> nvme_controller;  // Identify Controller; none: no NVMe
+    std::optional<Failure_Kind> write_open_refusal;     // how an open for writing is refused
+    std::optional<bool> write_protected;                // none: the backend cannot tell
+    std::optional<std::vector<Process_Handle>> open_handles;  // none: the backend cannot tell
 };
 
 class Fake_Drive_Device : public Drive_Device {
@@ -95,6 +98,14 @@ private:
             if (script.instance) return *script.instance;
             return Failure(Failure_Kind::Not_Supported, "");
         }
+        Device_Result<bool> Write_Protected() override {
+            if (script.write_protected) return *script.write_protected;
+            return Failure(Failure_Kind::Not_Supported, "");
+        }
+        Device_Result<std::vector<Process_Handle>> Open_Handles() override {
+            if (script.open_handles) return *script.open_handles;
+            return Failure(Failure_Kind::Not_Supported, "");
+        }
     };
 
     Blocks blocks_;
@@ -114,10 +125,12 @@ public:
             entries.push_back(Drive_Entry{static_cast<int>(entries.size()), path});
         return entries;
     }
-    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode) override {
+    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
         auto found = drives.find(path);
         if (found == drives.end() || !found->second.opens)
             return Failure(Failure_Kind::Not_Found, "", ENOENT);
+        if (mode.write && found->second.write_open_refusal)
+            return Failure(*found->second.write_open_refusal, "open " + path + " for writing");
         return std::unique_ptr<Drive_Device>(std::make_unique<Fake_Drive_Device>(found->second, command_log));
     }
     std::map<std::string, std::vector<Partition_Entry>> partitions;  // disk path -> its volumes

@@ -763,7 +763,7 @@ def check_erase_full(results: Results, c: Checker):
             -(-size // ERASE_BLOCK_BYTES))
     clean_read_back = {"completed": True, "sectors_checked": size // 512, "sectors_nonzero": 0,
                        "sectors_unreadable": 0, "blocks_nonzero": 0, "blocks_unreadable": 0,
-                       "nonzero_blocks": [], "unreadable_blocks": []}
+                       "nonzero_blocks": [], "unreadable_blocks": [], "unreadable_sectors": []}
     c.equal("erase_full verify", answer["verify"], clean_read_back)
     done = subprocess.run(["cmp", "-n", str(size), str(disk["image"]), "/dev/zero"],
                           capture_output=True, text=True)

@@ -27,6 +27,16 @@ struct Disk_Signatures {
     std::vector<std::string> other_signatures;  // file systems, RAID or pool members, ...
 };
 
+// A process that has a drive open: its id, its command name as the system gives it, and
+// whether it opened the drive for writing.
+struct Process_Handle {
+    int pid = 0;
+    std::string command;
+    bool writing = false;
+
+    friend bool operator==(const Process_Handle&, const Process_Handle&) = default;
+};
+
 class Disk_Administration {
 public:
     virtual ~Disk_Administration() = default;
@@ -41,6 +51,12 @@ public:
     // What the system has built on the drive, its partitions or its image file, a few words
     // each: mounts, swaps, holders (device mapper, MD, bcache), loop devices over it.
     virtual Device_Result<std::vector<std::string>> Users() { return Unsupported("listing users"); }
+    // The other processes (this one left out) that have the drive, one of its partitions or
+    // its image file open: a virtual machine or a copy writing to it, a monitor reading it.
+    virtual Device_Result<std::vector<Process_Handle>> Open_Handles() { return Unsupported("listing open handles"); }
+    // Whether the drive takes no writes: the system's read-only flag on this handle, or the
+    // drive's own write protection where it reports one (a locked SD card, a USB stick's switch).
+    virtual Device_Result<bool> Write_Protected() { return Unsupported("the write-protect query"); }
     // Tells the system to forget the drive's old partitions and read its table again.
     virtual Device_Status Reread_Partition_Table() { return Unsupported("re-reading the partition table"); }
     virtual Device_Result<Disk_Signatures> Probe_Signatures() { return Unsupported("probing signatures"); }

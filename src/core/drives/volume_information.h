@@ -24,6 +24,13 @@ public:
     // True when the volume holds the running system, directly or through the layers
     // (device mapper, LVM, MD RAID) under the root file system.
     virtual bool Holds_Running_System(const std::string& volume_path) = 0;
+    // True when the running system is a live system started from this whole disk (its USB
+    // stick), whether the medium is still mounted or was copied to memory. A system installed
+    // on a disk has no boot medium.
+    virtual bool Is_Boot_Medium(const std::string& disk_path) {
+        (void)disk_path;
+        return false;
+    }
 };
 
 } // namespace dprobe

@@ -59,11 +59,14 @@ std::unique_ptr<Drive_Device> HDD_Erase_Engine::Open_Chosen_Drive(bool direct) {
     }
     // The size the drive has now, which the check found whole sectors of.
     Total_Sector = geometry.value().size_bytes / 512;
+    sector_bytes_ = geometry.value().bytes_per_sector ? geometry.value().bytes_per_sector : 512;
     return std::move(opened.value());
 }
 
+// A stop that came before the first write (while the SMART counters were read) leaves the
+// drive as it was.
 void HDD_Erase_Engine::Quick_Erase() {
-    if (auto device = Open_Chosen_Drive(false)) {
+    if (auto device = Stop_Request ? nullptr : Open_Chosen_Drive(false)) {
         auto done = Reinitialise_Drive(*device, Total_Sector * 512);
         if (done)
             completed_ = true;
@@ -81,6 +84,8 @@ void HDD_Erase_Engine::Quick_Erase() {
 }
 
 void HDD_Erase_Engine::Full_Erase() {
+    if (Stop_Request)
+        return Finish();
     const std::unique_ptr<Drive_Device> opened = Open_Chosen_Drive(true);
     if (!opened)
         return Finish();
@@ -177,7 +182,7 @@ void HDD_Erase_Engine::Read_Back(Block_Io& device) {
     next_cell_ = 0;
     position_ = 0;
     std::uint64_t last_us = parts_.milliseconds.Now_Us();
-    outcome_.verification = Verify_Zeroed(device, map_.total_bytes, request_bytes_, Stop_Request, [&](const Verify_Step& step) {
+    outcome_.verification = Verify_Zeroed(device, map_.total_bytes, request_bytes_, sector_bytes_, Stop_Request, [&](const Verify_Step& step) {
         for (std::uint64_t block : step.failed_blocks) {
             const std::uint64_t start = block * ERASE_BLOCK_SIZE;
             const std::uint64_t end = std::min(start + ERASE_BLOCK_SIZE, map_.total_bytes);

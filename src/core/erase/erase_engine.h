@@ -118,6 +118,7 @@ private:
     Erase_Map_Layout map_;
     double start_time_ = 0;
     std::uint64_t request_bytes_ = 0;
+    std::uint32_t sector_bytes_ = 512;  // the drive's logical sector: what the read-back re-reads alone
     std::uint64_t position_ = 0;  // bytes written (or read back) so far
     bool completed_ = false;
     bool verifying_ = false;

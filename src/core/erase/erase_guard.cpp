@@ -17,7 +17,33 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
+std::vector<Process_Handle> Handles_Of(const std::vector<Process_Handle>& handles, bool writing) {
+    std::vector<Process_Handle> chosen;
+    for (const Process_Handle& handle : handles)
+        if (handle.writing == writing)
+            chosen.push_back(handle);
+    return chosen;
+}
+
 } // namespace
+
+std::string Process_List_Text(const std::vector<Process_Handle>& processes) {
+    std::vector<std::string> names;
+    for (const Process_Handle& process : processes)
+        names.push_back("PID " + std::to_string(process.pid) + " " + Displayable_Text(process.command));
+    return Joined(names);
+}
+
+std::vector<Process_Handle> Erase_Readers(Drive_System& drives, const std::string& path) {
+    auto opened = drives.Open(path, Open_Mode{});
+    if (!opened)
+        return {};
+    auto administration = opened.value()->Administration();
+    if (!administration)
+        return {};
+    const auto handles = administration.value()->Open_Handles();
+    return handles ? Handles_Of(handles.value(), false) : std::vector<Process_Handle>{};
+}
 
 bool Is_System_Disk(const DiskStrcture& disk, const std::vector<PartitionInfo>& partitions,
                     Volume_Information_Source& volumes) {
@@ -41,12 +67,18 @@ std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_In
         return Erase_Refusal{Erase_Refusal_Kind::Not_Confirmed, {}};
     if (Is_System_Disk(chosen, chosen_volumes, volumes))
         return Erase_Refusal{Erase_Refusal_Kind::System_Disk, {}};
+    // Copied to memory the stick is neither mounted nor held: only this rule keeps it.
+    if (volumes.Is_Boot_Medium(chosen.Device_Path))
+        return Erase_Refusal{Erase_Refusal_Kind::Boot_Medium, {}};
     // The same exclusive read-write open the erase makes: the system refuses a drive it holds.
     auto opened = drives.Open(chosen.Device_Path, Open_Mode{.write = true, .direct = false, .exclusive = true});
-    if (!opened)
-        return Erase_Refusal{opened.error().kind == Failure_Kind::Busy ? Erase_Refusal_Kind::In_Use
-                                                                        : Erase_Refusal_Kind::Missing,
+    if (!opened) {
+        const Failure_Kind kind = opened.error().kind;
+        return Erase_Refusal{kind == Failure_Kind::Busy         ? Erase_Refusal_Kind::In_Use
+                             : kind == Failure_Kind::Permission ? Erase_Refusal_Kind::No_Permission
+                                                                : Erase_Refusal_Kind::Missing,
                              opened.error().Describe()};
+    }
     return Check_Erase_Handle(*opened.value(), chosen.Identity);
 }
 
@@ -72,6 +104,19 @@ std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk
         return Erase_Refusal{Erase_Refusal_Kind::In_Use, users.error().Describe()};
     if (users && !users.value().empty())
         return Erase_Refusal{Erase_Refusal_Kind::In_Use, Joined(users.value())};
+    // A process that writes to the drive would write over the zeros, or lose its own data
+    // unseen; one that only reads it is named to the operator, not refused.
+    auto handles = disk.Open_Handles();
+    if (!handles && handles.error().kind != Failure_Kind::Not_Supported)
+        return Erase_Refusal{Erase_Refusal_Kind::Held_For_Writing, handles.error().Describe()};
+    if (const auto writers = handles ? Handles_Of(handles.value(), true) : std::vector<Process_Handle>{}; !writers.empty())
+        return Erase_Refusal{Erase_Refusal_Kind::Held_For_Writing, Process_List_Text(writers)};
+
+    auto read_only = disk.Write_Protected();
+    if (!read_only && read_only.error().kind != Failure_Kind::Not_Supported)
+        return Erase_Refusal{Erase_Refusal_Kind::Write_Protected, read_only.error().Describe()};
+    if (read_only && read_only.value())
+        return Erase_Refusal{Erase_Refusal_Kind::Write_Protected, {}};
 
     if (now.size_bytes == 0)
         return Erase_Refusal{Erase_Refusal_Kind::Empty_Drive, {}};

@@ -25,14 +25,23 @@ std::string Erase_Confirmation_Text(const DiskStrcture& disk);
 
 // Everything checked before an erase is started on the drive `chosen` (as probed when it
 // was chosen, with its volumes): the confirmation when one was typed (the command line), the
-// system disk, an exclusive read-write open, and on that handle Check_Erase_Handle.
+// system disk, the live system's boot medium, an exclusive read-write open, and on that
+// handle Check_Erase_Handle.
 std::optional<Erase_Refusal> Check_Erase_Request(Drive_System& drives, Volume_Information_Source& volumes,
                                                  const DiskStrcture& chosen,
                                                  const std::vector<PartitionInfo>& chosen_volumes,
                                                  const std::string* typed_confirmation);
 
 // On the handle that is to write, just before the first write: a whole drive, the disk that
-// was chosen, nothing built on it, and a size that can be erased exactly.
+// was chosen, nothing built on it, no other process writing to it, not write-protected, and
+// a size that can be erased exactly.
 std::optional<Erase_Refusal> Check_Erase_Handle(Drive_Device& device, const Disk_Identity& chosen);
+
+// The other processes that have the drive open only to read it (a SMART monitor, a desktop's
+// disk service): named to the operator before the erase, never a reason to refuse it.
+std::vector<Process_Handle> Erase_Readers(Drive_System& drives, const std::string& path);
+
+// "PID 1234 qemu-system-x86, PID 812 smartd": processes as the messages name them.
+std::string Process_List_Text(const std::vector<Process_Handle>& processes);
 
 } // namespace dprobe

@@ -32,10 +32,35 @@ bool Check_Zeros(const std::uint8_t* data, std::uint64_t length, std::uint64_t b
     return false;
 }
 
+// A block that did not read, read again one logical sector at a time as the scan does: the
+// sectors that do not read are counted and listed, and left as zeros in DATA for the check
+// of the others. True when every sector read after all; a malformed read sets the failure.
+bool Read_Sector_By_Sector(Block_Io& device, std::uint64_t offset, std::uint8_t* data, std::uint64_t length,
+                           std::uint32_t sector_bytes, Erase_Verification& result) {
+    bool all_read = true;
+    for (std::uint64_t at = 0; at < length; at += sector_bytes) {
+        const std::uint64_t piece = std::min<std::uint64_t>(sector_bytes, length - at);
+        const Device_Status read = device.Read_At(offset + at, data + at, piece);
+        if (read)
+            continue;
+        if (read.error().kind == Failure_Kind::Bad_Request) {
+            result.failure = read.error().Describe();
+            return false;
+        }
+        std::fill_n(data + at, piece, std::uint8_t{0});
+        result.sectors_unreadable += piece / SECTOR;
+        ++result.logical_sectors_unreadable;
+        List(result.unreadable_sectors, (offset + at) / SECTOR);
+        all_read = false;
+    }
+    return all_read;
+}
+
 } // namespace
 
 Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, std::uint64_t request_bytes,
-                                 const std::atomic<bool>& stop, const std::function<void(const Verify_Step&)>& step) {
+                                 std::uint32_t sector_bytes, const std::atomic<bool>& stop,
+                                 const std::function<void(const Verify_Step&)>& step) {
     Erase_Verification result;
     const Aligned_Buffer buffer = Zeroed_Aligned_Buffer(request_bytes);
     for (std::uint64_t offset = 0; offset < total_bytes; offset += request_bytes) {
@@ -54,14 +79,16 @@ Erase_Verification Verify_Zeroed(Block_Io& device, std::uint64_t total_bytes, st
                 result.failure = read.error().Describe();
                 return result;
             }
-            if (!read) {
-                result.sectors_unreadable += length / SECTOR;
+            const bool unreadable = !read && !Read_Sector_By_Sector(device, offset + at, data, length, sector_bytes, result);
+            if (!result.failure.empty())
+                return result;
+            if (unreadable) {
                 ++result.blocks_unreadable;
                 List(result.unreadable_blocks, block);
-                found.failed_blocks.push_back(block);
-            } else if (!Check_Zeros(data, length, block, result)) {
-                found.failed_blocks.push_back(block);
             }
+            // The sectors that did read must hold zeros too (those that did not are zeroed here).
+            if (!Check_Zeros(data, length, block, result) || unreadable)
+                found.failed_blocks.push_back(block);
         }
         result.sectors_checked += found.request_length / SECTOR;
         found.bytes_checked = offset + found.request_length;

@@ -35,8 +35,10 @@ std::string Verification_Lines(const Erase_Outcome& outcome) {
             Number(verified.blocks_unreadable) + " 블록)";
     if (verified.blocks_nonzero != 0)
         text += "\r\n◆ 0 아닌 블록: " + Block_List(verified.nonzero_blocks, verified.blocks_nonzero);
-    if (verified.blocks_unreadable != 0)
+    if (verified.blocks_unreadable != 0) {
         text += "\r\n◆ 읽기불가 블록: " + Block_List(verified.unreadable_blocks, verified.blocks_unreadable);
+        text += "\r\n◆ 읽기불가 섹터 번호: " + Block_List(verified.unreadable_sectors, verified.logical_sectors_unreadable);
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dprobe {
@@ -119,6 +120,55 @@ Device_Result<std::string> Write_New_File(const std::string& folder, const std::
     if (auto closed = file.value().Close(); !closed)
         return closed.error();
     return file.value().Path();
+}
+
+Device_Result<std::vector<std::string>> Write_New_Files(const std::string& folder,
+                                                       const std::vector<New_File_Content>& files) {
+    for (int n = 1; n <= MAX_NUMBERED_NAMES; ++n) {
+        std::vector<New_File> created;  // removed again unless every name of this number is free
+        bool taken = false;
+        for (const New_File_Content& file : files) {
+            auto made = New_File::Create(folder, n == 1 ? file.name : Numbered_File_Name(file.name, n), If_Name_Taken::Fail);
+            if (!made && made.error().error_number == EEXIST) {
+                taken = true;
+                break;
+            }
+            if (!made)
+                return made.error();
+            created.push_back(std::move(made.value()));
+        }
+        if (taken)
+            continue;
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (auto written = created[i].Write(files[i].bytes); !written)
+                return written.error();
+            if (auto closed = created[i].Close(); !closed)
+                return closed.error();
+            paths.push_back(created[i].Path());
+        }
+        return paths;
+    }
+    return Failure(Failure_Kind::Other, "create " + Joined(folder, files.empty() ? "" : files.front().name) +
+                                            ": the name is taken", EEXIST);
+}
+
+Device_Status Check_Folder_Takes_New_Files(const std::string& folder) {
+    const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0)
+        return Errno_Failure(errno, "open the folder " + folder);
+    // A name of this process that no report takes; O_EXCL never touches a file that is there.
+    const std::string probe = ".dprobe-check-" + std::to_string(::getpid());
+    const int fd = ::openat(folder_fd, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int error_number = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlinkat(folder_fd, probe.c_str(), 0);
+    }
+    Close_Quietly(folder_fd);
+    if (fd < 0 && error_number != EEXIST)
+        return Errno_Failure(error_number, "create a file in " + folder);
+    return Done{};
 }
 
 } // namespace dprobe

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dprobe {
 
@@ -47,6 +48,21 @@ private:
 // Creates a new file holding `bytes`; returns the path it was written to.
 Device_Result<std::string> Write_New_File(const std::string& folder, const std::string& name, std::string_view bytes,
                                           If_Name_Taken taken = If_Name_Taken::Pick_Another);
+
+// One file of a set that Write_New_Files creates.
+struct New_File_Content {
+    std::string name;
+    std::string_view bytes;
+};
+
+// Creates the files of one set (a report and its certificate) under one number: "a.txt" and
+// "b.json", or when any of those names is taken "a (2).txt" and "b (2).json", and so on, so
+// that the files of one report never carry different numbers. Returns their paths, in order.
+Device_Result<std::vector<std::string>> Write_New_Files(const std::string& folder, const std::vector<New_File_Content>& files);
+
+// Whether FOLDER is a folder that takes a new file, found out by making one and removing it
+// again: checked before long work whose report would otherwise be lost at its end.
+Device_Status Check_Folder_Takes_New_Files(const std::string& folder);
 
 // The n-th name tried for `name` (n >= 2): "report.txt" -> "report (2).txt".
 std::string Numbered_File_Name(const std::string& name, int n);

@@ -156,6 +156,7 @@ struct Image_Handle {
     Image_Answers answers;
     Image_Fault_Model faults;
     Image_File_Users_Lookup users;
+    Image_File_Handles_Lookup handles;
 };
 
 class Image_Block_Io final : public Block_Io {
@@ -352,6 +353,13 @@ public:
     // Loop devices over the image (and swap on it) use it, as they would a disk.
     Device_Result<std::vector<std::string>> Users() override { return image_.users(image_.fd.get(), image_.path); }
 
+    // Other processes with the image file open: a virtual machine that runs on it, a copy.
+    Device_Result<std::vector<Process_Handle>> Open_Handles() override {
+        if (!image_.handles)
+            return Unsupported("listing open handles");
+        return image_.handles(image_.fd.get(), image_.path);
+    }
+
 private:
     const Image_Handle& image_;
 };
@@ -359,8 +367,9 @@ private:
 class Image_Drive_Device final : public Drive_Device {
 public:
     Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults, Image_File_Users_Lookup users)
-        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults), std::move(users)} {}
+                       Image_Fault_Model faults, Image_File_Users_Lookup users, Image_File_Handles_Lookup handles)
+        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults), std::move(users),
+                 std::move(handles)} {}
 
 protected:
     Block_Io* Offered_Block_Io() override { return &block_io_; }
@@ -416,7 +425,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
     if (fd < 0)
         return Errno_Error("open " + path);
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_));
+        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_, handles_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

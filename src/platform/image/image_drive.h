@@ -36,13 +36,17 @@ bool Is_Regular_File(const std::string& path);
 // What uses the image file open as FD (loop devices over it, swap on it): the system the
 // images live on knows, not the image drives.
 using Image_File_Users_Lookup = std::function<Device_Result<std::vector<std::string>>(int fd, const std::string& path)>;
+// The other processes that have the image file open as FD, from the same system.
+using Image_File_Handles_Lookup = std::function<Device_Result<std::vector<Process_Handle>>(int fd, const std::string& path)>;
 
 class Image_Drive_System : public Drive_System {
 public:
     // The images listed here are drives 0, 1, 2 ... in this order; `users` tells what the
-    // system has built on an image file (the image drives' Users).
-    Image_Drive_System(std::vector<std::string> images, Image_File_Users_Lookup users)
-        : images_(std::move(images)), users_(std::move(users)) {}
+    // system has built on an image file (the image drives' Users), `handles` which processes
+    // have it open (their Open_Handles; without it the drives cannot tell).
+    Image_Drive_System(std::vector<std::string> images, Image_File_Users_Lookup users,
+                       Image_File_Handles_Lookup handles = {})
+        : images_(std::move(images)), users_(std::move(users)), handles_(std::move(handles)) {}
 
     std::vector<Drive_Entry> Enumerate() override;
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override;
@@ -51,6 +55,7 @@ public:
 private:
     std::vector<std::string> images_;
     Image_File_Users_Lookup users_;
+    Image_File_Handles_Lookup handles_;
 };
 
 } // namespace dprobe

@@ -103,16 +103,14 @@ std::vector<Mount_Entry> Mounts(const Block_Users_Sources& sources) {
     return Parse_Mountinfo(text.str());
 }
 
-// The paths of /proc/swaps, blanks unescaped.
+// The paths of /proc/swaps, every escape (blank, tab, new line, backslash) decoded.
 std::vector<std::string> Swap_Paths(const Block_Users_Sources& sources) {
     std::ifstream file(sources.swaps);
     std::string line;
     std::vector<std::string> paths;
     std::getline(file, line);  // the header
     while (std::getline(file, line)) {
-        std::string path = line.substr(0, line.find_first_of(" \t"));
-        for (std::size_t at; (at = path.find("\\040")) != std::string::npos;)
-            path.replace(at, 4, " ");
+        const std::string path = Unescape_Octal(line.substr(0, line.find_first_of(" \t")));
         if (!path.empty())
             paths.push_back(path);
     }
@@ -208,6 +206,16 @@ std::vector<std::string> Block_Device_Users(const Block_Users_Sources& sources, 
     std::sort(users.begin(), users.end());
     users.erase(std::unique(users.begin(), users.end()), users.end());
     return users;
+}
+
+std::vector<dev_t> Device_And_Partition_Numbers(const Block_Users_Sources& sources, dev_t device) {
+    std::vector<dev_t> numbers{device};
+    for (const Node& node : Device_And_Partitions(sources, device)) {
+        unsigned node_major = 0, node_minor = 0;
+        if (std::sscanf(node.number.c_str(), "%u:%u", &node_major, &node_minor) == 2 && makedev(node_major, node_minor) != device)
+            numbers.push_back(makedev(node_major, node_minor));
+    }
+    return numbers;
 }
 
 std::vector<std::string> Image_File_Users(const Block_Users_Sources& sources, dev_t file_device, ino_t inode) {

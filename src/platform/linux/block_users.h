@@ -23,6 +23,9 @@ struct Block_Users_Sources {
 // of what it is built on, itself left out. A few words each.
 std::vector<std::string> Block_Device_Users(const Block_Users_Sources& sources, dev_t device);
 
+// The device numbers of the block device DEVICE and, for a whole disk, of its partitions.
+std::vector<dev_t> Device_And_Partition_Numbers(const Block_Users_Sources& sources, dev_t device);
+
 // For an image file (the device and inode of the file): loop devices over it, swap on it.
 std::vector<std::string> Image_File_Users(const Block_Users_Sources& sources, dev_t file_device, ino_t inode);
 

@@ -3,6 +3,7 @@
 #include "blkid_signatures.h"
 #include "block_users.h"
 #include "errno_failure.h"
+#include "process_handles.h"
 #include "sysfs_block.h"
 
 #include <linux/blkpg.h>
@@ -10,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -94,6 +96,32 @@ Device_Result<std::vector<std::string>> Linux_Disk_Administration::Users() {
     if (S_ISBLK(info.st_mode))
         return Block_Device_Users(sources, info.st_rdev);
     return std::vector<std::string>{};
+}
+
+Device_Result<std::vector<Process_Handle>> Linux_Disk_Administration::Open_Handles() {
+    struct stat info {};
+    if (::fstat(node_.Fd(), &info) != 0)
+        return Errno_Failure(errno, "fstat " + node_.path);
+    Held_Drive drive;
+    if (S_ISREG(info.st_mode))
+        drive.file = std::pair{info.st_dev, info.st_ino};
+    else if (S_ISBLK(info.st_mode))
+        drive.block_devices = Device_And_Partition_Numbers(Block_Users_Sources{.sysfs_root = node_.sysfs_root}, info.st_rdev);
+    else
+        return Unsupported("listing open handles");
+    return Processes_Holding("/proc", drive, ::getpid());
+}
+
+Device_Result<bool> Linux_Disk_Administration::Write_Protected() {
+    struct stat info {};
+    if (::fstat(node_.Fd(), &info) != 0)
+        return Errno_Failure(errno, "fstat " + node_.path);
+    if (!S_ISBLK(info.st_mode))
+        return Unsupported("the write-protect query");
+    int read_only = 0;
+    if (::ioctl(node_.Fd(), BLKROGET, &read_only) != 0)
+        return Errno_Failure(errno, "read-only query (BLKROGET) on " + node_.path);
+    return read_only != 0;
 }
 
 Device_Result<int> Linux_Disk_Administration::Bus_Type() {

@@ -18,6 +18,11 @@ public:
     // The parent disk of a partition node, from sysfs.
     Device_Result<std::string> Whole_Drive() override;
     Device_Result<std::vector<std::string>> Users() override;
+    // From /proc: processes with the device, one of its partitions or the image file open.
+    Device_Result<std::vector<Process_Handle>> Open_Handles() override;
+    // BLKROGET on this handle: the kernel's read-only flag, which the disk drivers set from
+    // the drive's own write protection (the SCSI write-protect bit, an SD card's switch).
+    Device_Result<bool> Write_Protected() override;
     // BLKRRPART; where the driver reads no tables itself (loop devices without partition
     // scanning) the partitions sysfs lists are deleted one by one (BLKPG) instead.
     Device_Status Reread_Partition_Table() override;

@@ -2,6 +2,7 @@
 
 #include "block_users.h"
 #include "errno_failure.h"
+#include "process_handles.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -70,6 +71,13 @@ Device_Result<std::vector<std::string>> Linux_Image_File_Users(int fd, const std
     if (::fstat(fd, &info) != 0)
         return Errno_Failure(errno, "fstat " + path);
     return Image_File_Users(Block_Users_Sources{}, info.st_dev, info.st_ino);
+}
+
+Device_Result<std::vector<Process_Handle>> Linux_Image_File_Handles(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return Errno_Failure(errno, "fstat " + path);
+    return Processes_Holding("/proc", Held_Drive{{}, std::pair{info.st_dev, info.st_ino}}, ::getpid());
 }
 
 } // namespace dprobe

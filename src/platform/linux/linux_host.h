@@ -18,5 +18,7 @@ public:
 
 // What uses the image file open as FD: loop devices over it, swap on it.
 Device_Result<std::vector<std::string>> Linux_Image_File_Users(int fd, const std::string& path);
+// The other processes that have the image file open (/proc), for the image drives.
+Device_Result<std::vector<Process_Handle>> Linux_Image_File_Handles(int fd, const std::string& path);
 
 } // namespace dprobe

@@ -16,23 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// mountinfo escapes blanks, tabs, new lines and backslashes as \ooo.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() + 0 && i + 3 <= field.size() - 1 + 1) {
-            const std::string octal = field.substr(i + 1, 3);
-            if (octal.size() == 3 && octal.find_first_not_of("01234567") == std::string::npos) {
-                text += static_cast<char>(std::stoi(octal, nullptr, 8));
-                i += 3;
-                continue;
-            }
-        }
-        text += field[i];
-    }
-    return text;
-}
-
 std::optional<std::string> Device_Number_Of(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
@@ -67,6 +50,22 @@ std::optional<File_System_Identity> Probe_File_System(const std::string& path) {
 
 } // namespace
 
+std::string Unescape_Octal(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string octal = field.substr(i + 1, 3);
+            if (octal.find_first_not_of("01234567") == std::string::npos) {
+                text += static_cast<char>(std::stoi(octal, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        text += field[i];
+    }
+    return text;
+}
+
 std::vector<Mount_Entry> Parse_Mountinfo(const std::string& text) {
     std::vector<Mount_Entry> mounts;
     std::istringstream lines(text);
@@ -79,7 +78,7 @@ std::vector<Mount_Entry> Parse_Mountinfo(const std::string& text) {
         while (fields >> field && field != "-") {}  // optional fields end at the separator
         std::string file_system, source;
         fields >> file_system >> source;
-        mounts.push_back({device_number, Unescape(mount_point), Unescape(source)});
+        mounts.push_back({device_number, Unescape_Octal(mount_point), Unescape_Octal(source)});
     }
     return mounts;
 }
@@ -146,14 +145,45 @@ std::optional<Volume_Details> Linux_Volume_Information::Volume_Information(const
     return details;
 }
 
+std::set<std::string> Boot_Medium_Devices(const std::vector<Mount_Entry>& mounts, const std::string& kernel_command_line,
+                                          const fs::path& dev_root) {
+    std::set<std::string> devices;
+    for (const Mount_Entry& mount : mounts) {
+        // Copied to memory, the medium's place holds a tmpfs: an anonymous device, no disk.
+        if (mount.mount_point == "/run/live/medium" && !mount.device_number.starts_with("0:"))
+            devices.insert(mount.device_number);
+    }
+    std::istringstream words(kernel_command_line);
+    const std::string key = "dprobe.medium=";
+    for (std::string word; words >> word;) {
+        if (!word.starts_with(key) || word.size() == key.size() || word.find('/') != std::string::npos)
+            continue;
+        if (auto number = Device_Number_Of((dev_root / "disk" / "by-uuid" / word.substr(key.size())).string()))
+            devices.insert(*number);
+    }
+    return devices;
+}
+
 bool Linux_Volume_Information::Holds_Running_System(const std::string& volume_path) {
+    return Disk_Or_Partition_In(volume_path, Root_Backing_Devices(sysfs_root_, Mounts()));
+}
+
+bool Linux_Volume_Information::Is_Boot_Medium(const std::string& disk_path) {
+    std::ifstream file(kernel_command_line_);
+    std::string command_line;
+    std::getline(file, command_line);
+    return Disk_Or_Partition_In(disk_path, Boot_Medium_Devices(Mounts(), command_line, dev_root_));
+}
+
+bool Linux_Volume_Information::Disk_Or_Partition_In(const std::string& volume_path,
+                                                    const std::set<std::string>& devices) const {
+    if (devices.empty())
+        return false;
     const auto number = Device_Number_Of(volume_path);
     if (!number)
         return false;
-    const std::set<std::string> backing = Root_Backing_Devices(sysfs_root_, Mounts());
-    if (backing.count(*number))
+    if (devices.count(*number))
         return true;
-    // A whole disk holds the system when one of its partitions does.
     std::error_code error;
     const fs::path disk = fs::canonical(sysfs_root_ / "dev" / "block" / *number, error);
     if (error)
@@ -161,7 +191,7 @@ bool Linux_Volume_Information::Holds_Running_System(const std::string& volume_pa
     for (const auto& child : fs::directory_iterator(disk, error)) {
         std::ifstream dev_file(child.path() / "dev");
         std::string child_number;
-        if (fs::exists(child.path() / "partition") && dev_file >> child_number && backing.count(child_number))
+        if (fs::exists(child.path() / "partition") && dev_file >> child_number && devices.count(child_number))
             return true;
     }
     return false;

@@ -213,6 +213,22 @@ TEST_F(Erase_Fixture, AStopWritesNothingMoreAndIsNoSuccess) {
     EXPECT_EQ(view.log, (std::vector<std::string>{"disable", "enable", "result", "report"}));
 }
 
+// A stop that came before the first write (while the SMART counters were read) writes nothing,
+// not even the empty partition table, whichever the method.
+TEST_F(Erase_Fixture, AStopBeforeTheFirstWriteLeavesTheDriveAsItWas) {
+    for (const int mode : {QUICK_ERASE, 0}) {
+        SCOPED_TRACE(mode == QUICK_ERASE ? "quick" : "full");
+        view = Recording_View{};
+        device.writes = 0;
+        engine.Erase_Mode = mode;
+        engine.Stop_Request = true;
+        Full_Erase(1000000);
+        EXPECT_EQ(device.writes, 0u);
+        ASSERT_TRUE(view.result);
+        EXPECT_FALSE(view.result->completed);
+    }
+}
+
 TEST_F(Erase_Fixture, FailedWritesMakeBlackCellsAndAFailedResult) {
     device.write_fails = [](std::uint64_t offset, std::uint64_t length) {  // everything after the first MiB
         return offset + length > 65536 * 16;
@@ -323,11 +339,12 @@ TEST_F(Erase_Fixture, AFailedRequestIsWrittenAgainBlockByBlock) {
 }
 
 // The read-back goes through the erase's own handle (no second open that could fail or find
-// another drive), paints the map again and tells faults by 64 KiB block.
+// another drive), paints the map again and tells faults by 64 KiB block; a block that does
+// not read is read again sector by sector, so only the sector that fails counts.
 TEST_F(Erase_Fixture, TheReadBackCountsFaultsByBlockAndRepaintsTheMap) {
     device.left_bytes = {{70 * 65536 + 512 * 3, 0xAA}, {70 * 65536 + 512 * 9, 0x01}};  // two sectors of block 70
     device.read_fails = [](std::uint64_t offset, std::uint64_t length) {
-        return offset < 2001 * 65536 && 2000 * 65536 < offset + length;  // block 2000
+        return offset <= 256005 * 512 && 256005 * 512 < offset + length;  // sector 256005, in block 2000
     };
     engine.Verify = true;
     Full_Erase(1000000);
@@ -337,7 +354,8 @@ TEST_F(Erase_Fixture, TheReadBackCountsFaultsByBlockAndRepaintsTheMap) {
     EXPECT_TRUE(verified.completed);
     EXPECT_EQ(verified.sectors_checked, 1000000u);
     EXPECT_EQ(verified.sectors_nonzero, 2u);
-    EXPECT_EQ(verified.sectors_unreadable, 128u);
+    EXPECT_EQ(verified.sectors_unreadable, 1u);
+    EXPECT_EQ(verified.unreadable_sectors, std::vector<std::uint64_t>{256005});
     EXPECT_EQ(verified.nonzero_blocks, std::vector<std::uint64_t>{70});
     EXPECT_EQ(verified.unreadable_blocks, std::vector<std::uint64_t>{2000});
     EXPECT_FALSE(view.result->Succeeded());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace dprobe {
 namespace {
 
@@ -83,6 +85,66 @@ TEST_F(Request_Fixture, AnotherDiskBehindTheNameIsRefusedAsMissing) {
     refusal = Check(rechosen, "ZFL1AAAA");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->kind, Erase_Refusal_Kind::Drive_Changed);
+}
+
+// What refuses an erase besides the disk's identity, each with the words that say why: no
+// right to write is no missing drive, another process writing to it is named, and a drive
+// that takes no writes is called write-protected. A process that only reads is no refusal.
+TEST_F(Request_Fixture, PermissionWritersAndWriteProtectionRefuseReadersDoNot) {
+    struct Case {
+        const char* name;
+        std::function<void(test::Fake_Drive_Script&)> set_up;
+        std::optional<Erase_Refusal_Kind> refusal;
+        const char* words;  // in the message
+    };
+    const Process_Handle qemu{1234, "qemu-system-x86", true};
+    const Process_Handle smartd{812, "smartd", false};
+    const Case cases[] = {
+        {"immutable image", [](auto& s) { s.write_open_refusal = Failure_Kind::Permission; },
+         Erase_Refusal_Kind::No_Permission, "권한이 거부되었습니다"},
+        {"gone", [](auto& s) { s.write_open_refusal = Failure_Kind::Not_Found; }, Erase_Refusal_Kind::Missing, "존재하지 않습니다"},
+        {"written by a virtual machine", [&](auto& s) { s.open_handles = std::vector{smartd, qemu}; },
+         Erase_Refusal_Kind::Held_For_Writing, "PID 1234 qemu-system-x86"},
+        {"read-only", [](auto& s) { s.write_protected = true; }, Erase_Refusal_Kind::Write_Protected, "쓰기 보호"},
+        {"read by a monitor", [&](auto& s) { s.open_handles = std::vector{smartd}; s.write_protected = false; }, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drives.drives.clear();
+        auto& script = drives.drives["/dev/sdc"];
+        script.geometry = Drive_Geometry{.bytes_per_sector = 512, .size_bytes = 64 << 20};
+        script.instance = "diskseq 7";
+        const DiskStrcture chosen = Chosen("/dev/sdc");
+        c.set_up(script);
+        const auto refusal = Check(chosen, Erase_Confirmation_Text(chosen));
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->kind, *c.refusal);
+        EXPECT_NE(Erase_Refusal_Message(*refusal).find(c.words), std::string::npos) << Erase_Refusal_Message(*refusal);
+    }
+    drives.drives["/dev/sdc"].open_handles = std::vector{smartd, qemu};
+    EXPECT_EQ(Erase_Readers(drives, "/dev/sdc"), std::vector{smartd});
+}
+
+// The stick a live system started from: refused before anything opens it, since copied to
+// memory it is neither mounted nor held.
+TEST_F(Request_Fixture, TheBootMediumIsRefused) {
+    class Boot_Medium_Volumes : public No_System_Volumes {
+    public:
+        bool Is_Boot_Medium(const std::string& path) override { return path == "/dev/sdc"; }
+    } live_volumes;
+    for (const std::string path : {"/dev/sdc", "/dev/sdd"})
+        drives.drives[path].geometry = Drive_Geometry{.bytes_per_sector = 512, .size_bytes = 64 << 20};
+    const DiskStrcture stick = Chosen("/dev/sdc");
+    const std::string typed = Erase_Confirmation_Text(stick);
+    const auto refusal = Check_Erase_Request(drives, live_volumes, stick, {}, &typed);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->kind, Erase_Refusal_Kind::Boot_Medium);
+    EXPECT_EQ(Erase_Refusal_Message(*refusal), "이 시스템을 시작한 부팅 매체(USB)는 삭제할 수 없습니다.");
+    const DiskStrcture other = Chosen("/dev/sdd");
+    const std::string other_typed = Erase_Confirmation_Text(other);
+    EXPECT_FALSE(Check_Erase_Request(drives, live_volumes, other, {}, &other_typed));
 }
 
 } // namespace
