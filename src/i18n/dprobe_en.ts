@@ -3453,6 +3453,10 @@ does not fit the drive&apos;s logical sectors),
         <source>이 디스크를 읽고 있는 프로그램: %1</source>
         <translation>programs reading this drive: %1</translation>
     </message>
+    <message>
+        <source>%1은(는) 드라이브가 아닙니다 (%2)</source>
+        <translation>%1 is not a drive (%2)</translation>
+    </message>
 </context>
 <context>
     <name>dprobe-gui</name>
