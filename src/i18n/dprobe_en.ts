@@ -768,151 +768,151 @@ Remove the write protection and try again.</translation>
     <name>Nvme_Status</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Successful completion</translation>
     </message>
     <message>
         <source>지원하지 않는 명령 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid command opcode</translation>
     </message>
     <message>
         <source>명령의 필드 값이 잘못됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid field in command</translation>
     </message>
     <message>
         <source>명령 ID 충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Command ID conflict</translation>
     </message>
     <message>
         <source>데이터 전송 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Data transfer error</translation>
     </message>
     <message>
         <source>전원 차단 알림으로 명령 중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Command aborted due to power loss notification</translation>
     </message>
     <message>
         <source>내부 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal error</translation>
     </message>
     <message>
         <source>요청에 따라 명령 중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Command abort requested</translation>
     </message>
     <message>
         <source>제출 큐 삭제로 명령 중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Command aborted due to submission queue deletion</translation>
     </message>
     <message>
         <source>잘못된 네임스페이스 또는 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid namespace or format</translation>
     </message>
     <message>
         <source>명령 순서 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Command sequence error</translation>
     </message>
     <message>
         <source>LBA 범위를 벗어남</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA out of range</translation>
     </message>
     <message>
         <source>용량 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity exceeded</translation>
     </message>
     <message>
         <source>네임스페이스가 준비되지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>Namespace not ready</translation>
     </message>
     <message>
         <source>포맷 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Format in progress</translation>
     </message>
     <message>
         <source>잘못된 큐 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid queue identifier</translation>
     </message>
     <message>
         <source>잘못된 큐 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid queue size</translation>
     </message>
     <message>
         <source>잘못된 펌웨어 슬롯</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid firmware slot</translation>
     </message>
     <message>
         <source>잘못된 펌웨어 이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid firmware image</translation>
     </message>
     <message>
         <source>잘못된 로그 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid log page</translation>
     </message>
     <message>
         <source>잘못된 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid format</translation>
     </message>
     <message>
         <source>새니타이즈 금지</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize prohibited</translation>
     </message>
     <message>
         <source>읽기 전용 영역에 쓰기 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempted write to read-only range</translation>
     </message>
     <message>
         <source>쓰기 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Write fault</translation>
     </message>
     <message>
         <source>복구할 수 없는 읽기 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unrecovered read error</translation>
     </message>
     <message>
         <source>종단 간 보호 정보 검사 오류 (가드)</source>
-        <translation type="unfinished"></translation>
+        <translation>End-to-end guard check error</translation>
     </message>
     <message>
         <source>종단 간 보호 정보 검사 오류 (애플리케이션 태그)</source>
-        <translation type="unfinished"></translation>
+        <translation>End-to-end application tag check error</translation>
     </message>
     <message>
         <source>종단 간 보호 정보 검사 오류 (참조 태그)</source>
-        <translation type="unfinished"></translation>
+        <translation>End-to-end reference tag check error</translation>
     </message>
     <message>
         <source>비교 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare failure</translation>
     </message>
     <message>
         <source>접근 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>Access denied</translation>
     </message>
     <message>
         <source>할당 해제되었거나 쓰지 않은 블록</source>
-        <translation type="unfinished"></translation>
+        <translation>Deallocated or unwritten logical block</translation>
     </message>
     <message>
         <source>일반 명령 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Generic command status</translation>
     </message>
     <message>
         <source>명령별 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Command specific status</translation>
     </message>
     <message>
         <source>매체 및 데이터 무결성 오류</source>
-        <translation type="unfinished">Media and data integrity errors</translation>
+        <translation>Media and data integrity error</translation>
     </message>
     <message>
         <source>경로 관련 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Path related status</translation>
     </message>
     <message>
         <source>제조사 고유 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendor specific status</translation>
     </message>
     <message>
         <source>예약된 상태 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved status code type</translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1830,7 @@ How often the drive sensed a fall and parked its heads. If it rises on a laptop 
     <name>Scan_Overview</name>
     <message>
         <source>검사 지도: 디스크 전체, 한 칸에 %1섹터 (칸 안에서 가장 나쁜 블록의 색)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan map: the whole disk, %1 sectors a cell (each cell in the colour of its worst block)</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Unreadable sectors: %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2941,7 +2941,7 @@ Programs reading this drive: %1</translation>
     </message>
     <message>
         <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>The last sector to scan (this sector is read too)</translation>
     </message>
 </context>
 <context>
@@ -3600,55 +3600,56 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  #%1  SQ %2  CID %3  status: %4  LBA %5  NSID %6
+</translation>
     </message>
     <message>
         <source>검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan completed: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
     </message>
     <message>
         <source>검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan stopped: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>now</translation>
     </message>
     <message>
         <source>과거</source>
-        <translation type="unfinished"></translation>
+        <translation>in the past</translation>
     </message>
     <message>
         <source>모델 계열:  %1 (드라이브 데이터베이스)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model family:  %1 (drive database)</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>실패 시점</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>고장 예측</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-fail</translation>
     </message>
     <message>
         <source>노화</source>
-        <translation type="unfinished"></translation>
+        <translation>Old-age</translation>
     </message>
     <message>
         <source> (이 모델은 분 단위로 셉니다)</source>
-        <translation type="unfinished"></translation>
+        <translation> (this model counts minutes)</translation>
     </message>
     <message>
         <source> (이 모델은 30초 단위로 셉니다)</source>
-        <translation type="unfinished"></translation>
+        <translation> (this model counts half minutes)</translation>
     </message>
     <message>
         <source> (이 모델은 초 단위로 셉니다)</source>
-        <translation type="unfinished"></translation>
+        <translation> (this model counts seconds)</translation>
     </message>
 </context>
 <context>
