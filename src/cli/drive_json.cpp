@@ -33,10 +33,12 @@ QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const Drive_Settin
             {"name", QString::fromStdString(row.name)},
             {"current", Number(row.values.Current)},
             {"worst", Number(row.values.Worst)},
-            {"threshold", Number(row.values.Threshold)},
+            {"threshold", row.values.Threshold_Known ? Number(row.values.Threshold) : QJsonValue(QJsonValue::Null)},
             {"raw", Number(row.values.Raw_Data)},
             {"raw_string", QString::fromStdString(row.raw_text)},
-            {"status", row.state == Attribute_State::Failed ? "Failed" : "OK"},
+            {"status", row.state == Attribute_State::Unknown  ? "Unknown"
+                       : row.state == Attribute_State::Failed ? "Failed"
+                                                              : "OK"},
             {"failed_in_past", row.state == Attribute_State::Failed_In_Past},
             {"when_failed", Attribute_State_Key(row.state)},
             {"type", Is_Pre_Failure(row.values) ? "pre-fail" : "old-age"},

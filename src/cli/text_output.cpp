@@ -23,11 +23,19 @@ void Print_Report(QTextStream& out, const Drive_Report& report) {
     Print_Fields(out, report.fields);
 }
 
+// The row's status in the verdict's words; a row without a threshold cannot be called good.
+QString Status_Text(const Attribute_Row& row) {
+    if (row.state == Attribute_State::Unknown && !row.concern)
+        return QCoreApplication::translate("dprobe", "알 수 없음");
+    return Q(Health_Level_Text(Row_Status(row)));
+}
+
 // When the attribute reached its threshold, as smartctl's WHEN_FAILED column says it.
 QString State_Text(Attribute_State state) {
     switch (state) {
     case Attribute_State::Failed: return QCoreApplication::translate("dprobe", "지금");
     case Attribute_State::Failed_In_Past: return QCoreApplication::translate("dprobe", "과거");
+    case Attribute_State::Unknown: return QCoreApplication::translate("dprobe", "알 수 없음");
     case Attribute_State::Ok: break;
     }
     return QStringLiteral("-");
@@ -71,8 +79,9 @@ void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const 
     for (const Attribute_Row& row : Attribute_Rows(rows, catalogue, settings))
         out << QString("%1  %2 %3 %4 %5 %6  %7  %8  %9\n")
                    .arg(row.values.ID, 3).arg(Q(row.name), -36)
-                   .arg(row.values.Current, 6).arg(row.values.Worst, 6).arg(row.values.Threshold, 8)
-                   .arg(Q(row.raw_text), 18).arg(Pad_To_Columns(Q(Health_Level_Text(Row_Status(row))), -6))
+                   .arg(row.values.Current, 6).arg(row.values.Worst, 6)
+                   .arg(row.values.Threshold_Known ? QString::number(row.values.Threshold) : QStringLiteral("---"), 8)
+                   .arg(Q(row.raw_text), 18).arg(Pad_To_Columns(Status_Text(row), -6))
                    .arg(Pad_To_Columns(Is_Pre_Failure(row.values) ? QCoreApplication::translate("dprobe", "고장 예측")
                                                                   : QCoreApplication::translate("dprobe", "노화"),
                                        -9))

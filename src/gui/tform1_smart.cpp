@@ -84,12 +84,13 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
             item->setText(2, Text(row.name));
             item->setText(3, QString::number(row.values.Current));
             item->setText(4, QString::number(row.values.Worst));
-            item->setText(5, QString::number(row.values.Threshold));
+            item->setText(5, row.values.Threshold_Known ? QString::number(row.values.Threshold) : QStringLiteral("---"));
             item->setText(6, Text(row.raw_text));
             // A failed attribute says so as the table always did; another row the verdict rests on
-            // says it in the verdict's words.
+            // says it in the verdict's words; without thresholds nothing can be compared.
             item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed")
                              : row.concern                                 ? Text(dprobe::Health_Level_Text(*row.concern))
+                             : row.state == dprobe::Attribute_State::Unknown ? tr("알 수 없음")
                                                                            : passed);
             item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
             Colour_Row(item, row.concern);

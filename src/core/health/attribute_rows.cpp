@@ -15,6 +15,7 @@ const char* Attribute_State_Key(Attribute_State state) {
     switch (state) {
     case Attribute_State::Failed: return "now";
     case Attribute_State::Failed_In_Past: return "in_the_past";
+    case Attribute_State::Unknown: return "unknown";
     case Attribute_State::Ok: break;
     }
     return "";
@@ -27,7 +28,8 @@ std::vector<Attribute_Row> Attribute_Rows(const std::vector<SMART_Info_D>& rows,
     std::vector<Attribute_Row> shown;
     shown.reserve(rows.size());
     for (const SMART_Info_D& row : rows) {
-        const Attribute_State state = Attribute_Failed(row)           ? Attribute_State::Failed
+        const Attribute_State state = !row.Threshold_Known           ? Attribute_State::Unknown
+                                      : Attribute_Failed(row)         ? Attribute_State::Failed
                                       : Attribute_Failed_In_Past(row) ? Attribute_State::Failed_In_Past
                                                                       : Attribute_State::Ok;
         const std::string database_name = settings.Name_For(row.ID, solid_state);

@@ -19,8 +19,9 @@ enum class Attribute_State {
     Ok,              // above its threshold, now and always
     Failed_In_Past,  // above it now, but the worst value reached it
     Failed,          // at or below its non-zero threshold now
+    Unknown,         // the drive sent no thresholds: nothing to compare with
 };
-const char* Attribute_State_Key(Attribute_State state);  // "", "in_the_past", "now"
+const char* Attribute_State_Key(Attribute_State state);  // "", "in_the_past", "now", "unknown"
 
 struct Attribute_Row {
     SMART_Info_D values;
