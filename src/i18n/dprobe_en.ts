@@ -3614,6 +3614,14 @@ does not fit the drive&apos;s logical sectors),
         <translation>Unknown</translation>
     </message>
     <message>
+        <source>검사를 멈췄습니다: 범위는 모두 읽었고, BAD 블록을 섹터 단위로 다시 읽던 중이었습니다</source>
+        <translation>Scan stopped: the whole range was read; the BAD blocks were being read again sector by sector</translation>
+    </message>
+    <message>
+        <source>섹터 %1에서 검사를 멈췄습니다</source>
+        <translation>Scan stopped at sector %1</translation>
+    </message>
+    <message>
         <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
 </source>
         <translation>  #%1  SQ %2  CID %3  status: %4  LBA %5  NSID %6

@@ -9,6 +9,10 @@
 
 namespace dprobe {
 
+const char* Scan_Phase_Name(Scan_Phase phase) {
+    return phase == Scan_Phase::Refining ? "refining" : "reading";
+}
+
 std::uint64_t Scan_Outcome::Stop_Sector() const {
     if (completed)
         return end_sector;
@@ -125,7 +129,7 @@ void BAD_Test_Engine::Execute() {
 
     for (block_index_ = 0; block_index_ < block_count_; ++block_index_) {
         if (Stop_Request)
-            return Finish();
+            return Stop_In(Scan_Phase::Reading);
 
         meter_.Sample(block_index_, block_count_, parts_.wall_clock.Now());
 
@@ -155,7 +159,7 @@ void BAD_Test_Engine::Execute() {
     // The tail after the last whole block, or a range shorter than one block: one short block,
     // counted like the others but left off the rolling map.
     if (Stop_Request)
-        return Finish();
+        return Stop_In(Scan_Phase::Reading);
     if (tail_bytes_ != 0) {
         switch (Read_Tail(device)) {
         case Read_Result::Drive_Lost:
@@ -294,6 +298,8 @@ void BAD_Test_Engine::Find_Bad_Sectors(Block_Io& device) {
         for (std::uint64_t offset = finding.first_sector * 512; offset < end; offset += logical_sector_bytes_) {
             if (Stop_Request || parts_.milliseconds.Now_Ms() - started_ms >= Refine_Budget_Ms) {
                 outcome_.bad_sectors_complete = false;
+                if (Stop_Request)
+                    outcome_.stopped_in = Scan_Phase::Refining;
                 return;
             }
             const Read_Result result = Read_Range(device, offset, sector_buffer.get(), logical_sector_bytes_, true);
@@ -408,6 +414,11 @@ Scan_Progress BAD_Test_Engine::Progress() const {
     progress.current_sector = static_cast<std::int64_t>(read_position_ / 512);
     progress.counts = parts_.Class_Count;
     return progress;
+}
+
+void BAD_Test_Engine::Stop_In(Scan_Phase phase) {
+    outcome_.stopped_in = phase;
+    Finish();
 }
 
 void BAD_Test_Engine::Finish() {
