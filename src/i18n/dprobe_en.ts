@@ -3585,7 +3585,7 @@ scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만
 &apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
 2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
 6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
 130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
@@ -3596,7 +3596,7 @@ result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 
 Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
 answering, a read refused as malformed), 2 usage (scan: also a range or block size that
 does not fit the drive&apos;s logical sectors),
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+3 no such drive, it cannot be opened or it is not a drive, 4 no SMART, 5 the scan found BAD blocks,
 6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
 130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
@@ -3620,6 +3620,10 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다</source>
         <translation>Scan stopped at sector %1</translation>
+    </message>
+    <message>
+        <source>--%1 옵션은 한 번만 줄 수 있습니다</source>
+        <translation>--%1 may be given only once</translation>
     </message>
     <message>
         <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
