@@ -5,6 +5,7 @@
 // handlers hand over to them. Drive work never runs on the window thread.
 #pragma once
 
+#include "text/labelled_field.h"
 #include "health/d_probe.h"
 #include "drives/disk_record.h"
 #include "drives/drive_enumeration.h"
@@ -73,6 +74,7 @@ public:
     void Load_First_Disk();
     void DiskButtonClick(Drive_Button* sender);
     void Show_Identify_Info();
+    void Show_Nvme_Identity(const dprobe::Labelled_Field& nvme);
     void Show_Partitions(const std::vector<Volume_Row>& volumes);
     void Reset_Info_Labels();
     void Reset_Options();

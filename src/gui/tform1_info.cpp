@@ -30,12 +30,16 @@ void TForm1::Show_Identify_Info() {
     if (auto level = Known_Field_Text(report, "ata_level"))
         ui->RzLabel35->setText(tr("ATA / ATPI Level :     ") + *level);
 
-    // The report lists the features in the order of the boxes.
-    const std::vector<dprobe::Labelled_Field>& features = dprobe::Find_Field(report.fields, "features")->members;
-    const auto boxes = Feature_Boxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (std::get<bool>(features[i].value))
-            boxes[i]->setChecked(true);
+    if (const dprobe::Labelled_Field* nvme = dprobe::Find_Field(report.fields, "nvme")) {
+        Show_Nvme_Identity(*nvme);
+    } else {
+        // The report lists the features in the order of the boxes.
+        const std::vector<dprobe::Labelled_Field>& features = dprobe::Find_Field(report.fields, "features")->members;
+        const auto boxes = Feature_Boxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (std::get<bool>(features[i].value))
+                boxes[i]->setChecked(true);
+    }
 
     if (disk.Bus_Type == "USB Drive") {
         ui->RzLabel38->setText(tr("Type:     USB (Universal Serial Bus)"));
@@ -46,6 +50,32 @@ void TForm1::Show_Identify_Info() {
         ui->RzLabel36->setText(tr("UDMA Support:     N/A"));
         ui->RzLabel35->setText(tr("ATA / ATPI Level:     N/A"));
     }
+}
+
+// An NVMe drive answers no ATA feature question: the group lists what its controller says
+// instead, one row a field (the LBA formats one row each).
+void TForm1::Show_Nvme_Identity(const dprobe::Labelled_Field& nvme) {
+    for (QCheckBox* box : Feature_Boxes())
+        box->hide();
+    ui->Feature_Group->setTitle(QString::fromStdString(nvme.label));
+    QTreeWidget* list = ui->Nvme_Identity_List;
+    list->clear();
+    const auto add = [this, list](const dprobe::Labelled_Field& field) {
+        auto* row = new QTreeWidgetItem(list);
+        row->setText(0, QString::fromStdString(field.label));
+        const bool* offered = std::get_if<bool>(&field.value);
+        row->setText(1, offered ? (*offered ? tr("지원") : tr("지원 안 함")) : QString::fromStdString(dprobe::Field_Text(field)));
+    };
+    for (const dprobe::Labelled_Field& field : nvme.members) {
+        if (field.label.empty())
+            continue;
+        if (field.members.empty())
+            add(field);
+        for (const dprobe::Labelled_Field& member : field.members)
+            add(member);
+    }
+    list->resizeColumnToContents(0);
+    list->show();
 }
 
 // Off the window thread: a volume's file system may take its time to answer.

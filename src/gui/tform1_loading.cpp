@@ -156,8 +156,13 @@ void TForm1::Reset_Info_Labels() {
 }
 
 void TForm1::Reset_Options() {
-    for (QCheckBox* box : Feature_Boxes())
+    for (QCheckBox* box : Feature_Boxes()) {
         box->setChecked(false);
+        box->show();
+    }
+    ui->Nvme_Identity_List->hide();
+    ui->Nvme_Identity_List->clear();
+    ui->Feature_Group->setTitle(tr("지원 기능"));
     ui->RzRadioButton5->setChecked(true);
     ui->RzRadioButton9->setChecked(true);
 }

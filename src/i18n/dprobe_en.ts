@@ -389,6 +389,78 @@
         <source>IDENTIFY 응답 없음</source>
         <translation>No IDENTIFY answer</translation>
     </message>
+    <message>
+        <source>%1 + 메타데이터 %2 B</source>
+        <translation>%1 + %2 B metadata</translation>
+    </message>
+    <message>
+        <source>NVMe 정보</source>
+        <translation>NVMe information</translation>
+    </message>
+    <message>
+        <source>NVMe 규격</source>
+        <translation>NVMe version</translation>
+    </message>
+    <message>
+        <source>PCIe 링크</source>
+        <translation>PCIe link</translation>
+    </message>
+    <message>
+        <source>%1 (최대 %2)</source>
+        <translation>%1 (up to %2)</translation>
+    </message>
+    <message>
+        <source>네임스페이스 수</source>
+        <translation>Namespaces</translation>
+    </message>
+    <message>
+        <source>네임스페이스 크기</source>
+        <translation>Namespace size</translation>
+    </message>
+    <message>
+        <source>%1 블록 (%2)</source>
+        <translation>%1 blocks (%2)</translation>
+    </message>
+    <message>
+        <source>사용 중인 LBA 형식</source>
+        <translation>LBA format in use</translation>
+    </message>
+    <message>
+        <source>LBA 형식</source>
+        <translation>LBA formats</translation>
+    </message>
+    <message>
+        <source>포맷 (Format NVM)</source>
+        <translation>Format (Format NVM)</translation>
+    </message>
+    <message>
+        <source>Sanitize: 암호화 삭제</source>
+        <translation>Sanitize: crypto erase</translation>
+    </message>
+    <message>
+        <source>Sanitize: 블록 삭제</source>
+        <translation>Sanitize: block erase</translation>
+    </message>
+    <message>
+        <source>Sanitize: 덮어쓰기</source>
+        <translation>Sanitize: overwrite</translation>
+    </message>
+    <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>휘발성 쓰기 캐시</source>
+        <translation>Volatile write cache</translation>
+    </message>
+    <message>
+        <source>경고 온도 (WCTEMP)</source>
+        <translation>Warning temperature (WCTEMP)</translation>
+    </message>
+    <message>
+        <source>위험 온도 (CCTEMP)</source>
+        <translation>Critical temperature (CCTEMP)</translation>
+    </message>
 </context>
 <context>
     <name>Erase_Refusal</name>
@@ -2954,6 +3026,22 @@ Programs reading this drive: %1</translation>
     <message>
         <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
         <translation>The last sector to scan (this sector is read too)</translation>
+    </message>
+    <message>
+        <source>항목</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>지원</source>
+        <translation>Supported</translation>
+    </message>
+    <message>
+        <source>지원 안 함</source>
+        <translation>Not supported</translation>
     </message>
 </context>
 <context>

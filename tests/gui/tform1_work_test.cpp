@@ -283,6 +283,7 @@ private slots:
     void an_erase_report_folder_that_takes_no_file_stops_the_erase();
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
     void smart_tab_shows_the_verdict_and_nvme_health();
+    void information_tab_shows_an_nvme_drives_own_identity();
     void self_test_group_follows_stops_and_leaves_a_test_running();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
@@ -997,6 +998,44 @@ void TForm1_Work_Test::smart_tab_shows_the_verdict_and_nvme_health() {
 }
 
 
+
+// The demo NVMe drive on the information tab: its link, and its controller's and namespace's
+// identity in place of the ATA feature boxes, which come back for the next ATA drive.
+void TForm1_Work_Test::information_tab_shows_an_nvme_drives_own_identity() {
+    Image_Window window;
+    window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
+    window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form));
+    auto* list = window.Find<QTreeWidget>("Nvme_Identity_List");
+    auto* smart_box = window.Find<QCheckBox>("RzCheckBox1");
+    QVERIFY(list->isHidden() && !smart_box->isHidden());
+
+    QTest::mouseClick(window.form->Disk_Button[3], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QCOMPARE(window.Find<QLabel>("RzLabel37")->text(), QStringLiteral("Interface :     PCIe 8.0 GT/s x4"));
+    QCOMPARE(window.Find<QLabel>("RzLabel3")->text(), QStringLiteral("펌웨어 버전:     DP04N100"));
+    QVERIFY(!list->isHidden() && smart_box->isHidden());
+    QCOMPARE(window.Find<QGroupBox>("Feature_Group")->title(), QStringLiteral("NVMe 정보"));
+    QMap<QString, QString> shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        shown[list->topLevelItem(i)->text(0)] = list->topLevelItem(i)->text(1);
+    QCOMPARE(shown.value(QStringLiteral("NVMe 규격")), QStringLiteral("1.4"));
+    QCOMPARE(shown.value(QStringLiteral("PCIe 링크")), QStringLiteral("8.0 GT/s x4"));
+    QCOMPARE(shown.value(QStringLiteral("네임스페이스 수")), QStringLiteral("1"));
+    QCOMPARE(shown.value(QStringLiteral("네임스페이스 크기")), QStringLiteral("1,048,576 블록 (536 MB)"));
+    QCOMPARE(shown.value(QStringLiteral("사용 중인 LBA 형식")), QStringLiteral("0 (512 B)"));
+    QCOMPARE(shown.value(QStringLiteral("LBA 1")), QStringLiteral("4096 B"));
+    QCOMPARE(shown.value(QStringLiteral("자가 검사")), QStringLiteral("지원"));
+    QCOMPARE(shown.value(QStringLiteral("포맷 (Format NVM)")), QStringLiteral("지원 안 함"));
+    QCOMPARE(shown.value(QStringLiteral("휘발성 쓰기 캐시")), QStringLiteral("지원"));
+    QCOMPARE(shown.value(QStringLiteral("경고 온도 (WCTEMP)")), QStringLiteral("70 °C"));
+    QCOMPARE(shown.value(QStringLiteral("위험 온도 (CCTEMP)")), QStringLiteral("85 °C"));
+
+    QTest::mouseClick(window.form->Disk_Button[0], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QVERIFY(list->isHidden() && !smart_box->isHidden() && smart_box->isChecked());
+    QCOMPARE(window.Find<QGroupBox>("Feature_Group")->title(), QStringLiteral("지원 기능"));
+}
 
 // The self-test group on the demo HDD: a short test followed to its end and logged, one
 // stopped, and one left running when the operator turns to another drive, then found again.

@@ -120,6 +120,34 @@ TEST_F(Health_Cli, ABadVerdictExitsEightAndSaysWhy) {
     EXPECT_FALSE(unknown["note"].toString().isEmpty());
 }
 
+// The demo NVMe drive's identity as its Identify structures and its link say it.
+TEST_F(Health_Cli, InfoShowsAnNvmeDrivesOwnIdentity) {
+    const auto info = Dprobe({"--demo", "info", QString::number(DEMO_NVME), "--json"});
+    ASSERT_EQ(info.exit_code, 0) << info.errors.toStdString();
+    const QJsonObject json = Json_Of(info);
+    EXPECT_TRUE(json["geometry"].isNull());
+    EXPECT_TRUE(json["features"].isNull());
+    EXPECT_EQ(json["interface"].toString(), "PCIe 8.0 GT/s x4");
+    EXPECT_EQ(json["firmware"].toString(), "DP04N100");
+    const QJsonObject nvme = json["nvme"].toObject();
+    EXPECT_EQ(nvme["version"].toString(), "1.4");
+    EXPECT_EQ(nvme["pcie_link_width"].toInt(), 4);
+    EXPECT_EQ(nvme["namespaces"].toInt(), 1);
+    EXPECT_EQ(nvme["namespace_blocks"].toInt(), 1048576);
+    EXPECT_EQ(nvme["lba_format_in_use"].toInt(), 0);
+    EXPECT_EQ(nvme["lba_formats"].toObject(), (QJsonObject{{"0", 512}, {"1", 4096}}));
+    EXPECT_TRUE(nvme["self_test"].toBool());
+    EXPECT_TRUE(nvme["volatile_write_cache"].toBool());
+    EXPECT_FALSE(nvme["format_nvm"].toBool());
+    EXPECT_EQ(nvme["warning_temperature"].toInt(), 70);
+    EXPECT_EQ(nvme["critical_temperature"].toInt(), 85);
+
+    const QString text = QString::fromUtf8(Dprobe({"--demo", "--lang", "ko", "info", QString::number(DEMO_NVME)}).output);
+    EXPECT_TRUE(text.contains(QStringLiteral("사용 중인 LBA 형식:     0 (512 B)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("경고 온도 (WCTEMP):     70 °C"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("실린더"))) << text.toStdString();
+}
+
 TEST_F(Health_Cli, SelfTestsOnlyWhereTheDriveRunsThem) {
     EXPECT_EQ(Dprobe({"--demo", "selftest", "0"}).exit_code, 2);                  // which test?
     EXPECT_EQ(Dprobe({"--demo", "selftest", "0", "--short", "--abort"}).exit_code, 2);

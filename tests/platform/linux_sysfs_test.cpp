@@ -166,5 +166,32 @@ TEST(Linux_Partitions, In_Partition_Number_Order_With_Start_And_Size) {
     EXPECT_TRUE(system.Partitions("/dev/sdq").empty());
 }
 
+// The link of the PCI function under an NVMe controller, found from the namespace, from the
+// controller node, and from a native-multipath namespace whose parent is the subsystem.
+TEST(Linux_Sysfs, Pcie_Link_Of_An_Nvme_Namespace_And_Controller) {
+    Fake_Sysfs sysfs;
+    const std::string pci = "devices/pci0000:00/0000:00:1d.0/0000:3d:00.0/";
+    sysfs.Add_Disk("nvme0n1", NVME_CONTROLLER, 1000, NVME_CONTROLLER);
+    sysfs.Add_Nvme_Controller("nvme0", NVME_CONTROLLER);
+    std::filesystem::create_directory_symlink("../..", sysfs.Root() / "devices" / NVME_CONTROLLER / "device");
+    sysfs.Write(pci + "current_link_speed", "8.0 GT/s PCIe\n");
+    sysfs.Write(pci + "current_link_width", "2\n");
+    sysfs.Write(pci + "max_link_speed", "16.0 GT/s PCIe\n");
+    sysfs.Write(pci + "max_link_width", "4\n");
+    sysfs.Add_Disk("nvme1n1", "virtual/nvme-subsystem/nvme-subsys1", 1000, "virtual/nvme-subsystem/nvme-subsys1");
+    std::filesystem::create_directory_symlink("../../../" + NVME_CONTROLLER,
+                                              sysfs.Root() / "devices/virtual/nvme-subsystem/nvme-subsys1/nvme0");
+    for (const char* name : {"nvme0n1", "nvme0", "nvme1n1"}) {
+        const std::optional<Pcie_Link> link = Sysfs_Pcie_Link(sysfs.Root(), name);
+        ASSERT_TRUE(link) << name;
+        EXPECT_EQ(link->speed, "8.0 GT/s PCIe") << name;
+        EXPECT_EQ(link->width, 2u) << name;
+        EXPECT_EQ(link->max_speed, "16.0 GT/s PCIe") << name;
+        EXPECT_EQ(link->max_width, 4u) << name;
+    }
+    sysfs.Add_Disk("sda", AHCI_DISK);
+    EXPECT_FALSE(Sysfs_Pcie_Link(sysfs.Root(), "sda"));
+}
+
 } // namespace
 } // namespace dprobe

@@ -37,11 +37,22 @@ struct Process_Handle {
     friend bool operator==(const Process_Handle&, const Process_Handle&) = default;
 };
 
+// The PCI Express link of an NVMe controller as the system reports it; speeds as it words
+// them ("8.0 GT/s PCIe").
+struct Pcie_Link {
+    std::string speed;
+    unsigned width = 0;
+    std::string max_speed;
+    unsigned max_width = 0;
+};
+
 class Disk_Administration {
 public:
     virtual ~Disk_Administration() = default;
 
     virtual Device_Result<int> Bus_Type() { return Unsupported("bus type"); }
+    // The link of the PCI Express device the drive hangs from (an NVMe controller).
+    virtual Device_Result<Pcie_Link> Link() { return Unsupported("the PCI Express link"); }
     // What tells this disk from another that takes the same name later: the kernel's disk
     // sequence number of a block device, the device and inode of an image file.
     virtual Device_Result<std::string> Disk_Instance() { return Unsupported("disk identity"); }

@@ -4,6 +4,8 @@
 
 #include "device/ata_commands.h"
 #include "device/device_result.h"
+#include "device/disk_administration.h"
+#include "device/nvme_commands.h"
 #include "drives/disk_identity.h"
 
 #include <cstdint>
@@ -27,6 +29,10 @@ struct DiskStrcture {
     std::string Media_Type;
     std::int32_t Rotation_Rate = 0;  // low byte of IDENTIFY word 217; 1 = solid state
     Ata_Block Identify_Data{};       // IDENTIFY with the two bytes of every word exchanged
+    // An NVMe drive's Identify Controller and Identify Namespace, and its PCI Express link;
+    // none on other drives or when the drive or the system did not give them.
+    std::optional<Nvme_Identify_Data> Nvme_Controller, Nvme_Namespace;
+    std::optional<Pcie_Link> Link;
     std::string Device_Path;         // the node that opens this drive, e.g. /dev/sda
     Disk_Identity Identity;          // the disk behind Device_Path when it was probed
     // Why the probe could not open the drive (Opened 0), and why the drive gave no IDENTIFY

@@ -25,13 +25,18 @@ std::optional<Device_Error> Fill_From_Nvme_Identify(Drive_Device& device, DiskSt
     if (!nvme)
         return nvme.error();
     const auto controller = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Controller);
+    if (auto administration = device.Administration())
+        if (auto link = administration.value()->Link())
+            disk.Link = link.value();
     if (controller) {
+        disk.Nvme_Controller = controller.value();
         const Nvme_Controller_Identity identity = Parse_Nvme_Identify_Controller(controller.value());
         disk.Model = identity.model;
         disk.Serial_Number = identity.serial;
         disk.Firmware = identity.firmware;
     }
     if (auto name_space = Nvme_Identify(*nvme.value(), Nvme_Identify_Target::Namespace)) {
+        disk.Nvme_Namespace = name_space.value();
         const Nvme_Namespace_Capacity capacity = Parse_Nvme_Identify_Namespace(name_space.value());
         if (capacity.block_size != 0 && capacity.blocks != 0)
             disk.Total_Sector = capacity.Bytes() / 512;

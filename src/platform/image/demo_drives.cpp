@@ -274,13 +274,19 @@ bool Write_Nvme(const std::string& image) {
     Put_Text(&controller[4], "DPD0NVM00004", 20);
     Put_Text(&controller[24], "D-PROBE DEMO NVMe DP512", 40);
     Put_Text(&controller[64], "DP04N100", 8);
+    Put(&controller[80], 0x00010400, 4);  // NVMe 1.4
     controller[256] = 0x10;  // device self-test
     controller[262] = 15;    // 16 error log entries
     Put(&controller[266], 343, 2);  // warning at 70 °C
     Put(&controller[268], 358, 2);  // critical at 85 °C
+    Put(&controller[516], 1, 4);    // one namespace
+    controller[525] = 0x01;         // a volatile write cache
     Put(&name_space[0], sectors, 8);
     Put(&name_space[8], sectors, 8);
-    name_space[128 + 2] = 9;  // LBA format 0: 512-byte blocks
+    name_space[25] = 1;       // two LBA formats
+    name_space[128 + 2] = 9;       // LBA format 0 (in use): 512-byte blocks, better performance
+    name_space[128 + 3] = 1;
+    name_space[128 + 4 + 2] = 12;  // LBA format 1: 4096-byte blocks, the best performance
     Put(&health[1], 313, 2);  // 40 °C
     health[3] = 100;
     health[4] = 10;
@@ -313,7 +319,8 @@ bool Write_Nvme(const std::string& image) {
            Write_Bytes(Sidecar(image, Files::NVME_HEALTH), health) &&
            Write_Bytes(Sidecar(image, Files::NVME_ERROR_LOG), errors) &&
            Write_Bytes(Sidecar(image, Files::NVME_SELF_TEST_LOG), self_tests) &&
-           Write_Text(Inventory_Sidecar(image), "media=Fixed hard disk media\n");
+           Write_Text(Inventory_Sidecar(image),
+                      "media=Fixed hard disk media\npcie_link_speed=8.0 GT/s PCIe\npcie_link_width=4\n");
 }
 
 } // namespace

@@ -154,6 +154,7 @@ struct Image_Handle {
     File_Descriptor fd;
     std::string path;
     std::optional<int> bus_type;
+    std::optional<Pcie_Link> link;
     Image_Answers answers;
     Image_Fault_Model faults;
     Image_File_Users_Lookup users;
@@ -324,6 +325,12 @@ public:
 
     // The inventory may name the bus; otherwise captured Identify data make the image an
     // NVMe drive, a captured IDENTIFY DEVICE a SATA drive, and a bare image is a file-backed disk.
+    Device_Result<Pcie_Link> Link() override {
+        if (!image_.link)
+            return Unsupported("the PCI Express link");
+        return *image_.link;
+    }
+
     Device_Result<int> Bus_Type() override {
         if (image_.bus_type)
             return *image_.bus_type;
@@ -367,9 +374,10 @@ private:
 
 class Image_Drive_Device final : public Drive_Device {
 public:
-    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, Image_Answers answers,
-                       Image_Fault_Model faults, Image_File_Users_Lookup users, Image_File_Handles_Lookup handles)
-        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(answers), std::move(faults), std::move(users),
+    Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, std::optional<Pcie_Link> link,
+                       Image_Answers answers, Image_Fault_Model faults, Image_File_Users_Lookup users,
+                       Image_File_Handles_Lookup handles)
+        : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(link), std::move(answers), std::move(faults), std::move(users),
                  std::move(handles)} {}
 
 protected:
@@ -412,12 +420,17 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
         return faults.error();
 
     std::optional<int> bus_type;
-    if (const auto inventory = Read_Image_Inventory(path); inventory.count("bus")) {
-        try {
+    std::optional<Pcie_Link> link;
+    const auto inventory = Read_Image_Inventory(path);
+    try {
+        if (inventory.count("bus"))
             bus_type = std::stoi(inventory.at("bus"));
-        } catch (const std::exception&) {
-            return Errno_Failure(EINVAL, Inventory_Sidecar(path) + ": bus is not a number");
-        }
+        if (inventory.count("pcie_link_speed"))
+            link = Pcie_Link{inventory.at("pcie_link_speed"),
+                             inventory.count("pcie_link_width") ? static_cast<unsigned>(std::stoul(inventory.at("pcie_link_width"))) : 0u,
+                             {}, 0};
+    } catch (const std::exception&) {
+        return Errno_Failure(EINVAL, Inventory_Sidecar(path) + ": bus or pcie_link_width is not a number");
     }
 
     const int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
@@ -432,7 +445,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
         return drive.error();
     }
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_, handles_));
+        fd, path, bus_type, std::move(link), std::move(answers.value()), std::move(faults.value()), users_, handles_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

@@ -5,6 +5,8 @@
 //   serial=0123456789
 //   firmware=1.00
 //   media=Removable Media
+//   pcie_link_speed=8.0 GT/s PCIe  the PCI Express link of an NVMe drive, as sysfs words it
+//   pcie_link_width=4
 // Also the volumes of an image drive: the primary partitions of its MBR.
 #pragma once
 

@@ -136,4 +136,13 @@ Device_Result<int> Linux_Disk_Administration::Bus_Type() {
     return *bus;
 }
 
+Device_Result<Pcie_Link> Linux_Disk_Administration::Link() {
+    auto name = node_.Sysfs_Name();
+    if (!name)
+        return name.error();
+    if (const std::optional<Pcie_Link> link = Sysfs_Pcie_Link(node_.sysfs_root, name.value()))
+        return *link;
+    return Unsupported("the PCI Express link");
+}
+
 } // namespace dprobe

@@ -12,6 +12,7 @@ public:
     explicit Linux_Disk_Administration(const Linux_Node& node) : node_(node) {}
 
     Device_Result<int> Bus_Type() override;
+    Device_Result<Pcie_Link> Link() override;
     // "diskseq N" (BLKGETDISKSEQ) of a block device, "file D:I" (device and inode) of a
     // regular file; not supported for other nodes or on kernels without disk sequence numbers.
     Device_Result<std::string> Disk_Instance() override;

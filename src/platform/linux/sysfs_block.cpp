@@ -197,6 +197,32 @@ std::optional<int> Sysfs_Scsi_Device_Type(const fs::path& sysfs_root, const std:
     return std::nullopt;
 }
 
+std::optional<Pcie_Link> Sysfs_Pcie_Link(const fs::path& sysfs_root, const std::string& name) {
+    // A namespace's `device` is its controller, or with native multipath the subsystem that
+    // lists its controllers; a controller's `device` is the PCI function.
+    fs::path pci = sysfs_root / "class" / "nvme" / name / "device";
+    if (!fs::exists(sysfs_root / "class" / "nvme" / name)) {
+        const fs::path parent = sysfs_root / "class" / "block" / name / "device";
+        pci = parent / "device";
+        std::error_code error;
+        if (!fs::exists(pci / "current_link_speed", error))
+            for (const fs::directory_entry& entry : fs::directory_iterator(parent, error))
+                if (entry.path().filename().string().starts_with("nvme") && fs::exists(entry.path() / "device" / "current_link_speed", error)) {
+                    pci = entry.path() / "device";
+                    break;
+                }
+    }
+    const std::optional<std::string> speed = Read_First_Line(pci / "current_link_speed");
+    if (!speed || speed->empty())
+        return std::nullopt;
+    Pcie_Link link;
+    link.speed = *speed;
+    link.width = static_cast<unsigned>(Read_Number(pci / "current_link_width").value_or(0));
+    link.max_speed = Read_First_Line(pci / "max_link_speed").value_or("");
+    link.max_width = static_cast<unsigned>(Read_Number(pci / "max_link_width").value_or(0));
+    return link;
+}
+
 std::optional<std::string> Sysfs_Device_Name(const fs::path& sysfs_root, bool block_device, unsigned major,
                                               unsigned minor) {
     const fs::path link = sysfs_root / "dev" / (block_device ? "block" : "char") /

@@ -32,6 +32,10 @@ std::vector<Sysfs_Block_Entry> Sysfs_Block_Entries(const std::filesystem::path& 
 // Empty when sysfs has no such device.
 std::optional<int> Sysfs_Bus_Type(const std::filesystem::path& sysfs_root, const std::string& name);
 
+// The PCI Express link of the PCI device an NVMe namespace ("nvme0n1") or controller node
+// ("nvme0") hangs from; empty when sysfs reports none (no PCI device, a fabric transport).
+std::optional<Pcie_Link> Sysfs_Pcie_Link(const std::filesystem::path& sysfs_root, const std::string& name);
+
 // SCSI peripheral device type (0 disk, 5 CD/DVD, ...) of the SCSI device behind a disk, a
 // partition or an sg node; empty when it is no SCSI device.
 std::optional<int> Sysfs_Scsi_Device_Type(const std::filesystem::path& sysfs_root, const std::string& name);

@@ -120,5 +120,85 @@ TEST(DriveReport, CapturedBlockLeavesWhatOnlyADeviceKnowsNullAndWarnsOfAWrongChe
     EXPECT_NE(report.warnings[0].find("IDENTIFY"), std::string::npos);
 }
 
+void Put_Le(Nvme_Identify_Data& data, std::size_t at, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        data[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// An NVMe 2.0 controller of four namespaces offering format, crypto-erase and overwrite
+// sanitize, no self-test, a volatile write cache, thresholds 75/80 °C; its namespace of
+// 1,000,000 blocks in LBA format 17 (4096 B + 8 B metadata, FLBAS bits 6:5 used) of 18.
+DiskStrcture Nvme_Drive() {
+    Nvme_Identify_Data controller{}, name_space{};
+    Put_Le(controller, 80, 0x00020000, 4);
+    Put_Le(controller, 256, 0x0002, 2);
+    Put_Le(controller, 266, 348, 2);
+    Put_Le(controller, 268, 353, 2);
+    Put_Le(controller, 328, 0x5, 4);
+    Put_Le(controller, 516, 4, 4);
+    controller[525] = 0x07;
+    Put_Le(name_space, 0, 1'000'000, 8);
+    name_space[25] = 17;
+    name_space[26] = 1 | 1 << 4 | 1 << 5;  // index 0x11 = 17, metadata at the end
+    name_space[128 + 2] = 9;
+    Put_Le(name_space, 128 + 4 * 17, 8, 2);
+    name_space[128 + 4 * 17 + 2] = 12;
+    DiskStrcture disk;
+    disk.Device_Path = "/dev/nvme0n1";
+    disk.Model = "Fake NVMe 1TB";
+    disk.Total_Sector = 1'000'000ULL * 4096 / 512;
+    disk.Bus_Type = "NVMe Drive";
+    disk.Rotation_Rate = 1;
+    disk.Cylinders = 1000;  // what the block layer makes up
+    disk.Nvme_Controller = controller;
+    disk.Nvme_Namespace = name_space;
+    disk.Link = Pcie_Link{"16.0 GT/s PCIe", 4, "16.0 GT/s PCIe", 4};
+    return disk;
+}
+
+TEST(DriveReport, AnNvmeDriveShowsItsOwnIdentityInsteadOfAtaFeaturesAndGeometry) {
+    const Drive_Report report = Build_Drive_Report(Nvme_Drive());
+    for (const char* key : {"geometry", "udma", "ata_level", "features"})
+        EXPECT_EQ(Field(report, key).value, Field_Value(std::monostate{})) << key;
+    EXPECT_EQ(Field_Text(Field(report, "interface")), "PCIe 16.0 GT/s x4");
+    const std::vector<Labelled_Field>& nvme = Field(report, "nvme").members;
+    const auto member = [&nvme](const char* key) {
+        const Labelled_Field* field = Find_Field(nvme, key);
+        EXPECT_NE(field, nullptr) << key;
+        return field ? *field : Labelled_Field{};
+    };
+    EXPECT_EQ(member("version").value, Field_Value(std::string("2.0")));
+    EXPECT_EQ(member("pcie_link_speed").value, Field_Value(std::string("16.0 GT/s PCIe")));
+    EXPECT_EQ(member("pcie_link_width").value, Field_Value(std::uint64_t{4}));
+    EXPECT_EQ(member("namespaces").value, Field_Value(std::uint64_t{4}));
+    EXPECT_EQ(member("namespace_blocks").value, Field_Value(std::uint64_t{1'000'000}));
+    EXPECT_EQ(Field_Text(member("namespace_blocks")), "1,000,000 블록 (4 GB)");
+    EXPECT_EQ(member("lba_format_in_use").value, Field_Value(std::uint64_t{17}));
+    EXPECT_EQ(Field_Text(member("lba_format_in_use")), "17 (4096 B + 메타데이터 8 B)");
+    const std::vector<Labelled_Field>& formats = member("lba_formats").members;
+    ASSERT_EQ(formats.size(), 18u);
+    EXPECT_EQ(formats[0].value, Field_Value(std::uint64_t{512}));
+    EXPECT_EQ(formats[1].value, Field_Value(std::uint64_t{0}));  // LBADS 0: no such size
+    EXPECT_EQ(Field_Text(formats[17]), "4096 B + 메타데이터 8 B");
+    const std::pair<const char*, bool> offers[] = {{"format_nvm", true}, {"sanitize_crypto_erase", true},
+                                                   {"sanitize_block_erase", false}, {"sanitize_overwrite", true},
+                                                   {"self_test", false}, {"volatile_write_cache", true}};
+    for (const auto& [key, offered] : offers)
+        EXPECT_EQ(member(key).value, Field_Value(offered)) << key;
+    EXPECT_EQ(member("warning_temperature").value, Field_Value(std::int64_t{75}));
+    EXPECT_EQ(Field_Text(member("critical_temperature")), "80 °C");
+}
+
+TEST(DriveReport, AnNvmeDriveWithoutLinkOrThresholdsSaysNotKnown) {
+    DiskStrcture disk = Nvme_Drive();
+    disk.Link.reset();
+    Put_Le(*disk.Nvme_Controller, 266, 0, 4);
+    const Drive_Report report = Build_Drive_Report(disk);
+    EXPECT_EQ(Field_Text(Field(report, "interface")), "N/A");
+    const std::vector<Labelled_Field>& nvme = Field(report, "nvme").members;
+    for (const char* key : {"pcie_link_speed", "pcie_link_width", "warning_temperature", "critical_temperature"})
+        EXPECT_EQ(Find_Field(nvme, key)->value, Field_Value(std::monostate{})) << key;
+}
+
 } // namespace
 } // namespace dprobe
