@@ -3,6 +3,7 @@
 #include "exit_codes.h"
 #include "installed_drive_database.h"
 #include "new_file.h"
+#include "report_pdf.h"
 #include "report/dprobe_product.h"
 #include "scan_command.h"
 
@@ -72,7 +73,11 @@ int Run_Document(Cli_Context& context, const QString& drive, const Document_Comm
     const std::string sha256 = QCryptographicHash::hash(QByteArray::fromStdString(json), QCryptographicHash::Sha256).toHex().toStdString();
     const std::string text = Customer_Document_Text(document, sha256);
     const std::string stem = Customer_Document_File_Stem(document);
-    const auto written = Write_New_Files(options.report_folder.toStdString(), {{stem + ".json", json}, {stem + ".txt", text}});
+    const QByteArray pdf = Customer_Document_Pdf(text, Q(document.document_number));
+    const auto written = Write_New_Files(options.report_folder.toStdString(),
+                                         {{stem + ".json", json},
+                                          {stem + ".txt", text},
+                                          {stem + ".pdf", std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))}});
     if (!written)
         return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "문서를 쓰지 못했습니다: %1").arg(Q(written.error().Describe())));
 
@@ -82,6 +87,7 @@ int Run_Document(Cli_Context& context, const QString& drive, const Document_Comm
             {"document_number", Q(document.document_number)},
             {"json", Q(paths[0])},
             {"text", Q(paths[1])},
+            {"pdf", Q(paths[2])},
             {"sha256", Q(sha256)},
             {"verdict", document.health ? QJsonValue(Health_Level_Key(document.health->verdict.level)) : QJsonValue(QJsonValue::Null)},
             {"bad_blocks", document.scan ? QJsonValue(Json_Unsigned(document.scan->counts[BAD_CLASS])) : QJsonValue(QJsonValue::Null)},

@@ -16,10 +16,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -69,7 +71,7 @@ const std::vector<Verb> VERBS{
                                  "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다"),
      true},
     {"document", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"report", "scan", "operator", "customer", "asset"},
-     QT_TRANSLATE_NOOP("dprobe", "고객에게 줄 디스크 진단 문서 (JSON, 텍스트)를 --report DIR에 씁니다:\n"
+     QT_TRANSLATE_NOOP("dprobe", "고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:\n"
                                  "신원, 건강 판정과 이유, 온도, 사용시간, 자가 검사 로그;\n"
                                  "--scan은 먼저 디스크 전체를 검사해 결과를 넣습니다")},
     {"metrics", {}, {"demo", "include-loop", "output"},
@@ -286,10 +288,22 @@ int Run_Verb(const Command_Line& line) {
     return Run_Decode(line);
 }
 
+// The document's PDF lays its text out in fonts, which takes a GUI application; it draws on no
+// screen, so none is needed.
+std::unique_ptr<QCoreApplication> Make_Application(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "document") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> made = Make_Application(argc, argv);
+    QCoreApplication& application = *made;
     QCoreApplication::setApplicationName("dprobe");
     QCoreApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
 

@@ -490,6 +490,10 @@
         <source>작업자 서명</source>
         <translation>Operator&apos;s signature</translation>
     </message>
+    <message>
+        <source>문서 번호 %1 · %2 / %3쪽</source>
+        <translation>Document %1 · page %2 of %3</translation>
+    </message>
 </context>
 <context>
     <name>Drive_List</name>
@@ -3876,10 +3880,10 @@ repeated for several drives, one for each, in the same order.</translation>
         <translation>SHA-256 of the JSON document: %1</translation>
     </message>
     <message>
-        <source>고객에게 줄 디스크 진단 문서 (JSON, 텍스트)를 --report DIR에 씁니다:
+        <source>고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:
 신원, 건강 판정과 이유, 온도, 사용시간, 자가 검사 로그;
 --scan은 먼저 디스크 전체를 검사해 결과를 넣습니다</source>
-        <translation>write the document for the customer (JSON, text) into --report DIR:
+        <translation>write the document for the customer (PDF, JSON, text) into --report DIR:
 identity, health verdict and reasons, temperature, power-on time, self-test log;
 --scan scans the whole drive first and adds the result</translation>
     </message>

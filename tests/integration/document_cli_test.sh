@@ -1,6 +1,6 @@
 #!/bin/bash
-# dprobe document: one document per drive as JSON and text beside each other, the text
-# carrying the SHA-256 of the JSON file; the numbers checked against a captured drive whose
+# dprobe document: one document per drive as JSON, text and PDF beside each other, the text
+# and the PDF carrying the SHA-256 of the JSON file; the numbers checked against a captured drive whose
 # figures smartctl gave, the scan against the faults placed on an image drive.
 # Usage: document_cli_test.sh DPROBE_BINARY CORPUS_FOLDER
 set -euo pipefail
@@ -54,16 +54,52 @@ for line in "◆ 작업자: 김 기사" "◆ 사용시간: 6310시간" "◆ 온�
   grep -qF "$line" "$text" || fail "Korean text lacks '$line': $(cat "$text")"
 done
 
+# The PDF beside them: its fonts embedded, every page headed by the document number, the
+# hash printed, and pages that are not blank when turned into images.
+pdf=$(json_field "$scratch/out.json" 'd["pdf"]')
+[[ ${pdf%.pdf} == "${json%.json}" ]] || fail "the PDF carries another stem: $pdf"
+check_pdf() {  # PDF NUMBER SHA TEXT_OF_ITS_LANGUAGE
+  local fonts
+  fonts=$(pdffonts "$1" | tail -n +3)
+  [[ -n $fonts ]] || fail "no fonts in $1"
+  ! awk '{print $(NF-4)}' <<<"$fonts" | grep -qv yes || fail "a font is not embedded: $fonts"
+  pdftotext "$1" "$scratch/pdf.txt"
+  python3 - "$scratch/pdf.txt" "$2" "$3" "$4" <<'PY' || fail "PDF text of $1: $(cat "$scratch/pdf.txt")"
+import re, sys
+# Qt's subset of NanumGothic gives the blank no text mapping: pdftotext reads it as U+0001.
+text = open(sys.argv[1], encoding="utf-8").read().replace("\x01", " ")
+pages = [page for page in text.split("\f") if page.strip()]
+assert pages and all(sys.argv[2] in page for page in pages), "a page without the document number"
+assert sys.argv[3] in re.sub(r"\s", "", text), "no SHA-256"
+assert re.sub(r"\s", "", sys.argv[4]) in re.sub(r"\s", "", text), "not in its language"  # pdftotext joins words
+PY
+  rm -f "$scratch"/page-*.pgm
+  pdftoppm -r 30 -gray "$1" "$scratch/page"
+  for page in "$scratch"/page-*.pgm; do
+    python3 - "$page" <<'PY' || fail "blank page $page of $1"
+import sys
+data = open(sys.argv[1], "rb").read()
+fields = data.split(maxsplit=4)  # P5 width height maxval pixels
+pixels = fields[4]
+dark = sum(1 for value in pixels if value < 128)
+assert dark > len(pixels) // 200, dark
+PY
+  done
+}
+check_pdf "$pdf" "$number" "$sha" "작업자 서명"
+
 # A second document of the same drive: a new number, new files, nothing replaced.
 "$dprobe" --lang en document "$drive" --report "$reports" >"$scratch/out.txt" 2>"$scratch/err" ||
   fail "second document exited $?: $(cat "$scratch/err")"
-[[ $(ls "$reports" | wc -l) == 4 ]] || fail "files after two documents: $(ls "$reports")"
+[[ $(ls "$reports" | wc -l) == 6 ]] || fail "files after two documents: $(ls "$reports")"
 grep -q "^Document number: DP-" "$scratch/out.txt" || fail "English summary: $(cat "$scratch/out.txt")"
 english=$(ls "$reports"/*.txt | grep -vxF "$text")
 grep -qF "Not scanned for this document" "$english" || fail "English text: $(cat "$english")"
 ! LC_ALL=C.UTF-8 grep -qP '[\x{AC00}-\x{D7A3}]' "$english" || fail "English text holds Korean: $(cat "$english")"
 [[ $(json_field "${english%.txt}.json" 'd["scan"] is None and d["document_number"] != "'"$number"'"') == True ]] ||
   fail "second JSON: $(cat "${english%.txt}.json")"
+check_pdf "${english%.txt}.pdf" "$(json_field "${english%.txt}.json" 'd["document_number"]')" \
+  "$(sha256sum "${english%.txt}.json" | cut -d' ' -f1)" "Operator's signature"
 
 # Clear failures, JSON always under --json.
 expect_failure() {
@@ -76,5 +112,5 @@ expect_failure() {
 expect_failure 2 document "$drive"
 expect_failure 2 document "$drive" --report "$scratch/missing"
 expect_failure 3 document "$scratch/no-such-drive" --report "$reports"
-[[ $(ls "$reports" | wc -l) == 4 ]] || fail "a failure left files: $(ls "$reports")"
+[[ $(ls "$reports" | wc -l) == 6 ]] || fail "a failure left files: $(ls "$reports")"
 echo "documents checked"
