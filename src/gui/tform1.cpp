@@ -52,9 +52,11 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
         *platform_.drives, dialogs_, this);
     bench_panel_ = std::make_unique<Bench_Panel>(*platform_.drives, *platform_.volumes, dialogs_);
     ui->PageControl1->addTab(bench_panel_.get(), tr("벤치"));
-    setFixedSize(992, 591);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(WINDOW_DESIGNED_SIZE);
+    setMinimumSize(WINDOW_DESIGNED_SIZE);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    Anchor_Controls();
     setWindowTitle(QString::fromUtf8(gui_settings::WINDOW_CAPTION));
 
     const auto boxes = Feature_Boxes();
@@ -300,4 +302,47 @@ void TForm1::Rescan_Devices() {
 void TForm1::Clear_Maps() {
     ui->RzStringGrid1->Fill(Disk_Map::WHITE);
     ui->RzStringGrid2->Fill(Disk_Map::WHITE);
+}
+
+void TForm1::Anchor_Controls() {
+    using Share = Window_Anchors::Share;
+    const Share wider{0, 0, 1, 0}, taller{0, 0, 0, 1}, larger{0, 0, 1, 1}, to_bottom_wider{0, 1, 1, 0};
+    // The shell: the drive pane grows down, the tabs take the rest, the bottom bar follows.
+    anchors_.Add(ui->RzPanel2, taller);
+    anchors_.Add(ui->ScrollBox1, taller);
+    anchors_.Add(ui->Image7, {0, 1, 0, 0});
+    anchors_.Add(ui->RzPanel3, larger);
+    anchors_.Add(ui->PageControl1, larger);
+    anchors_.Add(ui->RzPanel1, to_bottom_wider);
+    anchors_.Add(ui->Image8, wider);
+    anchors_.Add(ui->RzBitBtn5, {1, 0, 0, 0});
+    // Information: the volume list grows; the identity and feature groups widen below it.
+    anchors_.Add(ui->RzListView1, larger);
+    anchors_.Add(ui->RzGroupBox8, to_bottom_wider);
+    anchors_.Add(ui->Feature_Group, to_bottom_wider);
+    anchors_.Add(ui->Nvme_Identity_List, wider);
+    // S.M.A.R.T: the attribute table and the memo share the height.
+    const Share upper_half{0, 0, 1, 0.5}, lower_half{0, 0.5, 0, 0};
+    anchors_.Add(ui->RzListView2, upper_half);
+    anchors_.Add(ui->RzLabel8, upper_half);
+    anchors_.Add(ui->SelfTestGroup, {0, 0.5, 1, 0});
+    anchors_.Add(ui->SelfTestLog, wider);
+    anchors_.Add(ui->RzGroupBox6, lower_half);
+    anchors_.Add(ui->RzBitBtn4, {0, 1, 0, 0});
+    anchors_.Add(ui->RzMemo1, {0, 0.5, 1, 0.5});
+    // The scan and erase maps take the room; the legend keeps to the right.
+    anchors_.Add(ui->RzStringGrid1, larger);
+    anchors_.Add(ui->RzGroupBox9, {1, 0, 0, 0});
+    anchors_.Add(ui->RzStringGrid2, larger);
+    scan_map_cell_ = ui->RzStringGrid1->cellSize();
+    erase_map_cell_ = ui->RzStringGrid2->cellSize();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize extra = (size() - WINDOW_DESIGNED_SIZE).expandedTo(QSize(0, 0));
+    anchors_.Apply(extra);
+    // The cells grow with their map, square, by what both directions allow.
+    for (auto [map, designed] : {std::pair{ui->RzStringGrid1, scan_map_cell_}, {ui->RzStringGrid2, erase_map_cell_}})
+        map->setCellSize(designed + std::min(extra.width() / map->columnCount(), extra.height() / map->rowCount()));
 }

@@ -13,6 +13,7 @@
 #include "picture_resources.h"
 #include "platform.h"
 #include "report_writer.h"
+#include "window_anchors.h"
 #include "ata/smart_catalogue.h"
 #include "drives/volume_information.h"
 
@@ -133,8 +134,12 @@ protected:
     // Closing during an erase, or while the bench works, asks first; a no keeps the window
     // and the work.
     void closeEvent(QCloseEvent* event) override;
+    // A larger window gives its room to the lists, the maps and the memo.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Anchor_Controls();
+
     enum class Smart_Loader { First_Disk, Button_Click };
     // What showing a drive reads from it, off the window thread.
     struct Drive_Reading {
@@ -189,4 +194,6 @@ private:
     std::unique_ptr<Erase_Panel> erase_panel_;
     std::unique_ptr<Self_Test_Panel> self_test_panel_;
     std::unique_ptr<Bench_Panel> bench_panel_;  // a page of PageControl1, gone before the platform
+    Window_Anchors anchors_;
+    int scan_map_cell_ = 0, erase_map_cell_ = 0;  // the maps' designed cell sizes
 };

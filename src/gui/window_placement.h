@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+// The window as designed, inside its frame: it opens so and never becomes smaller.
+inline constexpr QSize WINDOW_DESIGNED_SIZE(992, 591);
 inline constexpr int WINDOW_OUTER_WIDTH = 998;
 inline constexpr int WINDOW_OUTER_HEIGHT = 625;
 

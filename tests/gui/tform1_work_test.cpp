@@ -165,86 +165,6 @@ QStringList Report_Files(const QString& folder, const char* suffix) {
     return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files);
 }
 
-// The demo drives, the HDD running self-tests as a drive does: started by EXECUTE OFF-LINE
-// IMMEDIATE, 30 % further at every SMART READ DATA that reports it, stopped by an abort, and
-// logged as a passed short test when it ends.
-class Self_Testing_Drives : public Drive_System {
-public:
-    struct State {
-        std::mutex lock;
-        bool running = false;
-        unsigned remaining = 0;
-        unsigned aborts = 0;
-        unsigned passed = 0;  // tests that ran to their end
-    };
-
-    Self_Testing_Drives(std::unique_ptr<Drive_System> drives, std::string testing_path)
-        : drives_(std::move(drives)), testing_path_(std::move(testing_path)) {}
-    std::vector<Drive_Entry> Enumerate() override { return drives_->Enumerate(); }
-    std::vector<Partition_Entry> Partitions(const std::string& path) override { return drives_->Partitions(path); }
-    Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override {
-        auto device = drives_->Open(path, mode);
-        if (!device || path != testing_path_)
-            return device;
-        return std::unique_ptr<Drive_Device>(std::make_unique<Testing_Device>(std::move(device.value()), state));
-    }
-
-    State state;
-
-private:
-    // The image drive's channels, with the ATA commands of a self-test played on top.
-    class Testing_Device : public Drive_Device, Ata_Channel {
-    public:
-        Testing_Device(std::unique_ptr<Drive_Device> drive, State& state) : drive_(std::move(drive)), state_(state) {}
-        Block_Io* Offered_Block_Io() override { return Or_Null(drive_->Blocks()); }
-        Disk_Administration* Offered_Disk_Administration() override { return Or_Null(drive_->Administration()); }
-        Ata_Channel* Offered_Ata_Channel() override { return drive_->Ata() ? this : nullptr; }
-        Device_Result<Ata_Answer> Ata_Execute(const Ata_Command& command, std::span<const std::uint8_t> data) override {
-            const std::lock_guard<std::mutex> hold(state_.lock);
-            if (command == Smart_Execute_Offline_Command(SELF_TEST_SHORT)) {
-                state_.running = true;
-                state_.remaining = 90;
-                return Ata_Answer{};
-            }
-            if (command == Smart_Execute_Offline_Command(SELF_TEST_ABORT)) {
-                state_.running = false;
-                ++state_.aborts;
-                return Ata_Answer{};
-            }
-            auto answer = drive_->Ata().value()->Ata_Execute(command, data);
-            if (answer && command == Pio_In_Command(SMART_READ_DATA) && state_.running) {
-                answer.value().data[363] = static_cast<std::uint8_t>(0xF0 | state_.remaining / 10);
-                state_.running = state_.remaining > 30;
-                state_.remaining = state_.running ? state_.remaining - 30 : 0;
-                state_.passed += state_.running ? 0 : 1;
-            }
-            if (answer && command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1) && state_.passed > 0) {
-                std::vector<std::uint8_t>& log = answer.value().data;
-                const unsigned newest = log[508] % 21 + 1;  // the next of the 21 descriptors
-                std::uint8_t* entry = log.data() + 2 + 24 * (newest - 1);
-                std::fill(entry, entry + 24, 0);
-                entry[0] = SELF_TEST_SHORT;
-                entry[2] = 0x10;  // 28,688 hours
-                entry[3] = 0x70;
-                log[508] = static_cast<std::uint8_t>(newest);
-            }
-            return answer;
-        }
-
-    private:
-        template <typename Channel>
-        static Channel* Or_Null(Device_Result<Channel*> channel) {
-            return channel ? channel.value() : nullptr;
-        }
-
-        std::unique_ptr<Drive_Device> drive_;
-        State& state_;
-    };
-
-    std::unique_ptr<Drive_System> drives_;
-    std::string testing_path_;
-};
-
 // A PDF whose text is set in NanumGothic, the font with the Hangul glyphs.
 void Expect_Korean_Pdf(const QString& path) {
     const QByteArray pdf = File_Bytes(path);
@@ -284,6 +204,7 @@ private slots:
     void smart_report_goes_to_the_chosen_or_the_temporary_folder();
     void smart_tab_shows_the_verdict_and_nvme_health();
     void information_tab_shows_an_nvme_drives_own_identity();
+    void a_larger_window_gives_its_room_to_the_lists_maps_and_memo();
     void self_test_group_follows_stops_and_leaves_a_test_running();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
@@ -1037,15 +958,64 @@ void TForm1_Work_Test::information_tab_shows_an_nvme_drives_own_identity() {
     QCOMPARE(window.Find<QGroupBox>("Feature_Group")->title(), QStringLiteral("지원 기능"));
 }
 
-// The self-test group on the demo HDD: a short test followed to its end and logged, one
-// stopped, and one left running when the operator turns to another drive, then found again.
+// The window opens at its designed size; made larger, the lists, the maps and the memo take
+// the room (the SMART table shows more than its eight rows); it never becomes smaller.
+void TForm1_Work_Test::a_larger_window_gives_its_room_to_the_lists_maps_and_memo() {
+    Image_Window window;
+    window.form = std::make_unique<TForm1>(Make_Platform({.demo_folder = window.folder.path().toStdString()}), window.dialogs, [] {});
+    window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form));
+    TForm1& form = *window.form;
+    auto* rows = window.Find<QTreeWidget>("RzListView2");
+    auto* memo = window.Find<QPlainTextEdit>("RzMemo1");
+    auto* volumes = window.Find<QTreeWidget>("RzListView1");
+    Disk_Map* scan_map = window.Scan_Map();
+    window.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto rows_shown = [rows] {
+        int shown = 0;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            shown += rows->viewport()->rect().contains(rows->visualItemRect(rows->topLevelItem(i))) ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(form.size(), QSize(992, 591));
+    const int designed_rows = rows_shown();  // eight with the designed fonts
+    QVERIFY2(designed_rows < rows->topLevelItemCount(), qPrintable(QString::number(designed_rows)));
+    const QRect designed_memo = memo->geometry();
+    const int designed_cell = scan_map->cellSize();
+
+    form.resize(1392, 991);
+    QTRY_COMPARE(form.size(), QSize(1392, 991));
+    QCOMPARE(rows->size(), QSize(716 + 400, 192 + 200));
+    QCOMPARE(rows_shown(), rows->topLevelItemCount());  // all 17 attributes
+    QCOMPARE(memo->geometry(), designed_memo.adjusted(0, 200, 400, 400));
+    QCOMPARE(volumes->size(), QSize(716 + 400, 150 + 400));
+    QCOMPARE(scan_map->size(), QSize(404 + 400, 323 + 400));
+    QCOMPARE(scan_map->cellSize(), designed_cell + 8);  // 400 / 50 columns, 400 / 40 rows
+    QVERIFY(scan_map->rect().contains(scan_map->Cell_Rect(49, 39)));
+    QCOMPARE(window.Find<QPushButton>("RzBitBtn5")->mapTo(&form, QPoint(0, 0)), QPoint(880 + 400, 552 + 400 + 2));
+
+    form.resize(600, 400);
+    QTRY_COMPARE(form.size(), QSize(992, 591));
+    QCOMPARE(rows->size(), QSize(716, 192));
+    QCOMPARE(memo->geometry(), designed_memo);
+    QCOMPARE(scan_map->cellSize(), designed_cell);
+    form.hide();
+}
+
+// The self-test group on the demo drives, which run the tests their data offer: on the HDD a
+// short test followed to its end and logged, one stopped, and one left running when the
+// operator turns to another drive, then found again; the buttons offer only what a drive runs.
 void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running() {
     Image_Window window;
     Platform platform = Make_Platform({.demo_folder = window.folder.path().toStdString()});
     const std::string hdd = platform.drives->Enumerate().at(0).path;
-    auto testing = std::make_unique<Self_Testing_Drives>(std::move(platform.drives), hdd);
-    Self_Testing_Drives::State& drive = testing->state;
-    platform.drives = std::move(testing);
+    {
+        QFile faults(QString::fromStdString(hdd + ".faults"));
+        QVERIFY(faults.open(QIODevice::Append));
+        faults.write("self-test-seconds 10\n");  // the drive says two minutes
+    }
     window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
     window.form->FormActivate();
     QVERIFY(Drive_Work_Ended(*window.form));
@@ -1070,18 +1040,20 @@ void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running()
     QVERIFY(stop->isEnabled() && !short_test->isEnabled() && !extended_test->isEnabled());
     QCOMPARE(poll->interval(), 12000);  // a tenth of the drive's two minutes
     poll->setInterval(20);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 10 && progress->value() < 100, WORKER_TIMEOUT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사가 끝났습니다: 오류 없이 완료"), WORKER_TIMEOUT_MS);
     QCOMPARE(progress->value(), 100);
     QCOMPARE(log->topLevelItemCount(), 4);
     QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("짧은 검사"));
+    QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("오류 없이 완료"));
     QVERIFY(short_test->isEnabled() && !stop->isEnabled() && !poll->isActive());
 
     short_test->click();
     QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), WORKER_TIMEOUT_MS);
     stop->click();
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사를 중지했습니다."), WORKER_TIMEOUT_MS);
-    QCOMPARE(drive.aborts, 1u);
-    QVERIFY(!drive.running);
+    QCOMPARE(log->topLevelItemCount(), 5);
+    QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("사용자가 중지함"));
 
     short_test->click();
     QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), WORKER_TIMEOUT_MS);
@@ -1091,12 +1063,18 @@ void TForm1_Work_Test::self_test_group_follows_stops_and_leaves_a_test_running()
     QCOMPARE(window.dialogs.messages,
              QStringList({QStringLiteral("자가 검사는 디스크 안에서 계속 진행됩니다.\r\n"
                                          "결과는 나중에 이 디스크의 자가 검사 기록에서 볼 수 있습니다.")}));
-    QCOMPARE(drive.aborts, 1u);  // left running in the drive
     QVERIFY(status->text().isEmpty());
+    QVERIFY(!short_test->isEnabled() && !extended_test->isEnabled());  // the demo SSD offers no self-test
     QTest::mouseClick(window.form->Disk_Button[0], Qt::LeftButton);
     QVERIFY(Drive_Work_Ended(*window.form));
     QVERIFY(status->text().startsWith(QStringLiteral("자가 검사 진행 중")));
     QVERIFY(stop->isEnabled());
+    stop->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("자가 검사를 중지했습니다."), WORKER_TIMEOUT_MS);
+
+    QTest::mouseClick(window.form->Disk_Button[3], Qt::LeftButton);  // the NVMe drive offers both
+    QVERIFY(Drive_Work_Ended(*window.form));
+    QVERIFY(group->isEnabled() && short_test->isEnabled() && extended_test->isEnabled() && !stop->isEnabled());
 }
 
 int Run_TForm1_Work_Test(int argc, char* argv[]) {

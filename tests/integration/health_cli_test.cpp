@@ -151,9 +151,11 @@ TEST_F(Health_Cli, InfoShowsAnNvmeDrivesOwnIdentity) {
 TEST_F(Health_Cli, SelfTestsOnlyWhereTheDriveRunsThem) {
     EXPECT_EQ(Dprobe({"--demo", "selftest", "0"}).exit_code, 2);                  // which test?
     EXPECT_EQ(Dprobe({"--demo", "selftest", "0", "--short", "--abort"}).exit_code, 2);
-    const auto image_drive = Dprobe({"--demo", "selftest", "0", "--short"});      // an image runs none
-    EXPECT_EQ(image_drive.exit_code, 1);
-    EXPECT_TRUE(image_drive.errors.contains("short 자가 검사를 시작할 수 없습니다")) << image_drive.errors.toStdString();
+    const auto started = Dprobe({"--demo", "selftest", "0", "--short"});          // as its SMART data offer
+    EXPECT_EQ(started.exit_code, 0) << started.errors.toStdString();
+    const auto ssd = Dprobe({"--demo", "selftest", "1", "--short"});               // its data offer none
+    EXPECT_EQ(ssd.exit_code, 1);
+    EXPECT_TRUE(ssd.errors.contains("short 자가 검사를 시작할 수 없습니다")) << ssd.errors.toStdString();
     const auto nvme = Dprobe({"--demo", "selftest", QString::number(DEMO_NVME), "--conveyance"});  // ATA only
     EXPECT_EQ(nvme.exit_code, 1);
     EXPECT_TRUE(nvme.errors.contains("conveyance 자가 검사를 시작할 수 없습니다")) << nvme.errors.toStdString();

@@ -1,5 +1,6 @@
 // Image-file drives: sidecar blocks, the fault model, and the errors a bad sidecar gives.
 #include "health/d_probe.h"
+#include "health/drive_health.h"
 #include "drives/drive_enumeration.h"
 #include "ata/identify_data.h"
 #include "image_drive.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace dprobe {
@@ -139,6 +141,67 @@ TEST_F(Image_Fixture, BadSidecarsAreClearErrors) {
 namespace dprobe {
 namespace {
 
+// The demo drives run the self-tests their data offer (the HDD and the NVMe drive short and
+// extended, neither conveyance; the SSD none), report them running, refuse a second one,
+// and log each when it ends or is stopped, beyond the handle that started it.
+TEST(DemoDrives, SelfTestsRunAsTheDrivesDataOfferThem) {
+    const fs::path folder = fs::temp_directory_path() / ("dprobe-demo-self-test-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    {
+        Platform demo = Make_Platform({.demo_folder = folder.string()});
+        const std::vector<Drive_Entry> drives = demo.drives->Enumerate();
+        ASSERT_EQ(drives.size(), 4u);
+        const auto health_of = [&demo](const std::string& path) {
+            auto device = demo.drives->Open(path, Open_Mode{});
+            auto health = Read_Drive_Health(*device.value());
+            EXPECT_TRUE(health) << path;
+            return health ? health.value() : Drive_Health{};
+        };
+        const Drive_Health ssd = health_of(drives[1].path);
+        EXPECT_FALSE(Offers_Self_Test(ssd, SELF_TEST_SHORT) || Offers_Self_Test(ssd, SELF_TEST_EXTENDED));
+        EXPECT_EQ(Start_Self_Test(*demo.drives->Open(drives[1].path, Open_Mode{}).value(), ssd, SELF_TEST_SHORT).error().kind,
+                  Failure_Kind::Not_Supported);
+
+        for (const std::size_t number : {0u, 3u}) {
+            const std::string& path = drives[number].path;
+            std::ofstream(path + ".faults", std::ios::app) << "self-test-seconds 1\n";
+            const Drive_Health before = health_of(path);
+            const std::size_t logged = before.self_tests ? before.self_tests->size() : 0;
+            EXPECT_TRUE(Offers_Self_Test(before, SELF_TEST_SHORT) && Offers_Self_Test(before, SELF_TEST_EXTENDED)) << path;
+            EXPECT_FALSE(Offers_Self_Test(before, SELF_TEST_CONVEYANCE)) << path;
+            {
+                auto device = demo.drives->Open(path, Open_Mode{});
+                ASSERT_TRUE(Start_Self_Test(*device.value(), before, SELF_TEST_SHORT)) << path;
+                const auto remaining = Self_Test_Remaining(*device.value(), before);
+                ASSERT_TRUE(remaining && remaining.value()) << path;
+                EXPECT_GT(*remaining.value(), 0u);
+                EXPECT_LE(*remaining.value(), 100u);
+                EXPECT_EQ(Start_Self_Test(*device.value(), before, SELF_TEST_EXTENDED).error().kind, Failure_Kind::Busy)
+                    << path;  // one test at a time
+            }
+            const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (Self_Test_Remaining(health_of(path)) && std::chrono::steady_clock::now() < ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const Drive_Health passed = health_of(path);
+            EXPECT_FALSE(Self_Test_Remaining(passed)) << path;
+            ASSERT_TRUE(passed.self_tests) << path;
+            ASSERT_EQ(passed.self_tests->size(), logged + 1) << path;
+            EXPECT_EQ(passed.self_tests->front().kind, Self_Test_Kind::Short);
+            EXPECT_TRUE(passed.self_tests->front().passed) << path;
+
+            auto device = demo.drives->Open(path, Open_Mode{});
+            ASSERT_TRUE(Start_Self_Test(*device.value(), passed, SELF_TEST_EXTENDED));
+            ASSERT_TRUE(Start_Self_Test(*device.value(), passed, SELF_TEST_ABORT));
+            const Drive_Health stopped = health_of(path);
+            EXPECT_FALSE(Self_Test_Remaining(stopped)) << path;
+            ASSERT_EQ(stopped.self_tests->size(), logged + 2) << path;
+            EXPECT_EQ(stopped.self_tests->front().kind, Self_Test_Kind::Extended);
+            EXPECT_FALSE(stopped.self_tests->front().passed || stopped.self_tests->front().found_fault) << path;
+        }
+    }
+    fs::remove_all(folder);
+}
+
 TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
     const fs::path folder = fs::temp_directory_path() / ("dprobe-demo-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -185,13 +248,13 @@ TEST(DemoDrives, AnHddAnSsdAUsbStickAndAnNvmeDriveThatAnswerLikeDrives) {
         EXPECT_EQ(counters->verdict, Health_Level::Good);
         EXPECT_FALSE(counters->reallocated);
 
-        // The NVMe drive answers Identify and its logs through its admin channel and no
-        // other admin command; the SATA drives have no such channel.
+        // The NVMe drive answers Identify, its logs and self-tests through its admin channel
+        // and no other admin command; the SATA drives have no such channel.
         auto controller = demo.drives->Open(nvme.Device_Path, Open_Mode{});
         ASSERT_TRUE(controller);
         auto admin = controller.value()->Nvme_Admin();
         ASSERT_TRUE(admin);
-        EXPECT_EQ(Nvme_Device_Self_Test(*admin.value(), Nvme_Self_Test_Code::Short).error().kind,
+        EXPECT_EQ(Nvme_Admin_Succeeded(*admin.value(), {.opcode = 0x80}, {}, "Format NVM").error().kind,
                   Failure_Kind::Not_Supported);
         auto device = demo.drives->Open(hdd.Device_Path, Open_Mode{});
         ASSERT_TRUE(device);

@@ -7,6 +7,7 @@
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
+#include "image_self_tests.h"
 #include "nvme/nvme_admin_commands.h"
 #include "small_file.h"
 
@@ -159,6 +160,12 @@ struct Image_Handle {
     Image_Fault_Model faults;
     Image_File_Users_Lookup users;
     Image_File_Handles_Lookup handles;
+    std::shared_ptr<Image_Self_Tests> self_tests;
+
+    Image_Self_Tests::Drive_Data Self_Test_Data() const {
+        return {path, std::chrono::seconds(faults.self_test_seconds), answers.smart_data, answers.self_test_log,
+                answers.nvme_controller, answers.nvme_health, answers.nvme_self_test_log};
+    }
 };
 
 class Image_Block_Io final : public Block_Io {
@@ -232,7 +239,8 @@ private:
     const Image_Handle& image_;
 };
 
-// The captured ATA answers: IDENTIFY DEVICE, the SMART data, thresholds, logs and status.
+// The captured ATA answers: IDENTIFY DEVICE, the SMART data, thresholds, logs and status, and
+// the self-tests the SMART data offer.
 class Image_Ata_Answers final : public Ata_Channel {
 public:
     explicit Image_Ata_Answers(const Image_Handle& image) : image_(image) {}
@@ -252,15 +260,28 @@ public:
             answer.output.lba_high = passed ? 0xC2 : 0x2C;
             return answer;
         }
+        // Self-tests run as the SMART data offer them, with their progress and log.
+        if (answers.smart_data && command == Smart_Execute_Offline_Command(command.registers.lba_low)) {
+            if (auto started = image_.self_tests->Ata_Execute(image_.Self_Test_Data(), command.registers.lba_low); !started)
+                return started.error();
+            return answer;
+        }
+        if (answers.smart_data && command == Pio_In_Command(SMART_READ_DATA)) {
+            answer.data = image_.self_tests->Ata_Smart_Data(image_.Self_Test_Data());
+            return answer;
+        }
+        if (command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1)) {
+            const std::optional<Bytes> log = image_.self_tests->Ata_Log(image_.Self_Test_Data());
+            if (!log)
+                return No_Answer("this ATA command");
+            answer.data = *log;
+            return answer;
+        }
         const std::optional<Bytes>* data = nullptr;
         if (command == Pio_In_Command(IDENTIFY_DEVICE))
             data = &answers.identify;
-        else if (command == Pio_In_Command(SMART_READ_DATA))
-            data = &answers.smart_data;
         else if (command == Pio_In_Command(SMART_READ_THRESHOLDS))
             data = &answers.smart_thresholds;
-        else if (command == Smart_Read_Log_Command(SMART_LOG_SELF_TEST, 1))
-            data = &answers.self_test_log;
         else if (command == Smart_Read_Log_Command(SMART_LOG_SUMMARY_ERROR, 1))
             data = &answers.error_log;
         if (!data || !data->has_value())
@@ -273,8 +294,9 @@ private:
     const Image_Handle& image_;
 };
 
-// The captured NVMe answers: Identify of the controller and the namespace, and the log
-// pages; any other admin command completes as an opcode the controller does not know.
+// The captured NVMe answers: Identify of the controller and the namespace, the log pages and
+// Device Self-test as Identify offers it; any other admin command completes as an opcode the
+// controller does not know.
 class Image_Nvme_Answers final : public Nvme_Admin_Channel {
 public:
     explicit Image_Nvme_Answers(const Image_Handle& image) : image_(image) {}
@@ -284,6 +306,11 @@ public:
         Nvme_Completion completion;
         const std::optional<Bytes>* stored = nullptr;
         std::uint64_t offset = 0;
+        std::optional<Bytes> self_test_log;  // with the self-test that runs or ran here
+        if (command.opcode == NVME_ADMIN_DEVICE_SELF_TEST) {
+            completion.status = image_.self_tests->Nvme_Execute(image_.Self_Test_Data(), command.cdw10 & 0x0F);
+            return completion;
+        }
         if (command.opcode == NVME_ADMIN_IDENTIFY) {
             const std::uint8_t cns = command.cdw10 & 0xFF;
             stored = cns == 0x01 ? &answers.nvme_controller : cns == 0x00 ? &answers.nvme_namespace : nullptr;
@@ -291,8 +318,10 @@ public:
             const std::uint8_t log_id = command.cdw10 & 0xFF;
             stored = log_id == NVME_LOG_SMART_HEALTH          ? &answers.nvme_health
                      : log_id == NVME_LOG_ERROR_INFORMATION ? &answers.nvme_error_log
-                     : log_id == NVME_LOG_DEVICE_SELF_TEST  ? &answers.nvme_self_test_log
+                     : log_id == NVME_LOG_DEVICE_SELF_TEST  ? &self_test_log
                                                             : nullptr;
+            if (log_id == NVME_LOG_DEVICE_SELF_TEST)
+                self_test_log = image_.self_tests->Nvme_Log(image_.Self_Test_Data());
             offset = command.cdw12 | std::uint64_t{command.cdw13} << 32;
             if (!stored || !stored->has_value()) {
                 completion.status = NVME_STATUS_INVALID_LOG_PAGE;
@@ -376,9 +405,9 @@ class Image_Drive_Device final : public Drive_Device {
 public:
     Image_Drive_Device(int fd, std::string path, std::optional<int> bus_type, std::optional<Pcie_Link> link,
                        Image_Answers answers, Image_Fault_Model faults, Image_File_Users_Lookup users,
-                       Image_File_Handles_Lookup handles)
+                       Image_File_Handles_Lookup handles, std::shared_ptr<Image_Self_Tests> self_tests)
         : image_{File_Descriptor(fd), std::move(path), bus_type, std::move(link), std::move(answers), std::move(faults), std::move(users),
-                 std::move(handles)} {}
+                 std::move(handles), std::move(self_tests)} {}
 
 protected:
     Block_Io* Offered_Block_Io() override { return &block_io_; }
@@ -397,6 +426,13 @@ private:
 };
 
 } // namespace
+
+Image_Drive_System::Image_Drive_System(std::vector<std::string> images, Image_File_Users_Lookup users,
+                                       Image_File_Handles_Lookup handles)
+    : images_(std::move(images)), users_(std::move(users)), handles_(std::move(handles)),
+      self_tests_(std::make_shared<Image_Self_Tests>()) {}
+
+Image_Drive_System::~Image_Drive_System() = default;
 
 std::vector<Drive_Entry> Image_Drive_System::Enumerate() {
     std::vector<Drive_Entry> entries;
@@ -445,7 +481,7 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
         return drive.error();
     }
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
-        fd, path, bus_type, std::move(link), std::move(answers.value()), std::move(faults.value()), users_, handles_));
+        fd, path, bus_type, std::move(link), std::move(answers.value()), std::move(faults.value()), users_, handles_, self_tests_));
 }
 
 std::vector<Partition_Entry> Image_Drive_System::Partitions(const std::string& path) {

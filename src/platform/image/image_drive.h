@@ -18,6 +18,7 @@
 #include "device/drive_device.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,16 @@ using Image_File_Users_Lookup = std::function<Device_Result<std::vector<std::str
 // The other processes that have the image file open as FD, from the same system.
 using Image_File_Handles_Lookup = std::function<Device_Result<std::vector<Process_Handle>>(int fd, const std::string& path)>;
 
+class Image_Self_Tests;
+
 class Image_Drive_System : public Drive_System {
 public:
     // The images listed here are drives 0, 1, 2 ... in this order; `users` tells what the
     // system has built on an image file (the image drives' Users), `handles` which processes
     // have it open (their Open_Handles; without it the drives cannot tell).
     Image_Drive_System(std::vector<std::string> images, Image_File_Users_Lookup users,
-                       Image_File_Handles_Lookup handles = {})
-        : images_(std::move(images)), users_(std::move(users)), handles_(std::move(handles)) {}
+                       Image_File_Handles_Lookup handles = {});
+    ~Image_Drive_System() override;
 
     std::vector<Drive_Entry> Enumerate() override;
     Device_Result<std::unique_ptr<Drive_Device>> Open(const std::string& path, Open_Mode mode) override;
@@ -56,6 +59,8 @@ private:
     std::vector<std::string> images_;
     Image_File_Users_Lookup users_;
     Image_File_Handles_Lookup handles_;
+    // The self-tests the images run: they go on between one opening and the next.
+    std::shared_ptr<Image_Self_Tests> self_tests_;
 };
 
 } // namespace dprobe

@@ -49,6 +49,8 @@ std::string Fault_Model_Text(const Image_Fault_Model& model) {
         text << "slow " << range.sectors.first << ' ' << range.sectors.last << ' ' << range.milliseconds << '\n';
     if (model.ata_delay_ms != 0)
         text << "ata-delay " << model.ata_delay_ms << '\n';
+    if (model.self_test_seconds != 0)
+        text << "self-test-seconds " << model.self_test_seconds << '\n';
     return text.str();
 }
 
@@ -56,6 +58,8 @@ namespace {
 
 // Longest delay a slow range may ask for per transfer: a minute is already a drive that hangs.
 constexpr std::uint64_t MAX_DELAY_MS = 60000;
+// A day: longer than any drive's extended self-test.
+constexpr std::uint64_t MAX_SELF_TEST_SECONDS = 86400;
 
 // A whole word of decimal digits that fits 64 bits: no sign, no wrap-around.
 bool Parse_Unsigned(const std::string& word, std::uint64_t& value) {
@@ -91,9 +95,16 @@ bool Parse_Fault_Model(const std::string& text, Image_Fault_Model& model, std::s
             model.ata_delay_ms = static_cast<unsigned>(delay);
             continue;
         }
+        if (kind == "self-test-seconds") {
+            std::uint64_t seconds = 0;
+            if (fields.size() != 2 || !Parse_Unsigned(fields[1], seconds) || seconds == 0 || seconds > MAX_SELF_TEST_SECONDS)
+                return fail("expected 'self-test-seconds S' with S from 1 to " + std::to_string(MAX_SELF_TEST_SECONDS));
+            model.self_test_seconds = static_cast<unsigned>(seconds);
+            continue;
+        }
         const std::size_t numbers = kind == "slow" ? 3 : 2;
         if ((kind != "read-error" && kind != "write-error" && kind != "slow") || fields.size() != numbers + 1)
-            return fail("expected 'read-error FIRST LAST', 'write-error FIRST LAST', 'slow FIRST LAST MS' or 'ata-delay MS'");
+            return fail("expected 'read-error FIRST LAST', 'write-error FIRST LAST', 'slow FIRST LAST MS', 'ata-delay MS' or 'self-test-seconds S'");
         std::uint64_t values[3] = {};
         for (std::size_t k = 0; k < numbers; ++k)
             if (!Parse_Unsigned(fields[k + 1], values[k]))

@@ -6,6 +6,8 @@
 //   write-error 5000 5000
 //   slow        2000 2999 150     (milliseconds per transfer that touches the range)
 //   ata-delay   30000             (milliseconds before every ATA command is answered)
+//   self-test-seconds 20          (a self-test ends after this many seconds, whatever
+//                                  minutes the drive's data give: for trying it out)
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,7 @@ struct Image_Fault_Model {
     std::vector<Sector_Range> write_errors;
     std::vector<Slow_Range> slow;
     unsigned ata_delay_ms = 0;
+    unsigned self_test_seconds = 0;  // 0: the drive's own minutes
 
     bool Read_Fails(std::uint64_t offset, std::uint64_t length) const;
     bool Write_Fails(std::uint64_t offset, std::uint64_t length) const;
