@@ -46,6 +46,11 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
+    if (!device && device.error().kind == Failure_Kind::Not_A_Drive) {
+        context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1은(는) 드라이브가 아닙니다 (%2)")
+                                        .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().what)));
+        return std::nullopt;
+    }
     if (!device) {
         QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));

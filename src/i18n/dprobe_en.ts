@@ -3449,6 +3449,10 @@ does not fit the drive&apos;s logical sectors),
         <translation>programs reading this drive: %1</translation>
     </message>
     <message>
+        <source>%1은(는) 드라이브가 아닙니다 (%2)</source>
+        <translation>%1 is not a drive (%2)</translation>
+    </message>
+    <message>
         <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
 Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
 --report DIR은 삭제 보고서와 JSON 증명서를 씁니다;

@@ -164,4 +164,44 @@ TEST_F(Hostile_Files, FifosDevicesAndNegativeNumbersAreClearErrorsAtOnce) {
     }
 }
 
+// What has no sectors (a folder, a FIFO, /dev/null, /dev/zero, a file of /proc or /sys, a
+// loop device with nothing attached) is said so by every verb that takes a drive, at once and
+// with nothing written.
+TEST_F(Hostile_Files, WhatIsNoDriveIsSaidSoByEveryVerb) {
+    ASSERT_EQ(::mkfifo(File("fifo").toLocal8Bit(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(File("folder")));
+    QStringList inputs{File("folder"), File("fifo"), "/dev/null", "/dev/zero", "/proc/self/mem"};
+    const QString huge_pages = "/sys/kernel/mm/transparent_hugepage/enabled";
+    if (QFile::exists(huge_pages))
+        inputs << huge_pages;
+    if (::geteuid() == 0)
+        if (const auto free_loop = Run_Command("losetup", {"--find"}); free_loop.exit_code == 0)
+            inputs << QString::fromUtf8(free_loop.output).trimmed();
+    const QByteArray settings = Read_File(huge_pages);
+    for (const QString& input : inputs) {
+        const QList<QStringList> verbs{{"info", input},
+                                       {"smart", input},
+                                       {"scan", input},
+                                       {"erase", input, "--quick", "--confirm", "x"},
+                                       {"selftest", input, "--short"},
+                                       {"dump", input, File("dump")}};
+        for (const QStringList& verb : verbs) {
+            SCOPED_TRACE(verb.join(' ').toStdString());
+            QElapsedTimer timer;
+            timer.start();
+            const auto result = Dprobe_Bounded(verb + QStringList{"--json"});
+            EXPECT_LT(timer.elapsed(), 20000);
+            EXPECT_EQ(result.exit_code, 3) << result.errors.toStdString();
+            const QJsonObject error = QJsonDocument::fromJson(result.output).object()["error"].toObject();
+            EXPECT_EQ(error["code"].toInt(), 3) << result.output.toStdString();
+            EXPECT_TRUE(error["message"].toString().contains(QStringLiteral("드라이브가 아닙니다"))) << result.output.toStdString();
+        }
+    }
+    EXPECT_EQ(Read_File(huge_pages), settings);
+    EXPECT_FALSE(QFileInfo::exists(File("dump")));
+    const auto english = Run_Command(DPROBE_BINARY, {"--lang", "en", "info", File("fifo")});
+    EXPECT_EQ(english.exit_code, 3);
+    EXPECT_TRUE(english.errors.contains("is not a drive (a FIFO)")) << english.errors.toStdString();
+}
+
 } // namespace
