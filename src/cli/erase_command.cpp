@@ -8,7 +8,6 @@
 #include "erase/erase_guard.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
-#include "new_file.h"
 #include "progress_line.h"
 #include "report/erase_report.h"
 #include "text/time_format.h"
@@ -192,12 +191,8 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     const Drive_Resolver::Resolved& resolved = queried->where;
     const DiskStrcture& disk = queried->disk;
 
-    // Found out before the first write, not after an erase whose report would be lost.
-    if (!options.report_folder.isEmpty())
-        if (const auto folder = Check_Folder_Takes_New_Files(options.report_folder.toStdString()); !folder)
-            return context.Fail(EXIT_USAGE, Usage_Message("erase", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                                                                       .arg(options.report_folder,
-                                                                            QString::fromStdString(folder.error().Describe()))));
+    if (const auto refused = Refuse_Report_Folder(context, options.report_folder))
+        return *refused;
 
     Erase_Report report;
     report.path = QString::fromStdString(resolved.path);

@@ -1,6 +1,8 @@
 #include "erase_report_files.h"
 
+#include "cli_output.h"
 #include "erase_certificate.h"
+#include "exit_codes.h"
 #include "new_file.h"
 #include "report/dprobe_product.h"
 #include "report/erase_report.h"
@@ -12,6 +14,16 @@
 #include <QSysInfo>
 
 namespace dprobe {
+
+std::optional<int> Refuse_Report_Folder(Cli_Context& context, const QString& folder) {
+    if (folder.isEmpty())
+        return std::nullopt;
+    const auto checked = Check_Folder_Takes_New_Files(folder.toStdString());
+    if (checked)
+        return std::nullopt;
+    return context.Fail(EXIT_USAGE, Usage_Message("erase", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
+                                                               .arg(folder, QString::fromStdString(checked.error().Describe()))));
+}
 
 Written_Reports Write_Erase_Report_Files(const QString& folder, const DiskStrcture& disk, const Erase_Outcome& outcome) {
     Written_Reports reports;

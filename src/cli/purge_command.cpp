@@ -7,7 +7,6 @@
 #include "erase_report_files.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
-#include "new_file.h"
 #include "progress_line.h"
 
 #include <QCoreApplication>
@@ -132,11 +131,8 @@ int Run_Purge(Cli_Context& context, const QString& drive, const Purge_Command_Op
     if (!queried)
         return EXIT_NO_DRIVE;
     const DiskStrcture& disk = queried->disk;
-    if (!options.report_folder.isEmpty())
-        if (const auto folder = Check_Folder_Takes_New_Files(options.report_folder.toStdString()); !folder)
-            return context.Fail(EXIT_USAGE, Usage_Message("erase", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                                                                       .arg(options.report_folder,
-                                                                            QString::fromStdString(folder.error().Describe()))));
+    if (const auto refused = Refuse_Report_Folder(context, options.report_folder))
+        return *refused;
     Purge_Result result;
     result.path = QString::fromStdString(queried->where.path);
 
