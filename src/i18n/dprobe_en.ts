@@ -525,6 +525,14 @@ Remove the write protection and try again.</translation>
         <source>위험</source>
         <translation>Bad</translation>
     </message>
+    <message>
+        <source>드라이브의 SMART 상태(RETURN STATUS)와 임계값(READ THRESHOLDS)을 읽을 수 없어 임계값 없이 속성값만으로 판정했습니다.</source>
+        <translation>The drive&apos;s SMART status (RETURN STATUS) and thresholds (READ THRESHOLDS) could not be read: the verdict rests on the attribute values alone, without thresholds.</translation>
+    </message>
+    <message>
+        <source>드라이브가 임계값(READ THRESHOLDS)을 보내지 않았습니다: 속성의 임계값과 상태는 알 수 없습니다.</source>
+        <translation>The drive sent no thresholds (READ THRESHOLDS): the attributes&apos; thresholds and statuses are unknown.</translation>
+    </message>
 </context>
 <context>
     <name>Identify_Feature</name>
@@ -2792,6 +2800,10 @@ Programs reading this drive: %1</translation>
         <translation>The report cannot be saved in this folder.
 %1</translation>
     </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -3451,6 +3463,10 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>%1은(는) 드라이브가 아닙니다 (%2)</source>
         <translation>%1 is not a drive (%2)</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
