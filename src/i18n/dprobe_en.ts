@@ -3469,6 +3469,14 @@ does not fit the drive&apos;s logical sectors),
         <translation>Unknown</translation>
     </message>
     <message>
+        <source>검사를 멈췄습니다: 범위는 모두 읽었고, BAD 블록을 섹터 단위로 다시 읽던 중이었습니다</source>
+        <translation>Scan stopped: the whole range was read; the BAD blocks were being read again sector by sector</translation>
+    </message>
+    <message>
+        <source>섹터 %1에서 검사를 멈췄습니다</source>
+        <translation>Scan stopped at sector %1</translation>
+    </message>
+    <message>
         <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
 Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
 --report DIR은 삭제 보고서와 JSON 증명서를 씁니다;

@@ -13,6 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,9 +178,18 @@ TEST_F(Hostile_Files, WhatIsNoDriveIsSaidSoByEveryVerb) {
     const QString huge_pages = "/sys/kernel/mm/transparent_hugepage/enabled";
     if (QFile::exists(huge_pages))
         inputs << huge_pages;
-    if (::geteuid() == 0)
-        if (const auto free_loop = Run_Command("losetup", {"--find"}); free_loop.exit_code == 0)
-            inputs << QString::fromUtf8(free_loop.output).trimmed();
+    // A loop device of our own, far above those `losetup --find` hands out, so that no test
+    // running beside this one attaches a file to it.
+    const int loop_control = ::geteuid() == 0 ? ::open("/dev/loop-control", O_RDWR | O_CLOEXEC) : -1;
+    int own_loop = -1;
+    for (int index = 240; loop_control >= 0 && own_loop < 0 && index < 256; ++index)
+        own_loop = ::ioctl(loop_control, LOOP_CTL_ADD, index);
+    if (own_loop >= 0) {
+        const QString node = QString("/dev/loop%1").arg(own_loop);
+        for (int attempt = 0; attempt < 100 && !QFileInfo::exists(node); ++attempt)
+            QThread::msleep(20);
+        inputs << node;
+    }
     const QByteArray settings = Read_File(huge_pages);
     for (const QString& input : inputs) {
         const QList<QStringList> verbs{{"info", input},
@@ -197,6 +210,10 @@ TEST_F(Hostile_Files, WhatIsNoDriveIsSaidSoByEveryVerb) {
             EXPECT_TRUE(error["message"].toString().contains(QStringLiteral("드라이브가 아닙니다"))) << result.output.toStdString();
         }
     }
+    if (own_loop >= 0)
+        ::ioctl(loop_control, LOOP_CTL_REMOVE, own_loop);
+    if (loop_control >= 0)
+        ::close(loop_control);
     EXPECT_EQ(Read_File(huge_pages), settings);
     EXPECT_FALSE(QFileInfo::exists(File("dump")));
     const auto english = Run_Command(DPROBE_BINARY, {"--lang", "en", "info", File("fifo")});
