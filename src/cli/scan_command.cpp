@@ -7,6 +7,7 @@
 #include "report/report_file.h"
 #include "scan/scan_engine.h"
 #include "report/scan_report.h"
+#include "scan/sector_ranges.h"
 #include "scan/sector_alignment.h"
 #include "text/time_format.h"
 
@@ -145,10 +146,12 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         Print_Json(context.out, json);
         return;
     }
-    context.out << (outcome.completed && !outcome.stopped_in ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
-                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5"))
+    // The range as people read it, its last sector included (--end and JSON's end_sector are
+    // the sector after it); the short last block is one of the blocks.
+    context.out << (outcome.completed && !outcome.stopped_in ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5")
+                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5"))
                        .arg(outcome.start_sector)
-                       .arg(outcome.end_sector)
+                       .arg(outcome.end_sector > outcome.start_sector ? outcome.end_sector - 1 : outcome.start_sector)
                        .arg(outcome.block_bytes / 512)
                        .arg(outcome.blocks_processed)
                        .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
@@ -161,10 +164,10 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         context.out << (outcome.bad_sectors_complete
                             ? QCoreApplication::translate("dprobe", "읽을 수 없는 섹터:")
                             : QCoreApplication::translate("dprobe", "읽을 수 없는 섹터 (일부 블록은 다시 읽지 못했습니다):"));
-        for (std::uint64_t sector : outcome.bad_sectors)
-            context.out << " " << sector;
-        if (outcome.bad_sectors.empty())
-            context.out << " " << QCoreApplication::translate("dprobe", "없음");
+        context.out << " "
+                    << (outcome.bad_sectors.empty()
+                            ? QCoreApplication::translate("dprobe", "없음")
+                            : QString::fromStdString(Sector_Ranges_Text(outcome.bad_sectors, outcome.logical_sector_bytes / 512)));
         context.out << "\n";
     }
     if (!outcome.slow_blocks.empty()) {

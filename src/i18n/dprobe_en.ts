@@ -773,6 +773,157 @@ Remove the write protection and try again.</translation>
     </message>
 </context>
 <context>
+    <name>Nvme_Status</name>
+    <message>
+        <source>성공</source>
+        <translation>Successful completion</translation>
+    </message>
+    <message>
+        <source>지원하지 않는 명령 코드</source>
+        <translation>Invalid command opcode</translation>
+    </message>
+    <message>
+        <source>명령의 필드 값이 잘못됨</source>
+        <translation>Invalid field in command</translation>
+    </message>
+    <message>
+        <source>명령 ID 충돌</source>
+        <translation>Command ID conflict</translation>
+    </message>
+    <message>
+        <source>데이터 전송 오류</source>
+        <translation>Data transfer error</translation>
+    </message>
+    <message>
+        <source>전원 차단 알림으로 명령 중단</source>
+        <translation>Command aborted due to power loss notification</translation>
+    </message>
+    <message>
+        <source>내부 오류</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>요청에 따라 명령 중단</source>
+        <translation>Command abort requested</translation>
+    </message>
+    <message>
+        <source>제출 큐 삭제로 명령 중단</source>
+        <translation>Command aborted due to submission queue deletion</translation>
+    </message>
+    <message>
+        <source>잘못된 네임스페이스 또는 포맷</source>
+        <translation>Invalid namespace or format</translation>
+    </message>
+    <message>
+        <source>명령 순서 오류</source>
+        <translation>Command sequence error</translation>
+    </message>
+    <message>
+        <source>LBA 범위를 벗어남</source>
+        <translation>LBA out of range</translation>
+    </message>
+    <message>
+        <source>용량 초과</source>
+        <translation>Capacity exceeded</translation>
+    </message>
+    <message>
+        <source>네임스페이스가 준비되지 않음</source>
+        <translation>Namespace not ready</translation>
+    </message>
+    <message>
+        <source>포맷 진행 중</source>
+        <translation>Format in progress</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 ID</source>
+        <translation>Invalid queue identifier</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 크기</source>
+        <translation>Invalid queue size</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 슬롯</source>
+        <translation>Invalid firmware slot</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 이미지</source>
+        <translation>Invalid firmware image</translation>
+    </message>
+    <message>
+        <source>잘못된 로그 페이지</source>
+        <translation>Invalid log page</translation>
+    </message>
+    <message>
+        <source>잘못된 포맷</source>
+        <translation>Invalid format</translation>
+    </message>
+    <message>
+        <source>새니타이즈 금지</source>
+        <translation>Sanitize prohibited</translation>
+    </message>
+    <message>
+        <source>읽기 전용 영역에 쓰기 시도</source>
+        <translation>Attempted write to read-only range</translation>
+    </message>
+    <message>
+        <source>쓰기 오류</source>
+        <translation>Write fault</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 읽기 오류</source>
+        <translation>Unrecovered read error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (가드)</source>
+        <translation>End-to-end guard check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (애플리케이션 태그)</source>
+        <translation>End-to-end application tag check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (참조 태그)</source>
+        <translation>End-to-end reference tag check error</translation>
+    </message>
+    <message>
+        <source>비교 실패</source>
+        <translation>Compare failure</translation>
+    </message>
+    <message>
+        <source>접근 거부</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>할당 해제되었거나 쓰지 않은 블록</source>
+        <translation>Deallocated or unwritten logical block</translation>
+    </message>
+    <message>
+        <source>일반 명령 상태</source>
+        <translation>Generic command status</translation>
+    </message>
+    <message>
+        <source>명령별 상태</source>
+        <translation>Command specific status</translation>
+    </message>
+    <message>
+        <source>매체 및 데이터 무결성 오류</source>
+        <translation>Media and data integrity error</translation>
+    </message>
+    <message>
+        <source>경로 관련 상태</source>
+        <translation>Path related status</translation>
+    </message>
+    <message>
+        <source>제조사 고유 상태</source>
+        <translation>Vendor specific status</translation>
+    </message>
+    <message>
+        <source>예약된 상태 유형</source>
+        <translation>Reserved status code type</translation>
+    </message>
+</context>
+<context>
     <name>Purge_Plan</name>
     <message>
         <source>지정한 방법 %1 (드라이브가 제공하는 방법: %2)</source>
@@ -1695,6 +1846,13 @@ How often the drive sensed a fall and parked its heads. If it rises on a laptop 
     </message>
 </context>
 <context>
+    <name>Scan_Overview</name>
+    <message>
+        <source>검사 지도: 디스크 전체, 한 칸에 %1섹터 (칸 안에서 가장 나쁜 블록의 색)</source>
+        <translation>Scan map: the whole disk, %1 sectors a cell (each cell in the colour of its worst block)</translation>
+    </message>
+</context>
+<context>
     <name>Scan_Result_Dialog</name>
     <message>
         <source>검사 결과</source>
@@ -1751,6 +1909,10 @@ Unreadable sectors: %1</translation>
     <message>
         <source> (일부 블록은 다시 읽지 못했습니다)</source>
         <translation> (some blocks were not read again)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2747,10 +2909,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Show the reasons for the verdict</translation>
     </message>
     <message>
-        <source>Caution</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
         <source> *  종합 판정: %1 *</source>
         <translation> *  Overall verdict: %1 *</translation>
     </message>
@@ -2803,6 +2961,10 @@ Programs reading this drive: %1</translation>
     <message>
         <source>알 수 없음</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
+        <translation>The last sector to scan (this sector is read too)</translation>
     </message>
 </context>
 <context>
@@ -2984,14 +3146,6 @@ Programs reading this drive: %1</translation>
         <translation>the report was not written: %1</translation>
     </message>
     <message>
-        <source>검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan completed: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
-        <source>검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan stopped: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
         <source> (각 블록의 첫 섹터):</source>
         <translation> (first sector of each block):</translation>
     </message>
@@ -3030,14 +3184,6 @@ Programs reading this drive: %1</translation>
 </source>
         <translation>     %1  start %2  %3 sectors (%4)
 </translation>
-    </message>
-    <message>
-        <source>실패</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source> (과거에 실패)</source>
-        <translation> (failed in the past)</translation>
     </message>
     <message>
         <source>온도:  </source>
@@ -3205,12 +3351,6 @@ Programs reading this drive: %1</translation>
         <source>  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6
 </source>
         <translation>  #%1  %2 hours  command %3  ER %4  ST %5  LBA %6
-</translation>
-    </message>
-    <message>
-        <source>  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6
-</source>
-        <translation>  #%1  SQ %2  CID %3  status 0x%4  LBA %5  NSID %6
 </translation>
     </message>
     <message>
@@ -3440,7 +3580,7 @@ scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만
 &apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
 2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
 6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
 130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
@@ -3451,7 +3591,7 @@ result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 
 Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
 answering, a read refused as malformed), 2 usage (scan: also a range or block size that
 does not fit the drive&apos;s logical sectors),
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+3 no such drive, it cannot be opened or it is not a drive, 4 no SMART, 5 the scan found BAD blocks,
 6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
 130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
@@ -3475,6 +3615,64 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>섹터 %1에서 검사를 멈췄습니다</source>
         <translation>Scan stopped at sector %1</translation>
+    </message>
+    <message>
+        <source>--%1 옵션은 한 번만 줄 수 있습니다</source>
+        <translation>--%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
+</source>
+        <translation>  #%1  SQ %2  CID %3  status: %4  LBA %5  NSID %6
+</translation>
+    </message>
+    <message>
+        <source>검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan completed: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan stopped: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>과거</source>
+        <translation>in the past</translation>
+    </message>
+    <message>
+        <source>모델 계열:  %1 (드라이브 데이터베이스)</source>
+        <translation>Model family:  %1 (drive database)</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>실패 시점</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>고장 예측</source>
+        <translation>Pre-fail</translation>
+    </message>
+    <message>
+        <source>노화</source>
+        <translation>Old-age</translation>
+    </message>
+    <message>
+        <source> (이 모델은 분 단위로 셉니다)</source>
+        <translation> (this model counts minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 30초 단위로 셉니다)</source>
+        <translation> (this model counts half minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 초 단위로 셉니다)</source>
+        <translation> (this model counts seconds)</translation>
     </message>
     <message>
         <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;

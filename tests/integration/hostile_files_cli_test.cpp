@@ -120,12 +120,17 @@ TEST_F(Hostile_Files, AFullFileSystemIsAFailureNotASavedResult) {
     EXPECT_TRUE(dump.errors.contains("No space left")) << dump.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(full + "/identify.bin")) << "no empty file left behind";
 
-    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", full});
+    // The report and the export both fail: both are named.
+    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", full, "--export",
+                                                  full + "/blocks.csv"});
     EXPECT_EQ(scan.exit_code, 1) << scan.errors.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(scan.output).object();
     EXPECT_TRUE(json["report"].isNull());
     EXPECT_EQ(json["error"].toObject()["code"].toInt(), 1);
-    EXPECT_TRUE(json["error"].toObject()["message"].toString().contains("No space left"));
+    const QString message = json["error"].toObject()["message"].toString();
+    EXPECT_TRUE(message.contains("No space left") && message.contains(QStringLiteral("보고서를 쓰지 못했습니다")) &&
+                message.contains(QStringLiteral("내보내기 파일을 쓰지 못했습니다")))
+        << message.toStdString();
     EXPECT_TRUE(scan.errors.contains("No space left")) << scan.errors.toStdString();
 }
 
