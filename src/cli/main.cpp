@@ -3,8 +3,10 @@
 #include "cli_output.h"
 #include "commands.h"
 #include "report/dprobe_product.h"
+#include "document_command.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
+#include "purge_command.h"
 #include "exit_codes.h"
 #include "metrics_command.h"
 #include "scan_command.h"
@@ -15,10 +17,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -62,11 +66,18 @@ const std::vector<Verb> VERBS{
      QT_TRANSLATE_NOOP("dprobe", "섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
                                  "BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다"),
      true},
-    {"erase", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"quick", "full", "confirm", "verify", "report"},
+    {"erase", {"DRIVE"},
+     DRIVE_OPTIONS + QStringList{"quick", "full", "purge", "method", "all-namespaces", "confirm", "verify", "verify-sample", "report"},
      QT_TRANSLATE_NOOP("dprobe", "quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;\n"
                                  "Ctrl-C로 멈춥니다. TEXT는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
-                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다"),
+                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다;\n"
+                                 "--purge [--method M] [--all-namespaces]: 드라이브 자신의 완전 삭제 명령 (NVMe Format,\n"
+                                 "Sanitize); 시작되면 멈출 수 없고 Ctrl-C는 지켜보기만 멈춥니다"),
      true},
+    {"document", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"report", "scan", "operator", "customer", "asset"},
+     QT_TRANSLATE_NOOP("dprobe", "고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:\n"
+                                 "신원, 건강 판정과 이유, 온도, 사용시간, 자가 검사 로그;\n"
+                                 "--scan은 먼저 디스크 전체를 검사해 결과를 넣습니다")},
     {"metrics", {}, {"demo", "include-loop", "output"},
      QT_TRANSLATE_NOOP("dprobe", "모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);\n"
                                  "--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)")},
@@ -80,8 +91,8 @@ const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
-    "3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
-    "6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,\n"
+    "3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견 (scan, document --scan),\n"
+    "6 삭제 거부, 8 건강 판정 위험 (smart, document) 또는 자가 검사에서 결함 발견,\n"
     "130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
 
 const Verb* Find_Verb(const QString& name) {
@@ -177,10 +188,36 @@ int Run_Scan(const Command_Line& line) {
     });
 }
 
+// `erase --purge`: the drive's own command, with its method and read-back.
+int Run_Purge(const Command_Line& line, const QStringList& confirmations) {
+    dprobe::Purge_Command_Options options;
+    if (line.parser.isSet("method")) {
+        options.method = dprobe::Purge_Method_Of_Key(line.parser.value("method").toStdString());
+        if (!options.method)
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--method는 crypto, block, overwrite, format, security-erase 중 하나입니다"));
+    }
+    if (line.parser.isSet("verify") && line.parser.isSet("verify-sample"))
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--verify와 --verify-sample 중 하나만 씁니다"));
+    options.all_namespaces = line.parser.isSet("all-namespaces");
+    options.verify = line.parser.isSet("verify")          ? dprobe::Purge_Verify::Whole
+                     : line.parser.isSet("verify-sample") ? dprobe::Purge_Verify::Sample
+                                                          : dprobe::Purge_Verify::None;
+    options.report_folder = line.parser.value("report");
+    return line.For_Each_Drive([&](dprobe::Cli_Context& context, const QString& drive, int index) {
+        dprobe::Purge_Command_Options own = options;
+        own.confirmation = confirmations[index];
+        return dprobe::Run_Purge(context, drive, own);
+    });
+}
+
 int Run_Erase(const Command_Line& line) {
     const bool quick = line.parser.isSet("quick");
-    if (quick == line.parser.isSet("full"))
-        return line.Usage_Error(QCoreApplication::translate("dprobe", "erase에는 --quick 또는 --full 중 하나가 필요합니다"));
+    const bool purge = line.parser.isSet("purge");
+    if (int(quick) + int(line.parser.isSet("full")) + int(purge) != 1)
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "erase에는 --quick, --full, --purge 중 하나가 필요합니다"));
+    for (const char* option : {"method", "all-namespaces", "verify-sample"})
+        if (!purge && line.parser.isSet(option))
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은(는) --purge와 함께 씁니다").arg(option));
     if (!line.parser.isSet("confirm"))
         return line.Usage_Error(
             QCoreApplication::translate("dprobe", "erase에는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다"));
@@ -192,6 +229,8 @@ int Run_Erase(const Command_Line& line) {
         return line.Usage_Error(QCoreApplication::translate("dprobe", "디스크가 %1개이면 --confirm도 디스크 순서대로 %1개가 필요합니다 (%2개 있음)")
                                     .arg(line.arguments.size())
                                     .arg(confirmations.size()));
+    if (purge)
+        return Run_Purge(line, confirmations);
     return line.For_Each_Drive([&](dprobe::Cli_Context& context, const QString& drive, int index) {
         return dprobe::Run_Erase(context, drive,
                                  {quick, confirmations[index], line.parser.isSet("verify"), line.parser.value("report")});
@@ -249,6 +288,15 @@ int Run_Metrics(const Command_Line& line) {
     return dprobe::Run_Metrics(line.context, line.parser.value("output"));
 }
 
+int Run_Document(const Command_Line& line) {
+    dprobe::Document_Command_Options options;
+    options.report_folder = line.parser.value("report");
+    options.scan = line.parser.isSet("scan");
+    options.parties = {line.parser.value("operator").toStdString(), line.parser.value("customer").toStdString(),
+                       line.parser.value("asset").toStdString()};
+    return dprobe::Run_Document(line.context, line.arguments[0], options);
+}
+
 int Run_Verb(const Command_Line& line) {
     const QString& verb = line.verb.name;
     if (verb == "list")
@@ -267,13 +315,27 @@ int Run_Verb(const Command_Line& line) {
         return Run_Erase(line);
     if (verb == "metrics")
         return Run_Metrics(line);
+    if (verb == "document")
+        return Run_Document(line);
     return Run_Decode(line);
+}
+
+// The document's PDF lays its text out in fonts, which takes a GUI application; it draws on no
+// screen, so none is needed.
+std::unique_ptr<QCoreApplication> Make_Application(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "document") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> made = Make_Application(argc, argv);
+    QCoreApplication& application = *made;
     QCoreApplication::setApplicationName("dprobe");
     QCoreApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
 
@@ -301,7 +363,7 @@ int main(int argc, char** argv) {
         QCommandLineOption("start", QCoreApplication::translate("dprobe", "검사할 첫 섹터."), "S"),
         QCommandLineOption("end", QCoreApplication::translate("dprobe", "검사할 마지막 섹터의 다음 섹터."), "E"),
         QCommandLineOption("block-sectors", QCoreApplication::translate("dprobe", "한 번에 읽는 섹터 수 (1, 2, 4 ... 256)."), "N", "128"),
-        QCommandLineOption("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서를 이 폴더에 씁니다."), "DIR"),
+        QCommandLineOption("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서, 문서를 이 폴더에 씁니다."), "DIR"),
         QCommandLineOption("timeout", QCoreApplication::translate("dprobe", "SCSI 명령을 받는 디스크에서 한 번의 읽기에 허용하는 초 (1 ~ 600)."),
                            "SECONDS", "10"),
         QCommandLineOption("export", QCoreApplication::translate("dprobe", "BAD 블록과 느린 블록을 이 새 CSV 파일에 씁니다."), "FILE"),
@@ -309,7 +371,12 @@ int main(int argc, char** argv) {
         QCommandLineOption("full", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블, 그다음 전체를 0으로.")),
         QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
                                                                           "디스크가 여럿이면 디스크마다 하나씩, 같은 순서로 되풀이합니다."), "TEXT"),
-        QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.")),
+        QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제나 완전 삭제 후 디스크 전체를 다시 읽어 확인합니다.")),
+        QCommandLineOption("purge", QCoreApplication::translate("dprobe", "삭제: 드라이브 자신의 완전 삭제 명령 (Purge).")),
+        QCommandLineOption("method", QCoreApplication::translate("dprobe", "완전 삭제 방법; 없으면 드라이브가 제공하는 첫 방법."),
+                           "crypto|block|overwrite|format|security-erase"),
+        QCommandLineOption("all-namespaces", QCoreApplication::translate("dprobe", "완전 삭제: Format이 컨트롤러의 모든 네임스페이스에 닿게 합니다.")),
+        QCommandLineOption("verify-sample", QCoreApplication::translate("dprobe", "완전 삭제 후 디스크의 10 % 이상을 무작위 구간으로 읽어 확인합니다.")),
         QCommandLineOption("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE"),
         QCommandLineOption("selftest-log", QCoreApplication::translate("dprobe", "저장된 SMART 자가 검사 로그 (06h)."), "FILE"),
         QCommandLineOption("error-log", QCoreApplication::translate("dprobe", "저장된 SMART 요약 오류 로그 (01h)."), "FILE"),
@@ -321,6 +388,10 @@ int main(int argc, char** argv) {
         QCommandLineOption("conveyance", QCoreApplication::translate("dprobe", "자가 검사: 운송 검사.")),
         QCommandLineOption("abort", QCoreApplication::translate("dprobe", "자가 검사: 실행 중인 검사를 중지합니다.")),
         QCommandLineOption("wait", QCoreApplication::translate("dprobe", "자가 검사: 검사가 끝날 때까지 지켜봅니다.")),
+        QCommandLineOption("scan", QCoreApplication::translate("dprobe", "문서: 먼저 디스크 전체를 검사합니다.")),
+        QCommandLineOption("operator", QCoreApplication::translate("dprobe", "문서: 작업자 이름."), "NAME"),
+        QCommandLineOption("customer", QCoreApplication::translate("dprobe", "문서: 고객 이름."), "NAME"),
+        QCommandLineOption("asset", QCoreApplication::translate("dprobe", "문서: 자산 번호."), "TAG"),
         QCommandLineOption("lang", QCoreApplication::translate("dprobe", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en"),
         help_option,
     };
