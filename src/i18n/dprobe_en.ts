@@ -2961,6 +2961,10 @@ Programs reading this drive: %1</translation>
         <translation>The SMART report was saved.
 %1</translation>
     </message>
+    <message>
+        <source>이 드라이브의 SMART 정보를 읽을 수 없습니다.</source>
+        <translation>The SMART information of this drive cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
