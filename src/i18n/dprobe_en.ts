@@ -3173,6 +3173,16 @@ Programs reading this drive: %1</translation>
         <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
         <translation>The last sector to scan (this sector is read too)</translation>
     </message>
+    <message>
+        <source>SMART 보고서를 저장했습니다.
+%1</source>
+        <translation>The SMART report was saved.
+%1</translation>
+    </message>
+    <message>
+        <source>이 드라이브의 SMART 정보를 읽을 수 없습니다.</source>
+        <translation>The SMART information of this drive cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
