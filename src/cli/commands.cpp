@@ -45,6 +45,11 @@ std::optional<Drive_Resolver::Resolved> Open_Drive(Cli_Context& context, const Q
         return std::nullopt;
     }
     auto device = context.drives.Open(resolved->path, Open_Mode{});
+    if (!device && device.error().kind == Failure_Kind::Not_A_Drive) {
+        context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1은(는) 드라이브가 아닙니다 (%2)")
+                                        .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().what)));
+        return std::nullopt;
+    }
     if (!device) {
         QString message = QCoreApplication::translate("dprobe", "%1을(를) 열 수 없습니다: %2")
                               .arg(QString::fromStdString(resolved->path), QString::fromStdString(device.error().Describe()));
@@ -280,10 +285,11 @@ int Run_Dump(Cli_Context& context, const QString& drive, const QString& folder) 
             save(Files::IDENTIFY, Exchange_Word_Bytes(disk.Identify_Data));
         else
             problems << QCoreApplication::translate("dprobe", "디스크가 IDENTIFY DEVICE에 응답하지 않았습니다");
-        if (health.ata && health.ata->smart_thresholds) {
+        if (health.ata) {
             const Ata_Health_Capture& ata = *health.ata;
             save(Files::SMART_DATA, ata.smart_data);
-            save(Files::SMART_THRESHOLDS, *ata.smart_thresholds);
+            if (ata.smart_thresholds)
+                save(Files::SMART_THRESHOLDS, *ata.smart_thresholds);
             if (ata.smart_status != Smart_Status::Unknown) {
                 const std::string_view status = Smart_Status_Key(ata.smart_status);
                 save(Files::SMART_STATUS, std::span(reinterpret_cast<const std::uint8_t*>(status.data()), status.size()));

@@ -33,9 +33,11 @@ QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const SMART_Catalo
             {"name", QString::fromStdString(row.name)},
             {"current", Number(row.values.Current)},
             {"worst", Number(row.values.Worst)},
-            {"threshold", Number(row.values.Threshold)},
+            {"threshold", row.values.Threshold_Known ? Number(row.values.Threshold) : QJsonValue(QJsonValue::Null)},
             {"raw", Number(row.values.Raw_Data)},
-            {"status", row.state == Attribute_State::Failed ? "Failed" : "OK"},
+            {"status", row.state == Attribute_State::Unknown  ? "Unknown"
+                       : row.state == Attribute_State::Failed ? "Failed"
+                                                              : "OK"},
             {"failed_in_past", row.state == Attribute_State::Failed_In_Past},
         });
     }

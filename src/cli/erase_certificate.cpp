@@ -1,5 +1,6 @@
 #include "erase_certificate.h"
 
+#include "erase/sanitization.h"
 #include "text/time_format.h"
 
 #include <QJsonArray>
@@ -33,6 +34,13 @@ QJsonValue Counters_Json(const std::optional<Key_Smart_Counters>& counters) {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+QJsonArray Standards_Json() {
+    QJsonArray standards;
+    for (const Sanitization_Standard& standard : SANITIZATION_STANDARDS)
+        standards.append(QJsonObject{{"name", standard.name}, {"date", standard.date}});
+    return standards;
+}
+
 } // namespace
 
 QJsonObject Verification_Json(const Erase_Verification& verification) {
@@ -52,7 +60,7 @@ QJsonObject Verification_Json(const Erase_Verification& verification) {
 QJsonObject Erase_Certificate(const Erase_Record& record) {
     const DiskStrcture& disk = record.disk;
     const Erase_Outcome& outcome = record.outcome;
-    const bool clear = Meets_Clear(outcome);
+    const std::optional<Sanitization> earned = Earned_Sanitization(outcome);
     const Erase_Result result = Result_Of(outcome);
     return QJsonObject{
         {"drive", QJsonObject{
@@ -64,7 +72,8 @@ QJsonObject Erase_Certificate(const Erase_Record& record) {
                       {"bus", Text(disk.Bus_Type)},
                       {"path", Text(outcome.device_path)},
                   }},
-        {"method", outcome.quick ? "quick" : "full"},
+        {"method", outcome.purge ? "purge" : outcome.quick ? "quick" : "full"},
+        {"technique", Erase_Technique_Key(outcome)},
         {"written", Text(Erase_Written_Text(outcome))},
         {"start", Text(Iso_Date_Time_Text(outcome.start_time))},
         {"end", Text(Iso_Date_Time_Text(outcome.end_time))},
@@ -77,8 +86,10 @@ QJsonObject Erase_Certificate(const Erase_Record& record) {
         {"verification", outcome.verification ? QJsonValue(Verification_Json(*outcome.verification))
                                                : QJsonValue(QJsonValue::Null)},
         {"smart", QJsonObject{{"before", Counters_Json(outcome.smart_before)}, {"after", Counters_Json(outcome.smart_after)}}},
-        {"standard", clear ? QJsonValue(CLEAR_STANDARD) : QJsonValue(QJsonValue::Null)},
-        {"meets_standard", clear},
+        {"standard", earned ? QJsonValue(Text(Sanitization_Standard_Name(*earned))) : QJsonValue(QJsonValue::Null)},
+        {"meets_standard", earned.has_value()},
+        {"sanitization", earned ? QJsonValue(Sanitization_Key(*earned)) : QJsonValue(QJsonValue::Null)},
+        {"standards", Standards_Json()},
         {"host", Text(record.host_name)},
         {"program", QJsonObject{{"name", "D-PROBE"}, {"version", Text(record.program_version)}}},
     };

@@ -80,7 +80,7 @@ const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
-    "3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
+    "3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
     "6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,\n"
     "130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
 
@@ -359,6 +359,13 @@ int main(int argc, char** argv) {
     for (const QString& option : parser.optionNames())
         if (!verb->options.contains(option) && !COMMON_OPTIONS.contains(option) && option != "h")
             return verb_usage_error(QCoreApplication::translate("dprobe", "%1 옵션은 받지 않습니다").arg((option.size() == 1 ? "-" : "--") + option));
+    // A value given twice is a mistake, not "the last one wins"; --confirm repeats on purpose
+    // (one text per drive, as its help says).
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().constFirst();
+        if (!option.valueName().isEmpty() && name != "confirm" && parser.optionNames().count(name) > 1)
+            return verb_usage_error(QCoreApplication::translate("dprobe", "--%1 옵션은 한 번만 줄 수 있습니다").arg(name));
+    }
     if (arguments.size() < verb->arguments.size())
         return verb_usage_error(QCoreApplication::translate("dprobe", "%1이(가) 빠졌습니다").arg(verb->arguments.mid(arguments.size()).join(", ")));
     if (arguments.size() > verb->arguments.size() && !verb->several_drives)

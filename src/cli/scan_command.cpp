@@ -126,6 +126,7 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
             {"block_sectors", Json_Unsigned(outcome.block_bytes / 512)},
             {"logical_sector_bytes", Json_Unsigned(outcome.logical_sector_bytes)},
             {"completed", outcome.completed},
+            {"stopped", outcome.stopped_in ? QJsonValue(Scan_Phase_Name(*outcome.stopped_in)) : QJsonValue(QJsonValue::Null)},
             {"drive_lost", outcome.drive_lost},
             {"request_error", outcome.request_error.empty() ? QJsonValue(QJsonValue::Null)
                                                             : QJsonValue(QString::fromStdString(outcome.request_error))},
@@ -144,7 +145,7 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         Print_Json(context.out, json);
         return;
     }
-    context.out << (outcome.completed ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
+    context.out << (outcome.completed && !outcome.stopped_in ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
                                       : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5"))
                        .arg(outcome.start_sector)
                        .arg(outcome.end_sector)
@@ -175,6 +176,13 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
     }
     if (!report_path.isEmpty())
         context.out << QCoreApplication::translate("dprobe", "보고서: %1").arg(report_path) << "\n";
+}
+
+// Where a stop ended the scan.
+QString Stop_Text(const Scan_Outcome& outcome) {
+    if (outcome.stopped_in == Scan_Phase::Refining)
+        return QCoreApplication::translate("dprobe", "검사를 멈췄습니다: 범위는 모두 읽었고, BAD 블록을 섹터 단위로 다시 읽던 중이었습니다");
+    return QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다").arg(outcome.Stop_Sector());
 }
 
 QString Export_Failed_Text(const QString& path, const QString& why) {
@@ -273,6 +281,8 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
                  QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
                      .arg(outcome.Stop_Sector())
                      .arg(QString::fromStdString(outcome.request_error))};
+    else if (outcome.stopped_in)
+        error = {EXIT_STOPPED, (QStringList{Stop_Text(outcome)} + missing_files).join("; ")};
     else if (!missing_files.isEmpty())
         error = {EXIT_FAILED, missing_files.join("; ")};
     Print_Summary(context, engine, view.Report_Path(), error);

@@ -1,6 +1,8 @@
 #include "selftest_command.h"
 
 #include "health/drive_health.h"
+#include "health/self_test_follow.h"
+#include "cli_output.h"
 #include "exit_codes.h"
 #include "health_json.h"
 #include "health_text.h"
@@ -11,7 +13,9 @@
 #include <QJsonObject>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace dprobe {
 
@@ -78,41 +82,44 @@ int Run_Selftest(Cli_Context& context, const QString& drive, const Selftest_Comm
     std::atomic<bool> stop{false};
     const Interrupt_Stop stop_on_signal(stop, context.json);
     Progress_Line line(context.err, context.host.Error_Stream_Is_Terminal());
-    bool aborted = false;
-    for (;;) {
-        if (!Wait_Unless_Stopped(stop, Self_Test_Poll_Interval(health.value(), options.test))) {
-            // The operator stopped waiting: stop the drive's test too, as promised.
-            Start_Self_Test(device, health.value(), SELF_TEST_ABORT);
-            aborted = true;
-            break;
-        }
-        auto remaining = Self_Test_Remaining(device, health.value());
-        if (!remaining) {
-            line.Finish();
-            return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1")
-                                                 .arg(QString::fromStdString(remaining.error().Describe())));
-        }
-        if (!remaining.value())
-            break;
-        line.Show(QString::fromStdString(Self_Test_Running_Text(*remaining.value())));
-    }
+    // The operator who stops waiting stops the drive's test too, as promised.
+    const Self_Test_Follow followed = Follow_Self_Test(
+        device, health.value(), options.test,
+        [&](std::chrono::milliseconds interval) { return Wait_Unless_Stopped(stop, interval); },
+        [&](unsigned remaining) { line.Show(QString::fromStdString(Self_Test_Running_Text(remaining))); });
     line.Finish();
+    if (followed.lost)
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "디스크가 응답을 멈췄습니다: %1")
+                                             .arg(QString::fromStdString(followed.lost->Describe())));
+    // A stop is a failure too: 130 when the drive aborted its test, 1 when it refused to.
+    std::optional<std::pair<int, QString>> error;
+    if (followed.abort_refused)
+        error = {EXIT_FAILED, QString::fromStdString(Self_Test_Stop_Failed_Text(followed.abort_refused->Describe()))};
+    else if (followed.stopped)
+        error = {EXIT_STOPPED, QString::fromStdString(Self_Test_Stopped_Text())};
+    const bool aborted = followed.stopped && !followed.abort_refused;
 
+    // After a stop the answer to the abort counts, whether or not the log still reads.
     auto after = Read_Drive_Health(device);
-    if (!after)
+    if (!after && !error)
         return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "자가 검사 로그를 읽을 수 없습니다: %1")
                                              .arg(QString::fromStdString(after.error().Describe())));
-    const auto& entries = after.value().self_tests;
+    const std::optional<std::vector<Self_Test_Entry>> none;
+    const auto& entries = after ? after.value().self_tests : none;
     const Self_Test_Entry* newest = entries && !entries->empty() ? &entries->front() : nullptr;
     if (context.json) {
         QJsonObject json{{"test", Test_Name(options.test)}, {"started", true}, {"aborted", aborted}};
-        json["self_tests"] = Drive_Health_Json(after.value(), SMART_Catalogue{})["self_tests"];
+        json["self_tests"] = after ? Drive_Health_Json(after.value(), SMART_Catalogue{})["self_tests"] : QJsonValue(QJsonValue::Null);
+        if (error)
+            json["error"] = Error_Json(error->first, error->second);
         Print_Json(context.out, json);
     } else if (entries) {
         Print_Self_Tests(context.out, *entries);
     }
-    if (aborted)
-        return EXIT_STOPPED;
+    if (error) {
+        context.err << "dprobe: " << error->second << "\n";
+        return error->first;
+    }
     return newest && newest->found_fault ? EXIT_UNHEALTHY : EXIT_DONE;
 }
 

@@ -27,6 +27,7 @@ QString State_Text(Attribute_State state) {
     switch (state) {
     case Attribute_State::Failed: return QCoreApplication::translate("dprobe", "실패");
     case Attribute_State::Failed_In_Past: return good + QCoreApplication::translate("dprobe", " (과거에 실패)");
+    case Attribute_State::Unknown: return QCoreApplication::translate("dprobe", "알 수 없음");
     case Attribute_State::Ok: break;
     }
     return good;
@@ -64,7 +65,7 @@ void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const 
     for (const Attribute_Row& row : Attribute_Rows(rows, catalogue))
         out << QString("%1  %2 %3 %4 %5 %6  %7\n")
                    .arg(row.values.ID, 3).arg(Q(row.name), -36)
-                   .arg(row.values.Current, 6).arg(row.values.Worst, 6).arg(row.values.Threshold, 8)
+                   .arg(row.values.Current, 6).arg(row.values.Worst, 6).arg(row.values.Threshold_Known ? QString::number(row.values.Threshold) : QStringLiteral("---"), 8)
                    .arg(row.values.Raw_Data, 18).arg(State_Text(row.state));
     const auto temperature = Temperature_Celsius(rows);
     const auto power_on = Power_On_Hours(rows);

@@ -42,7 +42,7 @@ Scan_Result_Dialog::Scan_Result_Dialog(QWidget* parent)
 }
 
 QString Scan_Result_Dialog::End_Message(const dprobe::Scan_Outcome& outcome) {
-    QString text = outcome.completed ? tr("검사가 완료되었습니다.") : tr("검사가 중단되었습니다.");
+    QString text = outcome.completed && !outcome.stopped_in ? tr("검사가 완료되었습니다.") : tr("검사가 중단되었습니다.");
     if (outcome.drive_lost)
         text += tr(" (디스크가 분리되었거나 응답하지 않습니다)");
     else if (!outcome.request_error.empty())

@@ -83,9 +83,11 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
             item->setText(2, Text(row.name));
             item->setText(3, QString::number(row.values.Current));
             item->setText(4, QString::number(row.values.Worst));
-            item->setText(5, QString::number(row.values.Threshold));
+            item->setText(5, row.values.Threshold_Known ? QString::number(row.values.Threshold) : QStringLiteral("---"));
             item->setText(6, QString::number(row.values.Raw_Data));
-            item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed") : passed);
+            item->setText(7, row.state == dprobe::Attribute_State::Unknown  ? tr("알 수 없음")
+                             : row.state == dprobe::Attribute_State::Failed ? tr("Failed")
+                                                                            : passed);
             item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
             Colour_Row(item, row.concern);
         }

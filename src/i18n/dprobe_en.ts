@@ -525,6 +525,14 @@ Remove the write protection and try again.</translation>
         <source>위험</source>
         <translation>Bad</translation>
     </message>
+    <message>
+        <source>드라이브의 SMART 상태(RETURN STATUS)와 임계값(READ THRESHOLDS)을 읽을 수 없어 임계값 없이 속성값만으로 판정했습니다.</source>
+        <translation>The drive&apos;s SMART status (RETURN STATUS) and thresholds (READ THRESHOLDS) could not be read: the verdict rests on the attribute values alone, without thresholds.</translation>
+    </message>
+    <message>
+        <source>드라이브가 임계값(READ THRESHOLDS)을 보내지 않았습니다: 속성의 임계값과 상태는 알 수 없습니다.</source>
+        <translation>The drive sent no thresholds (READ THRESHOLDS): the attributes&apos; thresholds and statuses are unknown.</translation>
+    </message>
 </context>
 <context>
     <name>Identify_Feature</name>
@@ -2781,6 +2789,10 @@ Programs reading this drive: %1</translation>
         <translation>The report cannot be saved in this folder.
 %1</translation>
     </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -3433,7 +3445,7 @@ scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만
 &apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
 종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
 2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없음, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
+3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
 6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
 130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
 </source>
@@ -3444,7 +3456,7 @@ result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 
 Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
 answering, a read refused as malformed), 2 usage (scan: also a range or block size that
 does not fit the drive&apos;s logical sectors),
-3 no such drive or it cannot be opened, 4 no SMART, 5 the scan found BAD blocks,
+3 no such drive, it cannot be opened or it is not a drive, 4 no SMART, 5 the scan found BAD blocks,
 6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
 130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
 </translation>
@@ -3452,6 +3464,26 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>이 디스크를 읽고 있는 프로그램: %1</source>
         <translation>programs reading this drive: %1</translation>
+    </message>
+    <message>
+        <source>%1은(는) 드라이브가 아닙니다 (%2)</source>
+        <translation>%1 is not a drive (%2)</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>검사를 멈췄습니다: 범위는 모두 읽었고, BAD 블록을 섹터 단위로 다시 읽던 중이었습니다</source>
+        <translation>Scan stopped: the whole range was read; the BAD blocks were being read again sector by sector</translation>
+    </message>
+    <message>
+        <source>섹터 %1에서 검사를 멈췄습니다</source>
+        <translation>Scan stopped at sector %1</translation>
+    </message>
+    <message>
+        <source>--%1 옵션은 한 번만 줄 수 있습니다</source>
+        <translation>--%1 may be given only once</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ Language Language_Of_Locale() {
     return Language::Korean;
 }
 
-QString Language_Argument(const QStringList& arguments) {
+std::optional<QString> Language_Argument(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--")
             break;
@@ -36,7 +36,7 @@ QString Language_Argument(const QStringList& arguments) {
         if (arguments[i].startsWith("--lang="))
             return arguments[i].mid(7);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -50,8 +50,9 @@ std::optional<Language> Language_Named(const QString& name) {
 }
 
 std::optional<Language> Chosen_Language(const QStringList& arguments) {
-    const QString name = Language_Argument(arguments);
-    return name.isEmpty() ? Language_Of_Locale() : Language_Named(name);
+    // An empty --lang names no language: refused, not the locale's in its place.
+    const std::optional<QString> name = Language_Argument(arguments);
+    return name ? Language_Named(*name) : Language_Of_Locale();
 }
 
 bool Install_Translations(QCoreApplication& application, Language language) {

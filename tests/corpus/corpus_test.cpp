@@ -86,7 +86,11 @@ protected:
             EXPECT_EQ(a["id"].toInteger(), e["id"].toInteger());
             EXPECT_EQ(a["current"].toInteger(), e["value"].toInteger());
             EXPECT_EQ(a["worst"].toInteger(), e["worst"].toInteger());
-            EXPECT_EQ(a["threshold"].toInteger(), e["threshold"].isNull() ? 0 : e["threshold"].toInteger());
+            // A drive that sent no thresholds has none: unknown, never 0.
+            if (e["threshold"].isNull())
+                EXPECT_TRUE(a["threshold"].isNull()) << a["threshold"].toInteger();
+            else
+                EXPECT_EQ(a["threshold"].toInteger(), e["threshold"].toInteger());
             EXPECT_EQ(a["raw"].toInteger(), e["raw48"].toInteger());
         }
     }
@@ -123,6 +127,7 @@ TEST_P(Corpus_Drive, CoreDecodesIdentityAndAttributes) {
         EXPECT_EQ(rows[i].Current, static_cast<std::uint64_t>(e["value"].toInt()));
         EXPECT_EQ(rows[i].Worst, static_cast<std::uint64_t>(e["worst"].toInt()));
         EXPECT_EQ(rows[i].Threshold, static_cast<std::uint64_t>(e["threshold"].toInt(0)));
+        EXPECT_EQ(rows[i].Threshold_Known, !e["threshold"].isNull());
         EXPECT_EQ(rows[i].Raw_Data, static_cast<std::uint64_t>(e["raw48"].toInteger()));
     }
 }
@@ -158,11 +163,12 @@ TEST_P(Corpus_Drive, ImageWithCapturedBlocksAnswersLikeTheDrive) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(8 * 1024 * 1024));
     file.close();
     ASSERT_TRUE(QFile::copy(Path("identify.bin"), image + ".identify.bin"));
-    const bool has_smart = Has("smart_data.bin") && Has("smart_thresholds.bin");
-    if (has_smart) {
+    // A drive that sent no thresholds (some bridges pass READ DATA only) still shows its attributes.
+    const bool has_smart = Has("smart_data.bin");
+    if (has_smart)
         ASSERT_TRUE(QFile::copy(Path("smart_data.bin"), image + ".smart_data.bin"));
+    if (Has("smart_thresholds.bin"))
         ASSERT_TRUE(QFile::copy(Path("smart_thresholds.bin"), image + ".smart_thresholds.bin"));
-    }
 
     const Dprobe_Run info = Run_Dprobe({"info", "--json", image});
     ASSERT_EQ(info.exit_code, 0) << info.errors.toStdString();
@@ -183,7 +189,7 @@ TEST_P(Corpus_Drive, ImageWithCapturedBlocksAnswersLikeTheDrive) {
     const Dprobe_Run dump = Run_Dprobe({"dump", image, dump_folder});
     ASSERT_EQ(dump.exit_code, 0) << dump.errors.toStdString();
     for (const char* name : {"identify.bin", "smart_data.bin", "smart_thresholds.bin"})
-        EXPECT_EQ(Read_Block(dump_folder + "/" + name), Read_Block(Path(name))) << name;
+        EXPECT_EQ(Read_Block(dump_folder + "/" + name), Read_Block(Path(name))) << name;  // none where none came
     EXPECT_EQ(Run_Dprobe({"dump", image, dump_folder}).exit_code, 1) << "an earlier dump is never overwritten";
 }
 

@@ -402,6 +402,7 @@ TEST_F(Erase_Image_Drive, TheReportAndCertificateCarryTheDriveSmartAndReadBack) 
     }
     EXPECT_FALSE(certificate["meets_standard"].toBool());
     EXPECT_TRUE(certificate["standard"].isNull());
+    EXPECT_TRUE(certificate["sanitization"].isNull());
     EXPECT_FALSE(certificate["host"].toString().isEmpty());
     EXPECT_FALSE(certificate["program"]["version"].toString().isEmpty());
     EXPECT_LE(certificate["start"].toString(), certificate["end"].toString());
@@ -429,8 +430,13 @@ TEST_F(Erase_Image_Drive, ACleanVerifiedEraseNamesTheStandardAndAMissingFolderFa
     ASSERT_EQ(files.size(), 2);
     const QJsonObject certificate = Read_Json(files[1].toString());
     EXPECT_EQ(certificate["result"].toString(), "completed");
-    EXPECT_EQ(certificate["standard"].toString(), "NIST SP 800-88 Rev. 1 Clear");
+    EXPECT_EQ(certificate["method"].toString(), "full");
+    EXPECT_EQ(certificate["technique"].toString(), "host-overwrite-zeros");
+    EXPECT_EQ(certificate["sanitization"].toString(), "clear");
+    EXPECT_EQ(certificate["standard"].toString(), "NIST SP 800-88 Rev. 2 / IEEE 2883-2022 Clear");
     EXPECT_TRUE(certificate["meets_standard"].toBool());
+    EXPECT_EQ(QJsonDocument(certificate["standards"].toArray()).toJson(QJsonDocument::Compact),
+              R"([{"date":"2025-09","name":"NIST SP 800-88 Rev. 2"},{"date":"2022","name":"IEEE 2883-2022"}])");
     EXPECT_TRUE(certificate["smart"]["before"].isNull());
 
     Erase(image, {"--full", "--confirm", Confirmation(image), "--report", folder_.filePath("missing")}, 2);

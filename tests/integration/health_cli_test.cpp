@@ -125,4 +125,46 @@ TEST_F(Health_Cli, DecodeRefusesMixedOrMalformedCaptures) {
     EXPECT_EQ(smart["error_log"], QJsonValue(QJsonValue::Null));
 }
 
+// A drive that answers SMART READ DATA but not READ THRESHOLDS: its attributes with unknown
+// thresholds and statuses (never a threshold of 0), and the verdict says which part is missing.
+TEST_F(Health_Cli, AttributesWithoutThresholdsAreShownAndTheMissingPartNamed) {
+    const QString image = Image_Of_Demo_Drive(DEMO_HDD);
+    ASSERT_TRUE(QFile::remove(image + ".smart_thresholds.bin"));
+    const QString dump = folder_.filePath("dump0");
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        const char* attributes_at;  // where the attributes sit in the JSON: "" for the top
+    };
+    const Case cases[] = {
+        {"smart on the drive", {"smart", image}, ""},
+        {"decode without --thresholds", {"decode", "--identify", dump + "/identify.bin", "--smart", dump + "/smart_data.bin"}, "smart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = Dprobe(c.arguments + QStringList{"--json"});
+        ASSERT_EQ(result.exit_code, 0) << result.errors.toStdString();
+        QJsonObject json = Json_Of(result);
+        if (*c.attributes_at)
+            json = json[c.attributes_at].toObject();
+        const QJsonArray attributes = json["attributes"].toArray();
+        ASSERT_FALSE(attributes.isEmpty());
+        for (const QJsonValue& attribute : attributes) {
+            EXPECT_TRUE(attribute["threshold"].isNull()) << attribute["threshold"].toInteger();
+            EXPECT_EQ(attribute["status"].toString(), "Unknown");
+        }
+        EXPECT_TRUE(json["health"].toObject()["note"].toString().contains("READ THRESHOLDS")) << result.output.toStdString();
+        const QString korean = QString::fromUtf8(Dprobe(c.arguments).output);
+        EXPECT_TRUE(korean.contains("READ THRESHOLDS") && korean.contains(QStringLiteral("알 수 없음")) && korean.contains("---"))
+            << korean.toStdString();
+        const QString english = QString::fromUtf8(Dprobe(QStringList{"--lang", "en"} + c.arguments).output);
+        EXPECT_TRUE(english.contains("READ THRESHOLDS") && english.contains("Unknown")) << english.toStdString();
+    }
+    // dump saves what the drive answered: the data without thresholds.
+    const auto saved = Dprobe({"dump", image, folder_.filePath("again")});
+    EXPECT_EQ(saved.exit_code, 0) << saved.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(folder_.filePath("again/smart_data.bin")));
+    EXPECT_FALSE(QFile::exists(folder_.filePath("again/smart_thresholds.bin")));
+}
+
 } // namespace

@@ -13,6 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,12 +120,17 @@ TEST_F(Hostile_Files, AFullFileSystemIsAFailureNotASavedResult) {
     EXPECT_TRUE(dump.errors.contains("No space left")) << dump.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(full + "/identify.bin")) << "no empty file left behind";
 
-    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", full});
+    // The report and the export both fail: both are named.
+    const auto scan = Run_Command(DPROBE_BINARY, {"scan", File("disk.img"), "--json", "--report", full, "--export",
+                                                  full + "/blocks.csv"});
     EXPECT_EQ(scan.exit_code, 1) << scan.errors.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(scan.output).object();
     EXPECT_TRUE(json["report"].isNull());
     EXPECT_EQ(json["error"].toObject()["code"].toInt(), 1);
-    EXPECT_TRUE(json["error"].toObject()["message"].toString().contains("No space left"));
+    const QString message = json["error"].toObject()["message"].toString();
+    EXPECT_TRUE(message.contains("No space left") && message.contains(QStringLiteral("보고서를 쓰지 못했습니다")) &&
+                message.contains(QStringLiteral("내보내기 파일을 쓰지 못했습니다")))
+        << message.toStdString();
     EXPECT_TRUE(scan.errors.contains("No space left")) << scan.errors.toStdString();
 }
 
@@ -162,6 +171,59 @@ TEST_F(Hostile_Files, FifosDevicesAndNegativeNumbersAreClearErrorsAtOnce) {
         const QJsonObject error = QJsonDocument::fromJson(result.output).object()["error"].toObject();
         EXPECT_TRUE(error["message"].toString().contains(c.says)) << result.output.toStdString();
     }
+}
+
+// What has no sectors (a folder, a FIFO, /dev/null, /dev/zero, a file of /proc or /sys, a
+// loop device with nothing attached) is said so by every verb that takes a drive, at once and
+// with nothing written.
+TEST_F(Hostile_Files, WhatIsNoDriveIsSaidSoByEveryVerb) {
+    ASSERT_EQ(::mkfifo(File("fifo").toLocal8Bit(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(File("folder")));
+    QStringList inputs{File("folder"), File("fifo"), "/dev/null", "/dev/zero", "/proc/self/mem"};
+    const QString huge_pages = "/sys/kernel/mm/transparent_hugepage/enabled";
+    if (QFile::exists(huge_pages))
+        inputs << huge_pages;
+    // A loop device of our own, far above those `losetup --find` hands out, so that no test
+    // running beside this one attaches a file to it.
+    const int loop_control = ::geteuid() == 0 ? ::open("/dev/loop-control", O_RDWR | O_CLOEXEC) : -1;
+    int own_loop = -1;
+    for (int index = 240; loop_control >= 0 && own_loop < 0 && index < 256; ++index)
+        own_loop = ::ioctl(loop_control, LOOP_CTL_ADD, index);
+    if (own_loop >= 0) {
+        const QString node = QString("/dev/loop%1").arg(own_loop);
+        for (int attempt = 0; attempt < 100 && !QFileInfo::exists(node); ++attempt)
+            QThread::msleep(20);
+        inputs << node;
+    }
+    const QByteArray settings = Read_File(huge_pages);
+    for (const QString& input : inputs) {
+        const QList<QStringList> verbs{{"info", input},
+                                       {"smart", input},
+                                       {"scan", input},
+                                       {"erase", input, "--quick", "--confirm", "x"},
+                                       {"selftest", input, "--short"},
+                                       {"dump", input, File("dump")}};
+        for (const QStringList& verb : verbs) {
+            SCOPED_TRACE(verb.join(' ').toStdString());
+            QElapsedTimer timer;
+            timer.start();
+            const auto result = Dprobe_Bounded(verb + QStringList{"--json"});
+            EXPECT_LT(timer.elapsed(), 20000);
+            EXPECT_EQ(result.exit_code, 3) << result.errors.toStdString();
+            const QJsonObject error = QJsonDocument::fromJson(result.output).object()["error"].toObject();
+            EXPECT_EQ(error["code"].toInt(), 3) << result.output.toStdString();
+            EXPECT_TRUE(error["message"].toString().contains(QStringLiteral("드라이브가 아닙니다"))) << result.output.toStdString();
+        }
+    }
+    if (own_loop >= 0)
+        ::ioctl(loop_control, LOOP_CTL_REMOVE, own_loop);
+    if (loop_control >= 0)
+        ::close(loop_control);
+    EXPECT_EQ(Read_File(huge_pages), settings);
+    EXPECT_FALSE(QFileInfo::exists(File("dump")));
+    const auto english = Run_Command(DPROBE_BINARY, {"--lang", "en", "info", File("fifo")});
+    EXPECT_EQ(english.exit_code, 3);
+    EXPECT_TRUE(english.errors.contains("is not a drive (a FIFO)")) << english.errors.toStdString();
 }
 
 } // namespace

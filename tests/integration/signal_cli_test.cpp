@@ -16,6 +16,7 @@
 #include <QThread>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -176,6 +177,45 @@ TEST_F(Signal_Stop, TheDemoDrivesFolderGoesWithAStoppedScan) {
     EXPECT_FALSE(QDir(Temporary_Folder()).isEmpty()) << "the demo drives are in the temporary folder";
     const QJsonObject summary = Json(Stop(scan, SIGTERM));
     EXPECT_FALSE(summary["completed"].toBool(true));
+}
+
+// A stop ends the scan in whichever phase runs: the pass over the range, or the reading of its
+// BAD blocks again sector by sector. Both exit 130 and say where they stopped.
+TEST_F(Signal_Stop, AStopInEachPhaseOfAScanExitsAsStoppedAndSaysWhere) {
+    const qint64 image_bytes = QFileInfo(Image()).size();
+    // True once `pid` has read all but the 256 sectors that do not read, and a little more time
+    // went by (other files it read count too): the pass is over, the re-reading takes 10 s.
+    const auto pass_over = [&](qint64 pid) {
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            if (Bytes_Moved(pid).first >= image_bytes - 256 * 512) {
+                QThread::msleep(500);
+                return true;
+            }
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    struct Phase {
+        const char* name;
+        QByteArray faults;
+        std::function<bool(qint64 pid)> reached;
+        const char* stopped;
+    };
+    const Phase phases[] = {
+        {"the pass", "slow 0 16383 20\n", [](qint64) { return true; }, "reading"},
+        {"the sector-by-sector reading of the BAD blocks", "read-error 0 255\nslow 0 255 40\n", pass_over, "refining"},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        ASSERT_TRUE(Write_File(Image() + ".faults", phase.faults));
+        QProcess scan;
+        ASSERT_TRUE(Start(scan, {"scan", Image(), "--json", "--block-sectors", "16", "--report", File("reports")}, SIGINT));
+        ASSERT_TRUE(phase.reached(scan.processId()));
+        const QJsonObject summary = Json(Stop(scan, SIGINT));
+        EXPECT_EQ(summary["stopped"].toString(), phase.stopped) << QJsonDocument(summary).toJson().toStdString();
+        EXPECT_EQ(summary["error"].toObject()["code"].toInt(), EXIT_STOPPED);
+        EXPECT_TRUE(QFile::exists(summary["report"].toString()));
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The device on what needs no root: a regular file and a character device.
+// The device on what needs no root: a regular file, and what is no drive.
+#include "drive_node.h"
 #include "linux_drive_device.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dprobe {
 namespace {
@@ -86,14 +89,30 @@ TEST_F(Image_File, Refusals_Are_Values_With_Errno) {
     EXPECT_EQ(missing.error().error_number, ENOENT);
 }
 
-TEST(Character_Device, Size_Queries_Fail_As_Values) {
-    auto device = Linux_Drive_Device::Open("/dev/null", {});
-    ASSERT_TRUE(device.ok());
-    const auto geometry = Geometry_Of(*device.value());
-    ASSERT_FALSE(geometry.ok());
-    EXPECT_NE(geometry.error().error_number, 0);
-    EXPECT_FALSE(Bus_Type_Of(*device.value()).ok());
-    EXPECT_FALSE(device.value()->Ata().ok());
+// What has no sectors is refused before it is opened (a FIFO would wait for a writer), and an
+// opened handle is checked again: a path swapped after the check is caught there.
+TEST(Drive_Node, What_Has_No_Sectors_Is_No_Drive) {
+    const fs::path folder = fs::temp_directory_path() / ("dprobe-nodes-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> inputs{folder.string(), fifo, "/dev/null", "/dev/zero", "/proc/self/mem"};
+    if (fs::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        inputs.push_back("/sys/kernel/mm/transparent_hugepage/enabled");
+    for (const std::string& path : inputs) {
+        SCOPED_TRACE(path);
+        const auto device = Linux_Drive_Device::Open(path, {});
+        ASSERT_FALSE(device.ok());
+        EXPECT_EQ(device.error().kind, Failure_Kind::Not_A_Drive) << device.error().Describe();
+        EXPECT_EQ(Check_Drive_Path(path).error().kind, Failure_Kind::Not_A_Drive);
+    }
+    const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto handle = Check_Drive_Handle(fd, (folder / "disk.img").string());
+    ::close(fd);
+    ASSERT_FALSE(handle.ok());
+    EXPECT_EQ(handle.error().what, "a FIFO");
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -831,7 +831,9 @@ def check_erase_certificate(results: Results, c: Checker, disk: dict, answer: di
     c.equal("certificate method", certificate["method"], "full")
     c.equal("certificate result", certificate["result"], "completed")
     c.equal("certificate verification", certificate["verification"], clean_read_back)
-    c.equal("certificate standard", certificate["standard"], "NIST SP 800-88 Rev. 1 Clear")
+    c.equal("certificate standard", certificate["standard"], "NIST SP 800-88 Rev. 2 / IEEE 2883-2022 Clear")
+    c.equal("certificate sanitization", certificate["sanitization"], "clear")
+    c.equal("certificate technique", certificate["technique"], "host-overwrite-zeros")
     for when in ("before", "after"):
         name = f"smartctl_{when}_full"
         c.equal(f"{name} exit code ({results.command(name)})", results.rc(name) & 0x7, 0)

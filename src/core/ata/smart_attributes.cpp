@@ -40,6 +40,7 @@ std::vector<SMART_Info_D> Parse_SMART_Rows(const Ata_Block& data, const Ata_Bloc
         row.Worst = slot[4];
         row.Raw_Data = Join_Bytes(slot[5], slot[6], slot[7], slot[8], slot[9], slot[10], 0, 0);
         row.Threshold = thresholds ? Threshold_For(*thresholds, k, slot[0]) : 0;
+        row.Threshold_Known = thresholds != nullptr;
         row.Flags = static_cast<std::uint16_t>(slot[1] | slot[2] << 8);
         rows.push_back(row);
     }

@@ -16,6 +16,7 @@ struct SMART_Info_D {
     std::uint64_t Worst = 0;
     std::uint64_t Raw_Data = 0;   // all six raw bytes, least significant first
     std::uint64_t Threshold = 0;  // 0 when the drive gave no threshold for this ID
+    bool Threshold_Known = true;  // false when the drive sent no threshold block at all
     std::uint16_t Flags = 0;      // bit 0: pre-failure (else advisory), bit 1: updated online
 };
 
@@ -32,7 +33,7 @@ std::uint64_t Join_Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std:
                          std::uint8_t b4, std::uint8_t b5, std::uint8_t b6, std::uint8_t b7);
 
 // Rows in slot order, unused slots (ID 0) left out. Thresholds pair by slot when the slot
-// carries the same ID, otherwise by ID; without a threshold block every threshold is 0.
+// carries the same ID, otherwise by ID; without a threshold block every threshold is unknown.
 std::vector<SMART_Info_D> Parse_SMART_Rows(const Ata_Block& data, const Ata_Block* thresholds);
 
 // SFF-8035i: an attribute fails when its normalised value has reached a non-zero threshold.

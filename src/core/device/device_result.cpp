@@ -17,6 +17,7 @@ const char* Failure_Kind_Text(Failure_Kind kind) {
     case Failure_Kind::Busy: return "busy";
     case Failure_Kind::Permission: return "not permitted";
     case Failure_Kind::Not_Found: return "not found";
+    case Failure_Kind::Not_A_Drive: return "not a drive";
     }
     return "failed";
 }

@@ -22,6 +22,7 @@ enum class Failure_Kind {
     Busy,           // something else holds the drive
     Permission,     // not allowed to do this (not root, no raw I/O capability)
     Not_Found,      // no such drive or file
+    Not_A_Drive,    // a folder, a FIFO, /dev/null, a kernel file: nothing with sectors
 };
 
 // A few English words for a kind, for messages and logs.

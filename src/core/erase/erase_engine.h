@@ -10,6 +10,7 @@
 #include "erase/erase_map.h"
 #include "erase/erase_refusal.h"
 #include "erase/erase_verify.h"
+#include "erase/purge_plan.h"
 #include "health/key_smart_counters.h"
 #include "work/progress_meter.h"
 #include "work/map_cell.h"
@@ -39,6 +40,7 @@ struct Erase_Progress : Work_Progress {
 struct Erase_Outcome {
     std::string device_path;
     bool quick = false;
+    std::optional<Purge_Technique> purge;  // the drive's own command erased, not writes from the host
     bool completed = false;           // the erase went through the whole drive (or the quick steps)
     std::uint64_t blocks_written = 0; // 64 KiB blocks (the tail counts as one)
     std::uint64_t blocks_failed = 0;  // 64 KiB blocks that could not be written, the tail included

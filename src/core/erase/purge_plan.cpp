@@ -51,16 +51,34 @@ std::optional<Purge_Method> Purge_Method_Of_Key(std::string_view key) {
     return std::nullopt;
 }
 
-const char* Purge_Technique_Key(Purge_Technique technique) {
-    switch (technique) {
-    case Purge_Technique::Nvme_Sanitize_Crypto: return "nvme-sanitize-crypto";
-    case Purge_Technique::Nvme_Sanitize_Block: return "nvme-sanitize-block";
-    case Purge_Technique::Nvme_Sanitize_Overwrite: return "nvme-sanitize-overwrite";
-    case Purge_Technique::Nvme_Format_Crypto: return "nvme-format-crypto";
-    case Purge_Technique::Nvme_Format_User_Data: return "nvme-format-user-data";
-    }
-    return "";
+namespace {
+
+struct Technique_Row {
+    Purge_Technique technique;
+    const char* key;
+    const char* text;
+};
+
+constexpr Technique_Row TECHNIQUES[] = {
+    {Purge_Technique::Nvme_Sanitize_Crypto, "nvme-sanitize-crypto", "NVMe Sanitize, Crypto Erase (암호화 키 삭제)"},
+    {Purge_Technique::Nvme_Sanitize_Block, "nvme-sanitize-block", "NVMe Sanitize, Block Erase (블록 지우기)"},
+    {Purge_Technique::Nvme_Sanitize_Overwrite, "nvme-sanitize-overwrite", "NVMe Sanitize, Overwrite (드라이브가 0으로 덮어쓰기)"},
+    {Purge_Technique::Nvme_Format_Crypto, "nvme-format-crypto", "NVMe Format NVM, Secure Erase Setting 2 (암호화 키 삭제)"},
+    {Purge_Technique::Nvme_Format_User_Data, "nvme-format-user-data", "NVMe Format NVM, Secure Erase Setting 1 (사용자 데이터 삭제)"},
+};
+
+const Technique_Row& Technique_Row_Of(Purge_Technique technique) {
+    for (const Technique_Row& row : TECHNIQUES)
+        if (row.technique == technique)
+            return row;
+    return TECHNIQUES[0];
 }
+
+} // namespace
+
+const char* Purge_Technique_Key(Purge_Technique technique) { return Technique_Row_Of(technique).key; }
+
+const char* Purge_Technique_Text(Purge_Technique technique) { return Technique_Row_Of(technique).text; }
 
 bool Offers(const Purge_Offer& offer, Purge_Technique technique) {
     if (!offer.nvme)

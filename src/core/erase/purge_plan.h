@@ -30,6 +30,8 @@ enum class Purge_Technique {
 
 // "nvme-sanitize-crypto", ...: the certificate's `technique`.
 const char* Purge_Technique_Key(Purge_Technique technique);
+// The command in the report's words: "NVMe Format NVM, Secure Erase Setting 1 (사용자 데이터 삭제)".
+const char* Purge_Technique_Text(Purge_Technique technique);
 
 // What a drive offers for purging, as read from it before the question.
 struct Purge_Offer {

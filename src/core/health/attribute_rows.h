@@ -17,6 +17,7 @@ enum class Attribute_State {
     Ok,              // above its threshold, now and always
     Failed_In_Past,  // above it now, but the worst value reached it
     Failed,          // at or below its non-zero threshold now
+    Unknown,         // the drive sent no thresholds: nothing to compare with
 };
 
 struct Attribute_Row {

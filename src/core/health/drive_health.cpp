@@ -45,12 +45,12 @@ Device_Result<Ata_Health_Capture> Read_Ata(Drive_Device& device) {
     auto data = Ata_Pio_In(ata, SMART_READ_DATA);
     if (!data)
         return data.error();
-    auto thresholds = Ata_Pio_In(ata, SMART_READ_THRESHOLDS);
-    if (!thresholds)
-        return thresholds.error();
     Ata_Health_Capture capture;
     capture.smart_data = data.value();
-    capture.smart_thresholds = thresholds.value();
+    // Some drives and bridges answer READ DATA but not READ THRESHOLDS: the attributes stand
+    // without their thresholds, and the verdict says so.
+    if (auto thresholds = Ata_Pio_In(ata, SMART_READ_THRESHOLDS))
+        capture.smart_thresholds = thresholds.value();
     // A path that cannot return output registers leaves the status unknown.
     if (auto status = ata.Ata_Execute(Smart_Return_Status_Command(), {}); status && status.value().output_returned)
         capture.smart_status = Decode_Smart_Return_Status(status.value().output);

@@ -60,8 +60,17 @@ Health_Verdict Assess_Health(Smart_Status status, const std::vector<SMART_Info_D
     if (status == Smart_Status::Failed)
         Add(verdict, Health_Level::Bad, 0, "smart_status",
             DPROBE_TRANSLATE_NOOP("Health_Verdict", "SMART 상태: 드라이브가 스스로 임계값 초과(고장 임박)를 보고했습니다"));
+    const bool thresholds_missing =
+        std::any_of(rows.begin(), rows.end(), [](const SMART_Info_D& row) { return !row.Threshold_Known; });
+    if (status == Smart_Status::Unknown && thresholds_missing)
+        verdict.basis_note = DPROBE_TRANSLATE_NOOP(
+            "Health_Verdict",
+            "드라이브의 SMART 상태(RETURN STATUS)와 임계값(READ THRESHOLDS)을 읽을 수 없어 임계값 없이 속성값만으로 판정했습니다.");
     else if (status == Smart_Status::Unknown)
         verdict.basis_note = DPROBE_TRANSLATE_NOOP("Health_Verdict", "드라이브의 SMART 상태(RETURN STATUS)를 읽을 수 없어 속성값만으로 판정했습니다.");
+    else if (thresholds_missing)
+        verdict.basis_note = DPROBE_TRANSLATE_NOOP(
+            "Health_Verdict", "드라이브가 임계값(READ THRESHOLDS)을 보내지 않았습니다: 속성의 임계값과 상태는 알 수 없습니다.");
 
     for (const SMART_Info_D& row : rows) {
         const std::vector<std::string> values{Attribute_Title(row), std::to_string(row.Current), std::to_string(row.Worst),

@@ -28,8 +28,8 @@ struct Health_Verdict {
     Health_Level level = Health_Level::Good;
     Smart_Status smart_status = Smart_Status::Unknown;
     std::vector<Health_Reason> reasons;  // the worst first
-    // Set when the drive's own status could not be read and the verdict rests on the attributes
-    // (a Korean source text).
+    // Set when the drive's own status or its thresholds could not be read and the verdict rests
+    // on less (a Korean source text).
     std::string basis_note;
 };
 

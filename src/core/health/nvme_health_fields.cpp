@@ -5,6 +5,8 @@
 #include "text/digit_groups.h"
 
 #include <cstdio>
+#include <iomanip>
+#include <sstream>
 
 namespace dprobe {
 
@@ -36,9 +38,10 @@ std::string Byte_Size_Text(double bytes) {
         bytes /= 1000;
         ++unit;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.2f %s", bytes, units[unit]);
-    return text;
+    // The largest 128-bit counter is 10^26 EB and more: every digit and the unit are kept.
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(unit == 0 ? 0 : 2) << bytes << ' ' << units[unit];
+    return text.str();
 }
 
 std::vector<Nvme_Health_Field> Nvme_Health_Fields(const Nvme_Health_Log& log) {

@@ -1,6 +1,7 @@
 #include "report/erase_report.h"
 
 #include "erase/drive_reinitialise.h"
+#include "erase/sanitization.h"
 #include "report/report_file.h"
 
 namespace dprobe {
@@ -62,20 +63,20 @@ std::string Smart_Lines(const Erase_Record& record) {
 }
 
 std::string Standard_Line(const Erase_Outcome& outcome) {
-    if (Meets_Clear(outcome))
-        return "\r\n◆ 삭제기준: " + std::string(CLEAR_STANDARD) + " (0으로 덮어쓰기, 읽기 검증)";
+    const std::string line = "\r\n◆ 삭제기준: ";
+    if (const std::optional<Sanitization> earned = Earned_Sanitization(outcome))
+        return line + Sanitization_Standard_Text(*earned) +
+               (*earned == Sanitization::Purge ? " (드라이브 명령 완료, 읽기 검증)" : " (호스트에서 0으로 덮어쓰기, 읽기 검증)");
     if (outcome.quick)
-        return "\r\n◆ 삭제기준: 해당 없음 (파티션 정보만 삭제, 데이터는 남아 있음)";
+        return line + "해당 없음 (파티션 정보만 삭제, 데이터는 남아 있음)";
     if (!outcome.verification)
-        return "\r\n◆ 삭제기준: 해당 없음 (읽기 검증을 하지 않음)";
-    return "\r\n◆ 삭제기준: 충족하지 않음 (모든 섹터를 0으로 쓰고 확인하지 못함)";
+        return line + "해당 없음 (읽기 검증을 하지 않음)";
+    if (outcome.purge)
+        return line + "충족하지 않음 (드라이브 명령이 완료되고 모든 섹터가 0으로 읽히는 것을 확인하지 못함)";
+    return line + "충족하지 않음 (모든 섹터를 0으로 쓰고 확인하지 못함)";
 }
 
 } // namespace
-
-bool Meets_Clear(const Erase_Outcome& outcome) {
-    return !outcome.quick && outcome.Succeeded() && outcome.verification && outcome.verification->Clean();
-}
 
 Erase_Result Result_Of(const Erase_Outcome& outcome) {
     if (outcome.Succeeded())
@@ -93,7 +94,15 @@ std::string Erase_Result_Word(Erase_Result result) {
     return "실패";
 }
 
+std::string Erase_Method_Text(const Erase_Outcome& outcome) {
+    if (outcome.purge)
+        return "완전 삭제 (드라이브 명령)";
+    return outcome.quick ? "빠른 삭제" : "전체 삭제";
+}
+
 std::string Erase_Written_Text(const Erase_Outcome& outcome) {
+    if (outcome.purge)
+        return Purge_Technique_Text(*outcome.purge);
     const std::string table = "빈 MBR 파티션 테이블 (디스크 서명 " + Number(MBR_DISK_SIGNATURE) + ")";
     if (outcome.quick)
         return "처음과 마지막 1 MiB에 0, " + table;
@@ -114,7 +123,7 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
             Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
-    text += "◆ 삭제방법: " + std::string(outcome.quick ? "빠른 삭제" : "전체 삭제");
+    text += "◆ 삭제방법: " + Erase_Method_Text(outcome);
     text += "\r\n◆ 기록내용: " + Erase_Written_Text(outcome);
     text += "\r\n◆ 삭제시작: " + date_time_text(outcome.start_time);
     text += "\r\n◆ 삭제종료: " + date_time_text(outcome.end_time);
@@ -122,12 +131,13 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += "\r\n◆ 결    과: " + Erase_Result_Word(Result_Of(outcome));
     if (!outcome.failure.empty())
         text += "\r\n◆ 원    인: " + outcome.failure;
-    if (!outcome.quick) {
+    if (!outcome.quick && !outcome.purge) {
         text += "\r\n\r\n◆ 블록크기: 128 Sector";
         text += "\r\n◆ 쓴 블록수: " + Number(outcome.blocks_written);
         text += "\r\n◆ 실패블록: " + Number(outcome.blocks_failed);
-        text += "\r\n" + Verification_Lines(outcome);
     }
+    if (!outcome.quick)
+        text += "\r\n" + Verification_Lines(outcome);
     text += "\r\n" + Smart_Lines(record);
     text += "\r\n" + Standard_Line(outcome);
     text += "\r\n◆ 호 스 트: " + record.host_name;

@@ -1,5 +1,5 @@
 // The erase report: what was erased, how, when, with what result and read-back, the drive's
-// key SMART counters before and after, and which sanitisation standard that meets. One text
+// key SMART counters before and after, and which sanitisation it earned. One text
 // for the window and the command line; the command line adds a JSON certificate of the same.
 #pragma once
 
@@ -20,17 +20,14 @@ struct Erase_Record {
     std::string program_version;
 };
 
-// A zero overwrite of every sector that went through without a failed write and was read
-// back as all zeros: NIST SP 800-88 Rev. 1 "Clear" by overwrite with verification.
-bool Meets_Clear(const Erase_Outcome& outcome);
-constexpr const char* CLEAR_STANDARD = "NIST SP 800-88 Rev. 1 Clear";
-
 // How the erase (and its read-back) ended: stopped is a stop by the operator before the end.
 enum class Erase_Result { Completed, Stopped, Failed };
 Erase_Result Result_Of(const Erase_Outcome& outcome);
 // "완료", "중단" or "실패".
 std::string Erase_Result_Word(Erase_Result result);
-// What the method put on the drive, in words.
+// "빠른 삭제", "전체 삭제" or "완전 삭제 (드라이브 명령)".
+std::string Erase_Method_Text(const Erase_Outcome& outcome);
+// What the method put on the drive (or the command the drive ran), in words.
 std::string Erase_Written_Text(const Erase_Outcome& outcome);
 
 std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text& date_time_text);

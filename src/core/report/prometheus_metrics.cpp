@@ -174,10 +174,11 @@ std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings,
         Write_Family(text, attribute.first, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
             if (const auto* rows = smart_rows(r))
                 for (const auto& [id, row] : Attributes_By_Id(*rows))
-                    Sample(lines, series,
-                           ",id=\"" + std::to_string(id) + "\",name=\"" +
-                               Prometheus_Label_Value(catalogue.Name_Of(id)) + "\"",
-                           row->*field);
+                    if (field != &SMART_Info_D::Threshold || row->Threshold_Known)  // an unknown threshold is no sample
+                        Sample(lines, series,
+                               ",id=\"" + std::to_string(id) + "\",name=\"" +
+                                   Prometheus_Label_Value(catalogue.Name_Of(id)) + "\"",
+                               row->*field);
         });
     }
     return text;

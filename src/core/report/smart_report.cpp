@@ -20,7 +20,7 @@ std::string Name_Padding(const std::string& name) {
 } // namespace
 
 const char* SMART_Status_Text(const SMART_Info_D& row) {
-    return Attribute_Failed(row) ? "Failed" : "Ok";
+    return !row.Threshold_Known ? "Unknown" : Attribute_Failed(row) ? "Failed" : "Ok";
 }
 
 std::string Build_SMART_Report(const DiskStrcture& disk, const std::vector<SMART_Info_D>& rows,
@@ -42,7 +42,7 @@ std::string Build_SMART_Report(const DiskStrcture& disk, const std::vector<SMART
     for (const SMART_Info_D& row : rows) {
         const std::string& name = catalogue.Name_Of(row.ID);
         text += " " + std::to_string(row.ID) + "\t" + name + Name_Padding(name) + std::to_string(row.Current) +
-                "\t\t" + std::to_string(row.Worst) + "\t\t+" + std::to_string(row.Threshold) + "\t\t" +
+                "\t\t" + std::to_string(row.Worst) + "\t\t+" + (row.Threshold_Known ? std::to_string(row.Threshold) : std::string("---")) + "\t\t" +
                 std::to_string(row.Raw_Data) + "\t\t" + SMART_Status_Text(row) + "\r\n";
     }
     text += RULE + "\r\n\r\n\r\n";

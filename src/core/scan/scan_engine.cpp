@@ -9,6 +9,10 @@
 
 namespace dprobe {
 
+const char* Scan_Phase_Name(Scan_Phase phase) {
+    return phase == Scan_Phase::Refining ? "refining" : "reading";
+}
+
 std::uint64_t Scan_Outcome::Stop_Sector() const {
     if (completed)
         return end_sector;
@@ -114,7 +118,7 @@ void BAD_Test_Engine::Execute() {
 
     for (block_index_ = 0; block_index_ < block_count_; ++block_index_) {
         if (Stop_Request)
-            return Finish();
+            return Stop_In(Scan_Phase::Reading);
 
         meter_.Sample(block_index_, block_count_, parts_.wall_clock.Now());
 
@@ -142,7 +146,7 @@ void BAD_Test_Engine::Execute() {
 
     // The tail after the last whole block: read once, untimed, unpainted.
     if (Stop_Request)
-        return Finish();
+        return Stop_In(Scan_Phase::Reading);
     const Aligned_Buffer tail = Zeroed_Aligned_Buffer(tail_bytes_);
     if (tail_bytes_ != 0) {
         const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
@@ -250,6 +254,8 @@ void BAD_Test_Engine::Find_Bad_Sectors(Block_Io& device) {
         for (std::uint64_t offset = finding.first_sector * 512; offset < end; offset += logical_sector_bytes_) {
             if (Stop_Request || parts_.milliseconds.Now_Ms() - started_ms >= Refine_Budget_Ms) {
                 outcome_.bad_sectors_complete = false;
+                if (Stop_Request)
+                    outcome_.stopped_in = Scan_Phase::Refining;
                 return;
             }
             const Read_Result result = Read_Range(device, offset, sector_buffer.get(), logical_sector_bytes_, true);
@@ -364,6 +370,11 @@ Scan_Progress BAD_Test_Engine::Progress() const {
     progress.current_sector = static_cast<std::int64_t>(read_position_ / 512);
     progress.counts = parts_.Class_Count;
     return progress;
+}
+
+void BAD_Test_Engine::Stop_In(Scan_Phase phase) {
+    outcome_.stopped_in = phase;
+    Finish();
 }
 
 void BAD_Test_Engine::Finish() {

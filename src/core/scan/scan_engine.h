@@ -66,13 +66,20 @@ struct Scan_Progress : Work_Progress {
 };
 
 // What the report tells of a finished scan.
+// The phases of a scan a stop can end: the pass over the range, or the reading of its BAD
+// blocks again sector by sector.
+enum class Scan_Phase { Reading, Refining };
+// "reading", "refining": the names in JSON.
+const char* Scan_Phase_Name(Scan_Phase phase);
+
 struct Scan_Outcome {
     std::string device_path;
     std::uint64_t start_sector = 0;
     std::uint64_t end_sector = 0;  // exclusive
     std::uint64_t block_bytes = 0;
     std::uint64_t blocks_processed = 0;
-    bool completed = false;
+    bool completed = false;                // the pass went over the whole range
+    std::optional<Scan_Phase> stopped_in;  // the phase a stop ended; none when no stop came
     bool drive_lost = false;         // the drive went away or stopped answering during the scan
     std::string open_error;          // why the drive could not be opened; empty when it was
     // Why the scan stopped on a request the drive or the system refused as malformed (a range
@@ -153,6 +160,7 @@ private:
     void Find_Bad_Sectors(Block_Io& device);
     void Count_Time(std::uint64_t milliseconds);
     void Map_Step(bool block_read);
+    void Stop_In(Scan_Phase phase);  // a stop ends the scan in PHASE
     void Finish();
 
     // Display operations: each runs inside a synchronised call.

@@ -3,6 +3,7 @@
 #include "blkid_signatures.h"
 #include "device/drive_capture_files.h"
 #include "ata/error_logs.h"
+#include "drive_node.h"
 #include "errno_failure.h"
 #include "image_fault_model.h"
 #include "image_inventory.h"
@@ -399,6 +400,8 @@ std::vector<Drive_Entry> Image_Drive_System::Enumerate() {
 Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std::string& path, Open_Mode mode) {
     if (!Is_Regular_File(path))
         return Errno_Failure(ENOENT, path + " is not an image file");
+    if (auto drive = Check_Drive_Path(path); !drive)
+        return drive.error();
 
     auto answers = Load_Answers(path);
     if (!answers)
@@ -424,6 +427,10 @@ Device_Result<std::unique_ptr<Drive_Device>> Image_Drive_System::Open(const std:
         fd = ::open(path.c_str(), flags);
     if (fd < 0)
         return Errno_Error("open " + path);
+    if (auto drive = Check_Drive_Handle(fd, path); !drive) {
+        ::close(fd);
+        return drive.error();
+    }
     return std::unique_ptr<Drive_Device>(std::make_unique<Image_Drive_Device>(
         fd, path, bus_type, std::move(answers.value()), std::move(faults.value()), users_, handles_));
 }

@@ -1,5 +1,6 @@
 #include "linux_drive_device.h"
 
+#include "drive_node.h"
 #include "errno_failure.h"
 #include "sysfs_block.h"
 
@@ -15,6 +16,9 @@ Linux_Drive_Device::Linux_Drive_Device(Linux_Node node) : node_(std::move(node))
 
 Device_Result<std::unique_ptr<Drive_Device>> Linux_Drive_Device::Open(const std::string& path, Open_Mode mode,
                                                                       const std::filesystem::path& sysfs_root) {
+    // Refused before it is opened: opening a FIFO waits, and a device may act on an open.
+    if (auto drive = Check_Drive_Path(path, sysfs_root); !drive)
+        return drive.error();
     int flags = O_CLOEXEC | (mode.write ? O_RDWR : O_RDONLY);
     if (mode.direct)
         flags |= O_DIRECT;
@@ -28,7 +32,11 @@ Device_Result<std::unique_ptr<Drive_Device>> Linux_Drive_Device::Open(const std:
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return Errno_Failure(errno, "open " + path);
-    return std::unique_ptr<Drive_Device>(new Linux_Drive_Device(Linux_Node{Unique_Fd(fd), path, sysfs_root}));
+    Unique_Fd opened(fd);
+    // What was opened is what was checked, not something put in its place since.
+    if (auto drive = Check_Drive_Handle(opened.Get(), path, sysfs_root); !drive)
+        return drive.error();
+    return std::unique_ptr<Drive_Device>(new Linux_Drive_Device(Linux_Node{std::move(opened), path, sysfs_root}));
 }
 
 Ata_Channel* Linux_Drive_Device::Offered_Ata_Channel() {

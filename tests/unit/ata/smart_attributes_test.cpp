@@ -130,10 +130,10 @@ TEST_F(Probe_Fixture, FailuresLeaveNoRows) {
     EXPECT_FALSE(probe.Smart_Data);
 
     Drive().accepts_ata = true;
-    Drive().smart_thresholds.reset();  // READ THRESHOLDS refused
-    EXPECT_FALSE(probe.Read_SMART(0));
-    EXPECT_TRUE(probe.SMART_List.empty());
-    EXPECT_FALSE(probe.Failure.empty());
+    Drive().smart_thresholds.reset();  // READ THRESHOLDS refused: the rows stand, their thresholds unknown
+    EXPECT_TRUE(probe.Read_SMART(0));
+    ASSERT_FALSE(probe.SMART_List.empty());
+    EXPECT_FALSE(probe.SMART_List.front().Threshold_Known);
 
     Drive().smart_thresholds = Ata_Block{};
     Drive().smart_data = Ata_Block{};  // slot 0 empty

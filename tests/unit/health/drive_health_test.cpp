@@ -1,6 +1,7 @@
 // Reading a drive's health through the device interface: which commands go out, and what
 // a refusal of each does to the result.
 #include "health/drive_health.h"
+#include "health/self_test_follow.h"
 
 #include "fake_nvme_controller.h"
 
@@ -21,6 +22,7 @@ public:
     std::map<std::uint8_t, Ata_Block> smart_blocks;  // by feature: D0h data, D1h thresholds
     std::map<std::uint8_t, Ata_Block> smart_logs;    // by log address
     std::optional<Ata_Output_Registers> return_status;
+    bool refuses_abort = false;  // SMART EXECUTE OFF-LINE IMMEDIATE with the abort code is refused
     std::vector<Ata_Command> sent;
     // NVMe
     std::optional<Nvme_Identify_Data> controller;
@@ -51,6 +53,8 @@ private:
             answer.output = *return_status;
             return answer;
         }
+        if (feature == 0xD4 && refuses_abort && command.registers.lba_low == SELF_TEST_ABORT)
+            return Failure(Failure_Kind::Refused, "aborted");
         if (feature == 0xD4)
             return answer;
         const auto& source = feature == 0xD5 ? smart_logs : smart_blocks;
@@ -250,6 +254,35 @@ TEST(Start_Self_Test, Nvme_Device_Self_Test_Where_The_Controller_Offers_It) {
 }
 
 // A tenth of the test's time, within 1 s and 1 min: 2 minutes are looked at every 12 s.
+// A stop while a self-test is followed aborts it on the drive, and what the drive answered
+// is kept: a refused abort is no abort.
+TEST(Follow_Self_Test, A_Stop_Aborts_And_Keeps_The_Drives_Answer) {
+    struct Case {
+        const char* what;
+        bool operator_stops;
+        bool refuses_abort;
+    };
+    for (const Case& c : {Case{"the test ends by itself", false, false}, Case{"the drive aborts", true, false},
+                          Case{"the drive refuses the abort", true, true}}) {
+        SCOPED_TRACE(c.what);
+        Scripted_Device device;
+        device.smart_blocks[0xD0] = Smart_Data_With_One_Attribute(0x11);
+        device.smart_blocks[0xD1] = Ata_Block{};
+        device.refuses_abort = c.refuses_abort;
+        const auto health = Read_Drive_Health(device);
+        ASSERT_TRUE(health);
+        device.sent.clear();
+        const Self_Test_Follow followed = Follow_Self_Test(
+            device, health.value(), SELF_TEST_SHORT, [&](std::chrono::milliseconds) { return !c.operator_stops; },
+            [](unsigned) {});
+        EXPECT_EQ(followed.stopped, c.operator_stops);
+        EXPECT_EQ(followed.abort_refused.has_value(), c.refuses_abort);
+        EXPECT_FALSE(followed.lost);
+        EXPECT_EQ(!device.sent.empty() && device.sent.back() == Smart_Execute_Offline_Command(SELF_TEST_ABORT),
+                  c.operator_stops);
+    }
+}
+
 TEST(Self_Test_Poll_Interval, ATenthOfTheTestTimeWithinBounds) {
     using namespace std::chrono_literals;
     Drive_Health health;

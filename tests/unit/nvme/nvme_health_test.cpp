@@ -1,5 +1,6 @@
 #include "nvme/nvme_health.h"
 #include "nvme/nvme_identify.h"
+#include "health/nvme_health_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,15 @@ TEST(Nvme_Health_Log, Largest_Counter_In_Decimal) {
     EXPECT_EQ((Uint128{~0ull, ~0ull}).Decimal(), "340282366920938463463374607431768211455");
     EXPECT_EQ((Uint128{0, 0}).Decimal(), "0");
     EXPECT_EQ((Uint128{0, 1}).Decimal(), "18446744073709551616");
+}
+
+TEST(Nvme_Health_Log, Byte_Sizes_Keep_Every_Digit_And_Their_Unit) {
+    EXPECT_EQ(Byte_Size_Text(999), "999 B");
+    EXPECT_EQ(Byte_Size_Text(1.5e12), "1.50 TB");
+    // 2^128 - 1 data units: 1.7 * 10^26 EB, 27 digits before the point.
+    const std::string largest = Byte_Size_Text(340282366920938463463374607431768211455.0 * 512000);
+    EXPECT_TRUE(largest.starts_with("174224571863520") && largest.ends_with(".00 EB")) << largest;
+    EXPECT_EQ(largest.size(), 27u + 3 + 3) << largest;
 }
 
 TEST(Nvme_Identify, Identity_Capacity_And_Capabilities) {

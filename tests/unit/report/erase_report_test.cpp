@@ -1,4 +1,5 @@
-// The erase report's layout and the standard it names.
+// The erase report's layout and the sanitization it names.
+#include "erase/sanitization.h"
 #include "report/erase_report.h"
 #include "report/report_file.h"
 
@@ -75,35 +76,67 @@ TEST(Erase_Report, FullEraseWithReadBackAndSmartMatchesTheGoldenLayout) {
     EXPECT_EQ(Build_Erase_Report(Full_Erase_Record(), Iso_Date_Time_Text), golden);
 }
 
-// Only a complete zero overwrite, every block written and read back as zeros, names the standard.
-TEST(Erase_Report, TheStandardIsNamedOnlyForAVerifiedCompleteOverwrite) {
+// Clear only for a complete zero overwrite read back as zeros, Purge only for a drive command
+// that completed and read back as zeros; each names today's standards with their dates.
+TEST(Erase_Report, TheSanitizationIsNamedOnlyWhenEarned) {
     Erase_Record record = Full_Erase_Record();
     record.outcome.verification->sectors_nonzero = record.outcome.verification->blocks_nonzero = 0;
     record.outcome.verification->nonzero_blocks.clear();
-    EXPECT_TRUE(Meets_Clear(record.outcome));
     const std::string text = Build_Erase_Report(record, Iso_Date_Time_Text);
     EXPECT_NE(text.find("◆ 결    과: 완료\r\n"), std::string::npos);
-    EXPECT_NE(text.find("◆ 삭제기준: NIST SP 800-88 Rev. 1 Clear (0으로 덮어쓰기, 읽기 검증)\r\n"), std::string::npos);
+    EXPECT_NE(text.find("◆ 삭제기준: Clear — NIST SP 800-88 Rev. 2 (2025년 9월), IEEE 2883-2022 (2022년) "
+                        "(호스트에서 0으로 덮어쓰기, 읽기 검증)\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Rev. 1"), std::string::npos);
+    EXPECT_EQ(Sanitization_Standard_Name(Sanitization::Clear), "NIST SP 800-88 Rev. 2 / IEEE 2883-2022 Clear");
 
+    const auto purge = [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Format_User_Data; };
     struct Case {
         const char* name;
         void (*change)(Erase_Outcome&);
+        std::optional<Sanitization> earned;
+        const char* technique;
         const char* result;
     };
     for (const Case& c : {
-             Case{"a failed block", [](Erase_Outcome& o) { o.blocks_failed = 1; }, "실패"},
-             Case{"no read-back", [](Erase_Outcome& o) { o.verification.reset(); }, "완료"},
-             Case{"a stopped read-back", [](Erase_Outcome& o) { o.verification->completed = false; }, "중단"},
-             Case{"a stopped erase", [](Erase_Outcome& o) { o.completed = false; o.verification.reset(); }, "중단"},
-             Case{"a drive that did not open", [](Erase_Outcome& o) { o.completed = false; o.verification.reset(); o.failure = "busy"; }, "실패"},
-             Case{"a quick erase", [](Erase_Outcome& o) { o.quick = true; o.verification.reset(); }, "완료"},
+             Case{"a verified overwrite", [](Erase_Outcome&) {}, Sanitization::Clear, "host-overwrite-zeros", "완료"},
+             Case{"a failed block", [](Erase_Outcome& o) { o.blocks_failed = 1; }, std::nullopt, "host-overwrite-zeros", "실패"},
+             Case{"no read-back", [](Erase_Outcome& o) { o.verification.reset(); }, std::nullopt, "host-overwrite-zeros", "완료"},
+             Case{"a stopped read-back", [](Erase_Outcome& o) { o.verification->completed = false; }, std::nullopt, "host-overwrite-zeros", "중단"},
+             Case{"a stopped erase", [](Erase_Outcome& o) { o.completed = false; o.verification.reset(); }, std::nullopt, "host-overwrite-zeros", "중단"},
+             Case{"a drive that did not open", [](Erase_Outcome& o) { o.completed = false; o.verification.reset(); o.failure = "busy"; }, std::nullopt, "host-overwrite-zeros", "실패"},
+             Case{"a quick erase", [](Erase_Outcome& o) { o.quick = true; o.verification.reset(); }, std::nullopt, "host-quick-erase", "완료"},
+             Case{"a verified purge", purge, Sanitization::Purge, "nvme-format-user-data", "완료"},
+             Case{"a purge without read-back", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Crypto; o.verification.reset(); }, std::nullopt, "nvme-sanitize-crypto", "완료"},
+             Case{"a purge that left data", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Block; o.verification->sectors_nonzero = 8; }, std::nullopt, "nvme-sanitize-block", "실패"},
+             Case{"a purge the drive refused", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Block; o.completed = false; o.verification.reset(); o.failure = "refused"; }, std::nullopt, "nvme-sanitize-block", "실패"},
          }) {
         SCOPED_TRACE(c.name);
         Erase_Outcome outcome = record.outcome;
         c.change(outcome);
-        EXPECT_FALSE(Meets_Clear(outcome));
+        EXPECT_EQ(Earned_Sanitization(outcome), c.earned);
+        EXPECT_STREQ(Erase_Technique_Key(outcome), c.technique);
         EXPECT_EQ(Erase_Result_Word(Result_Of(outcome)), c.result);
     }
+}
+
+// A purge reports the drive's command in place of the written blocks, and Purge when earned.
+TEST(Erase_Report, AVerifiedPurgeNamesItsCommandAndPurge) {
+    Erase_Record record = Full_Erase_Record();
+    record.outcome.purge = Purge_Technique::Nvme_Format_User_Data;
+    record.outcome.blocks_written = 0;
+    record.outcome.verification->sectors_nonzero = record.outcome.verification->blocks_nonzero = 0;
+    record.outcome.verification->nonzero_blocks.clear();
+    const std::string text = Build_Erase_Report(record, Iso_Date_Time_Text);
+    EXPECT_NE(text.find("◆ 삭제방법: 완전 삭제 (드라이브 명령)\r\n"
+                        "◆ 기록내용: NVMe Format NVM, Secure Erase Setting 1 (사용자 데이터 삭제)\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("쓴 블록수"), std::string::npos);
+    EXPECT_NE(text.find("◆ 읽기검증: 이상 없음\r\n"), std::string::npos);
+    EXPECT_NE(text.find("◆ 삭제기준: Purge — NIST SP 800-88 Rev. 2 (2025년 9월), IEEE 2883-2022 (2022년) "
+                        "(드라이브 명령 완료, 읽기 검증)\r\n"),
+              std::string::npos);
 }
 
 TEST(Erase_Report, AQuickEraseWithoutSmartSaysWhatItWroteAndNoBlockLines) {
