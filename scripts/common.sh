@@ -9,7 +9,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # The live image is built with live-build and booted in QEMU on SeaBIOS and on OVMF.
 LIVE_PACKAGES=(live-build debootstrap)
 TEST_PACKAGES=(clang libclang-rt-14-dev util-linux fdisk e2fsprogs python3 xvfb xauth
-               fuse3 time "${PACKAGE_PACKAGES[@]}" lintian prometheus
+               fuse3 time "${PACKAGE_PACKAGES[@]}" lintian prometheus smartmontools poppler-utils
                "${LIVE_PACKAGES[@]}" qemu-system-x86 ovmf)
 
 # Installs the Debian packages that are not installed yet (needs root on a fresh machine).

@@ -1,5 +1,8 @@
 #include "cli_output.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "exit_codes.h"
 
 #include <QCoreApplication>
@@ -48,6 +51,25 @@ int Finish_Output(QTextStream& out, QTextStream& err, int exit_code) {
         << "\n";
     err.flush();
     return exit_code == EXIT_DONE ? EXIT_FAILED : exit_code;  // the first failure is the one that counts
+}
+
+namespace {
+
+// East Asian wide and full-width characters, as terminals lay them out.
+bool Is_Wide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+} // namespace
+
+QString Pad_To_Columns(const QString& text, int width) {
+    int columns = 0;
+    for (char32_t c : text.toUcs4())
+        columns += Is_Wide(c) ? 2 : 1;
+    const QString blanks(std::max(0, std::abs(width) - columns), QLatin1Char(' '));
+    return width < 0 ? text + blanks : blanks + text;
 }
 
 } // namespace dprobe

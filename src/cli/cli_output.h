@@ -22,6 +22,10 @@ int Print_Failure(QTextStream& out, QTextStream& err, bool json, int exit_code, 
 // A usage error in one line: "VERB: what is wrong (see 'dprobe VERB --help')".
 QString Usage_Message(const QString& verb, const QString& message);
 
+// `text` padded with blanks to `width` terminal columns (Hangul and other wide characters
+// take two): on the right for a positive width, on the left for a negative one.
+QString Pad_To_Columns(const QString& text, int width);
+
 // Counts and sector numbers: exact up to 2^53, beyond that the nearest double; never negative.
 QJsonValue Json_Unsigned(std::uint64_t value);
 

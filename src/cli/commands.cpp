@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "installed_drive_database.h"
+
 #include "health/d_probe.h"
 #include "drives/drive_enumeration.h"
 #include "drive_json.h"
@@ -148,6 +150,8 @@ int Run_Smart(Cli_Context& context, const QString& drive) {
     if (!probe.Read_SMART(resolved->path))
         return context.Fail(EXIT_NO_SMART, QCoreApplication::translate("dprobe", "%1에서 SMART를 읽을 수 없습니다: %2")
                                                .arg(QString::fromStdString(resolved->path), QString::fromStdString(probe.Failure)));
+    const DiskStrcture disk = Query_Disk(context.drives, resolved->path, 0);
+    Apply_Drive_Database(probe.Health, Installed_Drive_Database(), disk.Model, disk.Firmware);
     const SMART_Catalogue catalogue;
     if (context.json)
         Print_Json(context.out, Drive_Health_Json(probe.Health, catalogue));
@@ -219,6 +223,7 @@ int Run_Decode(Cli_Context& context, const Decode_Files& files) {
             return failed(*problem);
         capture.smart_data = *data;
         health = Decode_Health(capture);
+        Apply_Drive_Database(*health, Installed_Drive_Database(), Identify_Model(stored), Identify_Firmware(stored));
     }
 
     if (context.json) {

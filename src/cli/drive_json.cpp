@@ -25,9 +25,9 @@ QJsonObject Identify_Json(const DiskStrcture& disk) { return Fields_Json(Build_D
 
 QJsonObject Decoded_Identify_Json(const Ata_Block& stored) { return Fields_Json(Build_Identify_Report(stored).fields); }
 
-QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue) {
+QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings, const SMART_Catalogue& catalogue) {
     QJsonArray attributes;
-    for (const Attribute_Row& row : Attribute_Rows(rows, catalogue)) {
+    for (const Attribute_Row& row : Attribute_Rows(rows, catalogue, settings)) {
         attributes.append(QJsonObject{
             {"id", row.values.ID},
             {"name", QString::fromStdString(row.name)},
@@ -35,16 +35,23 @@ QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const SMART_Catalo
             {"worst", Number(row.values.Worst)},
             {"threshold", row.values.Threshold_Known ? Number(row.values.Threshold) : QJsonValue(QJsonValue::Null)},
             {"raw", Number(row.values.Raw_Data)},
+            {"raw_string", QString::fromStdString(row.raw_text)},
             {"status", row.state == Attribute_State::Unknown  ? "Unknown"
                        : row.state == Attribute_State::Failed ? "Failed"
                                                               : "OK"},
             {"failed_in_past", row.state == Attribute_State::Failed_In_Past},
+            {"when_failed", Attribute_State_Key(row.state)},
+            {"type", Is_Pre_Failure(row.values) ? "pre-fail" : "old-age"},
+            {"concern", Health_Level_Key(Row_Status(row))},
+            {"name_source", row.named_by_database ? "drive_database" : "built_in"},
         });
     }
     return QJsonObject{
         {"attributes", attributes},
-        {"temperature", Number_Or_Null(Temperature_Celsius(rows))},
-        {"power_on_hours", Number_Or_Null(Power_On_Hours(rows))},
+        {"temperature", Number_Or_Null(Temperature_Celsius(rows, settings))},
+        {"power_on_hours", Number_Or_Null(Power_On_Hours(rows, settings))},
+        {"power_on_unit", Power_On_Unit_Key(Power_On_Unit_Of(settings))},
+        {"model_family", settings.family.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromStdString(settings.family))},
     };
 }
 

@@ -16,7 +16,8 @@ namespace dprobe {
 QJsonObject Identify_Json(const DiskStrcture& disk);
 // The same from a captured IDENTIFY block alone (stored order): device-only keys are null.
 QJsonObject Decoded_Identify_Json(const Ata_Block& stored);
-QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue);
+// The attribute rows, temperature and power-on hours; `settings` are the drive database's.
+QJsonObject Smart_Json(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings, const SMART_Catalogue& catalogue);
 // BOOT_MEDIUM: the live system was started from this drive (it is never erased).
 QJsonObject List_Entry_Json(const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions, bool boot_medium);
 

@@ -140,7 +140,7 @@ QJsonObject Health_Verdict_Json(const Health_Verdict& verdict) {
 }
 
 QJsonObject Drive_Health_Json(const Drive_Health& health, const SMART_Catalogue& catalogue) {
-    QJsonObject json = Smart_Json(health.rows, catalogue);
+    QJsonObject json = Smart_Json(health.rows, health.settings, catalogue);
     if (health.nvme_log) {
         json["nvme_health"] = Nvme_Health_Json(*health.nvme_log);
         json["temperature"] = Celsius(health.nvme_log->temperature_kelvin);

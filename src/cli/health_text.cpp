@@ -1,6 +1,9 @@
 #include "health_text.h"
 
+#include "cli_output.h"
+
 #include "health/nvme_health_fields.h"
+#include "nvme/nvme_status.h"
 #include "text_output.h"
 #include "text/ui_text.h"
 
@@ -17,7 +20,7 @@ QString Hex(unsigned value, int digits) { return QString("%1").arg(value, digits
 
 void Print_Nvme_Fields(QTextStream& out, const Nvme_Health_Log& log) {
     for (const Nvme_Health_Field& field : Nvme_Health_Fields(log))
-        out << QString("%1  %2\n").arg(Q(field.name), -24).arg(Q(field.value));
+        out << Pad_To_Columns(Q(field.name), -28) << "  " << Q(field.value) << "\n";
 }
 
 void Print_Verdict(QTextStream& out, const Health_Verdict& verdict) {
@@ -41,9 +44,9 @@ void Print_Error_Log(QTextStream& out, const Drive_Health& health) {
     } else if (health.nvme_errors) {
         out << "\n" << QCoreApplication::translate("dprobe", "오류 로그:  %1건").arg(Q(health.nvme_log->error_log_entries.Decimal())) << "\n";
         for (const Nvme_Error_Entry& entry : *health.nvme_errors)
-            out << QCoreApplication::translate("dprobe", "  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6\n")
+            out << QCoreApplication::translate("dprobe", "  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6\n")
                        .arg(entry.error_count).arg(entry.submission_queue).arg(entry.command_id)
-                       .arg(Hex(entry.status, 4)).arg(entry.lba).arg(entry.nsid);
+                       .arg(Q(Nvme_Status_Text(entry.status))).arg(entry.lba).arg(entry.nsid);
     }
 }
 
@@ -64,7 +67,7 @@ void Print_Drive_Health(QTextStream& out, const Drive_Health& health, const SMAR
     if (health.nvme_log)
         Print_Nvme_Fields(out, *health.nvme_log);
     else
-        Print_Smart(out, health.rows, catalogue);
+        Print_Smart(out, health.rows, health.settings, catalogue);
     Print_Verdict(out, health.verdict);
     if (health.self_tests)
         Print_Self_Tests(out, *health.self_tests);

@@ -3,6 +3,7 @@
 #include "cli_output.h"
 #include "commands.h"
 #include "report/dprobe_product.h"
+#include "document_command.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
 #include "exit_codes.h"
@@ -15,10 +16,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -67,6 +70,10 @@ const std::vector<Verb> VERBS{
                                  "Ctrl-C로 멈춥니다. TEXT는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
                                  "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다"),
      true},
+    {"document", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"report", "scan", "operator", "customer", "asset"},
+     QT_TRANSLATE_NOOP("dprobe", "고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:\n"
+                                 "신원, 건강 판정과 이유, 온도, 사용시간, 자가 검사 로그;\n"
+                                 "--scan은 먼저 디스크 전체를 검사해 결과를 넣습니다")},
     {"metrics", {}, {"demo", "include-loop", "output"},
      QT_TRANSLATE_NOOP("dprobe", "모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);\n"
                                  "--output FILE은 한 번에 바꿔 씁니다 (node exporter의 textfile 폴더용)")},
@@ -80,8 +87,8 @@ const char* const GENERAL_NOTES = QT_TRANSLATE_NOOP(
     "'dprobe VERB --help'는 명령의 옵션을 보여 줍니다.\n"
     "종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),\n"
     "2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),\n"
-    "3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,\n"
-    "6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,\n"
+    "3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견 (scan, document --scan),\n"
+    "6 삭제 거부, 8 건강 판정 위험 (smart, document) 또는 자가 검사에서 결함 발견,\n"
     "130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).\n");
 
 const Verb* Find_Verb(const QString& name) {
@@ -249,6 +256,15 @@ int Run_Metrics(const Command_Line& line) {
     return dprobe::Run_Metrics(line.context, line.parser.value("output"));
 }
 
+int Run_Document(const Command_Line& line) {
+    dprobe::Document_Command_Options options;
+    options.report_folder = line.parser.value("report");
+    options.scan = line.parser.isSet("scan");
+    options.parties = {line.parser.value("operator").toStdString(), line.parser.value("customer").toStdString(),
+                       line.parser.value("asset").toStdString()};
+    return dprobe::Run_Document(line.context, line.arguments[0], options);
+}
+
 int Run_Verb(const Command_Line& line) {
     const QString& verb = line.verb.name;
     if (verb == "list")
@@ -267,13 +283,27 @@ int Run_Verb(const Command_Line& line) {
         return Run_Erase(line);
     if (verb == "metrics")
         return Run_Metrics(line);
+    if (verb == "document")
+        return Run_Document(line);
     return Run_Decode(line);
+}
+
+// The document's PDF lays its text out in fonts, which takes a GUI application; it draws on no
+// screen, so none is needed.
+std::unique_ptr<QCoreApplication> Make_Application(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "document") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> made = Make_Application(argc, argv);
+    QCoreApplication& application = *made;
     QCoreApplication::setApplicationName("dprobe");
     QCoreApplication::setApplicationVersion(dprobe::DPROBE_VERSION);
 
@@ -301,7 +331,7 @@ int main(int argc, char** argv) {
         QCommandLineOption("start", QCoreApplication::translate("dprobe", "검사할 첫 섹터."), "S"),
         QCommandLineOption("end", QCoreApplication::translate("dprobe", "검사할 마지막 섹터의 다음 섹터."), "E"),
         QCommandLineOption("block-sectors", QCoreApplication::translate("dprobe", "한 번에 읽는 섹터 수 (1, 2, 4 ... 256)."), "N", "128"),
-        QCommandLineOption("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서를 이 폴더에 씁니다."), "DIR"),
+        QCommandLineOption("report", QCoreApplication::translate("dprobe", "검사 또는 삭제 보고서, 문서를 이 폴더에 씁니다."), "DIR"),
         QCommandLineOption("timeout", QCoreApplication::translate("dprobe", "SCSI 명령을 받는 디스크에서 한 번의 읽기에 허용하는 초 (1 ~ 600)."),
                            "SECONDS", "10"),
         QCommandLineOption("export", QCoreApplication::translate("dprobe", "BAD 블록과 느린 블록을 이 새 CSV 파일에 씁니다."), "FILE"),
@@ -321,6 +351,10 @@ int main(int argc, char** argv) {
         QCommandLineOption("conveyance", QCoreApplication::translate("dprobe", "자가 검사: 운송 검사.")),
         QCommandLineOption("abort", QCoreApplication::translate("dprobe", "자가 검사: 실행 중인 검사를 중지합니다.")),
         QCommandLineOption("wait", QCoreApplication::translate("dprobe", "자가 검사: 검사가 끝날 때까지 지켜봅니다.")),
+        QCommandLineOption("scan", QCoreApplication::translate("dprobe", "문서: 먼저 디스크 전체를 검사합니다.")),
+        QCommandLineOption("operator", QCoreApplication::translate("dprobe", "문서: 작업자 이름."), "NAME"),
+        QCommandLineOption("customer", QCoreApplication::translate("dprobe", "문서: 고객 이름."), "NAME"),
+        QCommandLineOption("asset", QCoreApplication::translate("dprobe", "문서: 자산 번호."), "TAG"),
         QCommandLineOption("lang", QCoreApplication::translate("dprobe", "언어: ko (한국어) 또는 en (영어); 기본은 로케일."), "ko|en"),
         help_option,
     };

@@ -1,5 +1,7 @@
 #include "metrics_command.h"
 
+#include "installed_drive_database.h"
+
 #include "atomic_file.h"
 #include "health/d_probe.h"
 #include "drives/drive_enumeration.h"
@@ -29,6 +31,8 @@ int Run_Metrics(Cli_Context& context, const QString& output_file) {
                 reading.smart = probe.SMART_List;
                 reading.verdict = probe.Health.verdict.level;
                 reading.nvme_health = probe.Health.nvme_log;
+                if (const Drive_Database* database = Installed_Drive_Database())
+                    reading.settings = database->Settings_For(reading.disk.Model, reading.disk.Firmware);
             }
         }
         reading.read_at_seconds = QDateTime::currentSecsSinceEpoch();

@@ -7,6 +7,7 @@
 #include "report/report_file.h"
 #include "scan/scan_engine.h"
 #include "report/scan_report.h"
+#include "scan/sector_ranges.h"
 #include "scan/sector_alignment.h"
 #include "text/time_format.h"
 
@@ -112,9 +113,8 @@ QJsonArray Bad_Block_Details(const std::vector<Block_Finding>& blocks) {
 }
 
 // The summary; `error` (exit code and message) when the scan ran but the job failed.
-void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QString& report_path,
+void Print_Summary(Cli_Context& context, const Scan_Outcome& outcome, const QString& report_path,
                    const std::optional<std::pair<int, QString>>& error) {
-    const Scan_Outcome& outcome = engine.Outcome();
     if (context.json) {
         QJsonArray counts;
         for (std::uint64_t count : outcome.counts)
@@ -145,10 +145,12 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         Print_Json(context.out, json);
         return;
     }
-    context.out << (outcome.completed && !outcome.stopped_in ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5")
-                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5"))
+    // The range as people read it, its last sector included (--end and JSON's end_sector are
+    // the sector after it); the short last block is one of the blocks.
+    context.out << (outcome.completed && !outcome.stopped_in ? QCoreApplication::translate("dprobe", "검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5")
+                                      : QCoreApplication::translate("dprobe", "검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5"))
                        .arg(outcome.start_sector)
-                       .arg(outcome.end_sector)
+                       .arg(outcome.end_sector > outcome.start_sector ? outcome.end_sector - 1 : outcome.start_sector)
                        .arg(outcome.block_bytes / 512)
                        .arg(outcome.blocks_processed)
                        .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
@@ -161,10 +163,10 @@ void Print_Summary(Cli_Context& context, const BAD_Test_Engine& engine, const QS
         context.out << (outcome.bad_sectors_complete
                             ? QCoreApplication::translate("dprobe", "읽을 수 없는 섹터:")
                             : QCoreApplication::translate("dprobe", "읽을 수 없는 섹터 (일부 블록은 다시 읽지 못했습니다):"));
-        for (std::uint64_t sector : outcome.bad_sectors)
-            context.out << " " << sector;
-        if (outcome.bad_sectors.empty())
-            context.out << " " << QCoreApplication::translate("dprobe", "없음");
+        context.out << " "
+                    << (outcome.bad_sectors.empty()
+                            ? QCoreApplication::translate("dprobe", "없음")
+                            : QString::fromStdString(Sector_Ranges_Text(outcome.bad_sectors, outcome.logical_sector_bytes / 512)));
         context.out << "\n";
     }
     if (!outcome.slow_blocks.empty()) {
@@ -206,7 +208,47 @@ QString Export_Blocks(const QString& path, const Scan_Outcome& outcome) {
     return written ? QString() : Export_Failed_Text(path, QString::fromStdString(written.error().Describe()));
 }
 
+// Reads sectors START..END-1 with progress on stderr; Ctrl-C stops it.
+Scan_Outcome Run_Engine(Cli_Context& context, const std::string& path, quint64 start, quint64 end,
+                        const Scan_Command_Options& options, Scan_View& view) {
+    Steady_Millisecond_Clock milliseconds;
+    Local_Wall_Clock wall_clock;
+    Inline_Synchronizer synchronizer;
+    Class_Counts counts{};
+    BAD_Test_Engine engine(Scan_Parts{context.drives, milliseconds, wall_clock, synchronizer, view, counts});
+    engine.Device_Path = path;
+    engine.Start_Sector = start;
+    engine.End_Sector = end;
+    engine.Block_Bytes = options.block_sectors * 512;
+    engine.Read_Timeout_Ms = options.read_timeout_ms;
+    {
+        const Interrupt_Stop stop_on_signal(engine.Stop_Request, context.json);
+        engine.Execute();
+    }
+    return engine.Outcome();
+}
+
 } // namespace
+
+std::optional<std::pair<int, QString>> Scan_Failure(const Scan_Outcome& outcome) {
+    if (outcome.drive_lost)
+        return std::pair{EXIT_FAILED,
+                         QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었거나 응답하지 않습니다. 섹터 %1에서 검사를 멈췄습니다")
+                             .arg(outcome.Stop_Sector())};
+    if (!outcome.request_error.empty())
+        return std::pair{EXIT_FAILED,
+                         QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
+                             .arg(outcome.Stop_Sector())
+                             .arg(QString::fromStdString(outcome.request_error))};
+    if (outcome.stopped_in)
+        return std::pair{int(EXIT_STOPPED), Stop_Text(outcome)};
+    return std::nullopt;
+}
+
+Scan_Outcome Scan_Whole_Drive(Cli_Context& context, const Queried_Drive& drive) {
+    Terminal_Scan_View view(context, drive.disk, QString());
+    return Run_Engine(context, drive.where.path, 0, drive.disk.Total_Sector, Scan_Command_Options{}, view);
+}
 
 int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Options& options) {
     const auto queried = Query_Drive(context, drive);
@@ -245,24 +287,8 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
                                                                       .arg(options.report_folder,
                                                                            QString::fromStdString(folder.error().Describe()))));
 
-    Steady_Millisecond_Clock milliseconds;
-    Local_Wall_Clock wall_clock;
-    Inline_Synchronizer synchronizer;
     Terminal_Scan_View view(context, disk, options.report_folder);
-    Class_Counts counts{};
-    BAD_Test_Engine engine(Scan_Parts{context.drives, milliseconds, wall_clock, synchronizer, view, counts});
-    engine.Device_Path = resolved.path;
-    engine.Start_Sector = start;
-    engine.End_Sector = end;
-    engine.Block_Bytes = options.block_sectors * 512;
-    engine.Read_Timeout_Ms = options.read_timeout_ms;
-
-    {
-        const Interrupt_Stop stop_on_signal(engine.Stop_Request, context.json);
-        engine.Execute();
-    }
-
-    const Scan_Outcome& outcome = engine.Outcome();
+    const Scan_Outcome outcome = Run_Engine(context, resolved.path, start, end, options, view);
     if (!outcome.open_error.empty())
         return context.Fail(EXIT_NO_DRIVE, QCoreApplication::translate("dprobe", "%1을(를) 읽을 수 없습니다: %2")
                                                .arg(QString::fromStdString(resolved.path), QString::fromStdString(outcome.open_error)));
@@ -271,21 +297,12 @@ int Run_Scan(Cli_Context& context, const QString& drive, const Scan_Command_Opti
     for (const QString& problem : {view.Report_Error(), export_error})
         if (!problem.isEmpty())
             missing_files << problem;
-    std::optional<std::pair<int, QString>> error;
-    if (outcome.drive_lost)
-        error = {EXIT_FAILED,
-                 QCoreApplication::translate("dprobe", "검사 중 디스크가 분리되었거나 응답하지 않습니다. 섹터 %1에서 검사를 멈췄습니다")
-                     .arg(outcome.Stop_Sector())};
-    else if (!outcome.request_error.empty())
-        error = {EXIT_FAILED,
-                 QCoreApplication::translate("dprobe", "섹터 %1에서 검사를 멈췄습니다: 시스템이 읽기 요청을 잘못된 요청으로 거부했습니다 (%2)")
-                     .arg(outcome.Stop_Sector())
-                     .arg(QString::fromStdString(outcome.request_error))};
-    else if (outcome.stopped_in)
-        error = {EXIT_STOPPED, (QStringList{Stop_Text(outcome)} + missing_files).join("; ")};
-    else if (!missing_files.isEmpty())
+    std::optional<std::pair<int, QString>> error = Scan_Failure(outcome);
+    if (error && error->first == EXIT_STOPPED && !missing_files.isEmpty())
+        error->second = (QStringList{error->second} + missing_files).join("; ");
+    else if (!error && !missing_files.isEmpty())
         error = {EXIT_FAILED, missing_files.join("; ")};
-    Print_Summary(context, engine, view.Report_Path(), error);
+    Print_Summary(context, outcome, view.Report_Path(), error);
     if (error) {
         context.err << "dprobe: " << error->second << "\n";
         return error->first;

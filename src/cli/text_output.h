@@ -14,6 +14,7 @@ namespace dprobe {
 void Print_List_Entry(QTextStream& out, const DiskStrcture& disk, const std::vector<Partition_Entry>& partitions);
 void Print_Info(QTextStream& out, const DiskStrcture& disk);
 void Print_Decoded_Identify(QTextStream& out, const Ata_Block& stored);
-void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const SMART_Catalogue& catalogue);
+void Print_Smart(QTextStream& out, const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings,
+                 const SMART_Catalogue& catalogue);
 
 } // namespace dprobe

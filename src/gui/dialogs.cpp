@@ -23,7 +23,9 @@ void Desktop_Dialogs::Show_Message_Box(QWidget* parent, const QString& caption, 
 }
 
 bool Desktop_Dialogs::Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) {
-    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Every question here leads to data being destroyed: the default answer is no.
+    return QMessageBox::question(parent, caption, Displayed(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool Desktop_Dialogs::Ask_Yes_No_While(QWidget* parent, const QString& caption, const QString& text,

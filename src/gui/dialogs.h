@@ -16,7 +16,7 @@ public:
     // A modal message with an OK button, under the window's caption or a caption of its own.
     virtual void Show_Message(QWidget* parent, const QString& text) = 0;
     virtual void Show_Message_Box(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // A modal question with Yes and No buttons: true for Yes.
+    // A modal question with Yes and No buttons, No the default: true for Yes.
     virtual bool Ask_Yes_No(QWidget* parent, const QString& caption, const QString& text) = 0;
     // The same with No as the default button: the destructive questions of our own.
     virtual bool Ask_Default_No(QWidget* parent, const QString& caption, const QString& text) {

@@ -59,6 +59,14 @@ void Scan_Panel::Show_Progress(const dprobe::Scan_Progress& progress) {
 
 void Scan_Panel::Clear_Map() {
     form_.Clear_Maps();
+    ui_.RzStringGrid1->setToolTip(QString());
+}
+
+void Scan_Panel::Show_Overview(const dprobe::Scan_Outcome& outcome) {
+    for (std::size_t cell = 0; cell < outcome.overview.size(); ++cell)
+        ui_.RzStringGrid1->Set_Cell(static_cast<int>(cell % dprobe::SCAN_MAP_COLUMNS), static_cast<int>(cell / dprobe::SCAN_MAP_COLUMNS),
+                                    dprobe::Overview_Colour(outcome.overview[cell]));
+    ui_.RzStringGrid1->setToolTip(QString::fromStdString(dprobe::Overview_Caption(outcome)));
 }
 
 void Scan_Panel::Paint_Block(const dprobe::Map_Cell& cell) {
@@ -85,8 +93,10 @@ void Scan_Panel::Write_Report(const dprobe::Scan_Outcome& outcome) {
         dialogs_.Show_Message(&form_, tr(DRIVE_LOST_MESSAGE));
     if (!scan_result_)
         scan_result_ = new Scan_Result_Dialog(&form_);
-    if (outcome.open_error.empty())
+    if (outcome.open_error.empty()) {
+        Show_Overview(outcome);
         scan_result_->Show_Outcome(outcome, partitions_);
+    }
     QString folder = Scan_Report_Folder;
     const bool kept = Save_Report && !folder.isEmpty();
     if (!kept)

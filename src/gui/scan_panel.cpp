@@ -20,7 +20,11 @@ const char* const NO_BLOCK_SIZE_MESSAGE = QT_TRANSLATE_NOOP("TForm1", "블록 �
 
 Scan_Panel::Scan_Panel(TForm1& form, Ui::TForm1& ui, dprobe::Drive_System& drives, Dialogs& dialogs,
                        Report_Writer& reports)
-    : form_(form), ui_(ui), drives_(drives), dialogs_(dialogs), reports_(reports) {}
+    : form_(form), ui_(ui), drives_(drives), dialogs_(dialogs), reports_(reports) {
+    // The edit holds the last sector read; the reports and the command line name the one after it.
+    for (QWidget* end : {static_cast<QWidget*>(ui_.RzLabel2), static_cast<QWidget*>(ui_.RzNumericEdit2)})
+        end->setToolTip(tr("검사할 마지막 섹터 (이 섹터까지 읽습니다)"));
+}
 
 Scan_Panel::~Scan_Panel() {
     Stop();

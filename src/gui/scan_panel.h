@@ -74,6 +74,9 @@ private:
     void Mark_Bad_Cell(const dprobe::Map_Cell& cell) override;
     void Paint_Group(int first_row, const std::vector<std::uint32_t>& colours) override;
     void Write_Report(const dprobe::Scan_Outcome& outcome) override;
+    // At the end the map shows the whole range: each cell a stretch of the disk in the colour
+    // of the worst block in it, so that no BAD or slow block is off the page.
+    void Show_Overview(const dprobe::Scan_Outcome& outcome);
 
     TForm1& form_;
     Ui::TForm1& ui_;

@@ -2,7 +2,11 @@
 
 #include "report/scan_report.h"
 
+#include "scan/sector_ranges.h"
+
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,12 +20,12 @@ QString Partition_Of(std::uint64_t first_sector, const std::vector<dprobe::Parti
     return QStringLiteral("-");
 }
 
-QString Sectors_In(const dprobe::Block_Finding& block, const std::vector<std::uint64_t>& bad_sectors) {
-    QStringList sectors;
-    for (std::uint64_t sector : bad_sectors)
+QString Sectors_In(const dprobe::Block_Finding& block, const dprobe::Scan_Outcome& outcome) {
+    std::vector<std::uint64_t> sectors;
+    for (std::uint64_t sector : outcome.bad_sectors)
         if (sector >= block.first_sector && sector < block.first_sector + block.sectors)
-            sectors << QString::number(sector);
-    return sectors.join(QStringLiteral(", "));
+            sectors.push_back(sector);
+    return QString::fromStdString(dprobe::Sector_Ranges_Text(sectors, outcome.logical_sector_bytes / 512));
 }
 
 } // namespace
@@ -36,9 +40,15 @@ Scan_Result_Dialog::Scan_Result_Dialog(QWidget* parent)
     blocks_->setRootIsDecorated(false);
     blocks_->setHeaderLabels({tr("시작섹터"), tr("섹터수"), tr("파티션"), tr("원인"), tr("읽을 수 없는 섹터")});
     blocks_->header()->setStretchLastSection(true);
+    // Its own way out, Escape included: without a window manager there is no title bar to close it.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close_Button"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("닫기"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(blocks_);
+    layout->addWidget(buttons);
 }
 
 QString Scan_Result_Dialog::End_Message(const dprobe::Scan_Outcome& outcome) {
@@ -69,9 +79,10 @@ void Scan_Result_Dialog::Show_Outcome(const dprobe::Scan_Outcome& outcome,
         row->setText(1, QString::number(block.sectors));
         row->setText(2, Partition_Of(block.first_sector, partitions));
         row->setText(3, QString::fromStdString(dprobe::Bad_Block_Cause_Ui_Text(block)));
-        row->setText(4, Sectors_In(block, outcome.bad_sectors));
+        row->setText(4, Sectors_In(block, outcome));
     }
     blocks_->setVisible(!outcome.bad_blocks.empty());
     show();
     raise();
+    activateWindow();  // so that Escape reaches it
 }

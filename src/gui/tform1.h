@@ -156,9 +156,9 @@ private:
     // then SHOW puts it in the tabs.
     void Read_Selected_Drive(std::function<void(const Drive_Reading&)> show);
     // The listed volumes of the drive DRIVE_NUMBER with what the system says of each.
-    static std::vector<Volume_Row> Read_Volumes(dprobe::Volume_Information_Source& source,
-                                                const std::vector<dprobe::PartitionInfo>& partitions,
-                                                std::int32_t drive_number);
+    static std::vector<Volume_Row> Read_Volumes(dprobe::Volume_Information_Source& source, dprobe::Drive_System& drives,
+                                                const dprobe::DiskStrcture& disk,
+                                                const std::vector<dprobe::PartitionInfo>& partitions);
     void Show_Loaded_First_Disk(const Drive_Reading& reading);
     void Show_Clicked_Disk(const Drive_Reading& reading);
     void Show_Enumeration(dprobe::Drive_Enumeration found, bool following);
@@ -175,7 +175,7 @@ private:
     void Fill_Partition_Choice();
     bool Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader loader, bool read);
     void Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& passed);
-    void Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows);
+    void Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows, const dprobe::Drive_Settings& settings);
     void Show_Verdict(const dprobe::Health_Verdict& verdict);
     void Hide_Verdict();
     void Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator);

@@ -49,13 +49,22 @@ void TForm1::Show_Identify_Info() {
 }
 
 // Off the window thread: a volume's file system may take its time to answer.
+// A volume that is not mounted has the size its partition table gives it.
 std::vector<TForm1::Volume_Row> TForm1::Read_Volumes(dprobe::Volume_Information_Source& source,
-                                                     const std::vector<dprobe::PartitionInfo>& partitions,
-                                                     std::int32_t drive_number) {
+                                                     dprobe::Drive_System& drives, const dprobe::DiskStrcture& disk,
+                                                     const std::vector<dprobe::PartitionInfo>& partitions) {
+    const std::vector<dprobe::Partition_Entry> table = drives.Partitions(disk.Device_Path);
     std::vector<Volume_Row> volumes;
-    for (const dprobe::PartitionInfo& volume : partitions)
-        if (volume.Disk_Number == drive_number && !volume.Drive_Letter.empty())
-            volumes.emplace_back(volume, source.Volume_Information(volume.Volume_Path));
+    for (const dprobe::PartitionInfo& volume : partitions) {
+        if (volume.Disk_Number != disk.Drive_Number || volume.Drive_Letter.empty())
+            continue;
+        dprobe::Volume_Details details = source.Volume_Information(volume.Volume_Path).value_or(dprobe::Volume_Details{});
+        if (!details.mounted)
+            for (const dprobe::Partition_Entry& entry : table)
+                if (entry.path == volume.Volume_Path)
+                    details.total_bytes = entry.sector_count * 512;
+        volumes.emplace_back(volume, details);
+    }
     return volumes;
 }
 
@@ -64,15 +73,16 @@ void TForm1::Show_Partitions(const std::vector<Volume_Row>& volumes) {
         const QString name = Drive_Text(volume.Drive_Letter);
         const std::uint64_t total = details ? details->total_bytes : 0;
         const std::uint64_t free = details ? details->free_bytes : 0;
+        const bool mounted = details && details->mounted;
 
         auto* row = new QTreeWidgetItem(ui->RzListView1);
         row->setText(0, QStringLiteral(" "));
         row->setText(1, details && !details->label.empty() ? name + " ( " + Drive_Text(details->label) + " )"
                                                            : name + tr(" ( 로컬 디스크 )"));
-        row->setText(2, details ? Drive_Text(details->file_system) : tr("N/A"));
+        row->setText(2, details && !details->file_system.empty() ? Drive_Text(details->file_system) : tr("N/A"));
         row->setText(3, Size_Text_Of(total));
-        row->setText(4, Size_Text_Of(total >= free ? total - free : 0));
-        row->setText(5, Size_Text_Of(free));
+        row->setText(4, mounted ? Size_Text_Of(total >= free ? total - free : 0) : tr("N/A"));
+        row->setText(5, mounted ? Size_Text_Of(free) : tr("N/A"));
     }
     if (ui->RzListView1->topLevelItemCount() == 0) {
         auto* row = new QTreeWidgetItem(ui->RzListView1);

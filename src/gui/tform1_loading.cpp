@@ -5,6 +5,7 @@
 
 #include "drive_text.h"
 #include "drive_button.h"
+#include "installed_drive_database.h"
 #include "report_fields.h"
 #include "self_test_panel.h"
 #include "ui_Unit1.h"
@@ -34,8 +35,9 @@ void TForm1::Read_Selected_Drive(std::function<void(const Drive_Reading&)> show)
     drive_job_.Run<Drive_Reading>(
         [this, disk, partitions = Partition_List] {
             Drive_Reading reading;
-            reading.volumes = Read_Volumes(*platform_.volumes, partitions, disk.Drive_Number);
+            reading.volumes = Read_Volumes(*platform_.volumes, *platform_.drives, disk, partitions);
             reading.smart_read = Disk_Probe.Read_SMART(disk.Device_Path, disk.Identity);
+            dprobe::Apply_Drive_Database(Disk_Probe.Health, dprobe::Installed_Drive_Database(), disk.Model, disk.Firmware);
             return reading;
         },
         [show = std::move(show)](Drive_Reading& reading) { show(reading); });

@@ -77,21 +77,25 @@ bool TForm1::Show_Smart_Rows(const dprobe::DiskStrcture& disk, Smart_Loader load
         Show_Nvme_Rows(*health.nvme_log, passed);
     } else {
         const bool solid_state = disk.Rotation_Rate == 1;
-        for (const dprobe::Attribute_Row& row : dprobe::Attribute_Rows(Disk_Probe.SMART_List, SMART_Catalogue)) {
+        for (const dprobe::Attribute_Row& row :
+             dprobe::Attribute_Rows(Disk_Probe.SMART_List, SMART_Catalogue, health.settings, solid_state)) {
             auto* item = new QTreeWidgetItem(ui->RzListView2);
             item->setText(1, QString::number(row.values.ID));
             item->setText(2, Text(row.name));
             item->setText(3, QString::number(row.values.Current));
             item->setText(4, QString::number(row.values.Worst));
             item->setText(5, row.values.Threshold_Known ? QString::number(row.values.Threshold) : QStringLiteral("---"));
-            item->setText(6, QString::number(row.values.Raw_Data));
-            item->setText(7, row.state == dprobe::Attribute_State::Unknown  ? tr("알 수 없음")
-                             : row.state == dprobe::Attribute_State::Failed ? tr("Failed")
-                                                                            : passed);
+            item->setText(6, Text(row.raw_text));
+            // A failed attribute says so as the table always did; another row the verdict rests on
+            // says it in the verdict's words; without thresholds nothing can be compared.
+            item->setText(7, row.state == dprobe::Attribute_State::Failed ? tr("Failed")
+                             : row.concern                                 ? Text(dprobe::Health_Level_Text(*row.concern))
+                             : row.state == dprobe::Attribute_State::Unknown ? tr("알 수 없음")
+                                                                           : passed);
             item->setData(0, DECODED_VALUE_ROLE, Text(dprobe::Describe_Raw_Value(row.values, solid_state)));
             Colour_Row(item, row.concern);
         }
-        Show_Status_Labels(Disk_Probe.SMART_List);
+        Show_Status_Labels(Disk_Probe.SMART_List, health.settings);
     }
     Show_Verdict(health.verdict);
     self_test_panel_->Show_Drive(disk.Device_Path, health);
@@ -103,9 +107,7 @@ void TForm1::Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& p
         auto* item = new QTreeWidgetItem(ui->RzListView2);
         item->setText(2, Text(field.name));
         item->setText(6, Text(field.value));
-        item->setText(7, !field.concern ? passed
-                         : *field.concern == dprobe::Health_Level::Bad ? tr("Failed")
-                                                                        : tr("Caution"));
+        item->setText(7, field.concern ? Text(dprobe::Health_Level_Text(*field.concern)) : passed);
         item->setData(0, EXPLANATION_ROLE, Text(field.explanation));
         Colour_Row(item, field.concern);
     }
@@ -117,15 +119,15 @@ void TForm1::Show_Nvme_Rows(const dprobe::Nvme_Health_Log& log, const QString& p
     ui->RzLabel43->setText(tr("사용시간:  %1시간").arg(Text(hours.empty() ? "0" : hours)));
 }
 
-void TForm1::Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows) {
+void TForm1::Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows, const dprobe::Drive_Settings& settings) {
     // Without a row of its own, a label keeps the text it had.
     if (Has_Attribute(rows, TEMPERATURE_ID)) {
-        const std::optional<std::uint64_t> celsius = dprobe::Temperature_Celsius(rows);
+        const std::optional<std::uint64_t> celsius = dprobe::Temperature_Celsius(rows, settings);
         ui->RzLabel42->setText(celsius ? tr("온        도:  %1 °C").arg(*celsius)
                                        : tr("온        도:  N/A "));
     }
     if (Has_Attribute(rows, POWER_ON_HOURS_ID))
-        if (const std::optional<std::uint64_t> hours = dprobe::Power_On_Hours(rows))
+        if (const std::optional<std::uint64_t> hours = dprobe::Power_On_Hours(rows, settings))
             ui->RzLabel43->setText(tr("사용시간:  %1시간").arg(QString::fromStdString(dprobe::Group_Sectors(*hours))));
 }
 

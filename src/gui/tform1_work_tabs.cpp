@@ -60,7 +60,7 @@ void TForm1::Reload_Selected_Volumes() {
         [this, disk] {
             Reloaded now;
             now.volumes = dprobe::Drive_Volumes(*platform_.drives, *platform_.volumes, disk);
-            now.rows = Read_Volumes(*platform_.volumes, now.volumes, disk.Drive_Number);
+            now.rows = Read_Volumes(*platform_.volumes, *platform_.drives, disk, now.volumes);
             return now;
         },
         [this, drive_number = disk.Drive_Number](Reloaded& now) {

@@ -35,7 +35,9 @@ std::string Scan_Report_Text(const dprobe::DiskStrcture& disk, const dprobe::Sca
 }
 
 QByteArray Scan_Check_Document(const dprobe::Scan_Outcome& outcome, const std::string& report_text, const QImage& map) {
-    return Report_Pdf(QStringLiteral("디스크 점검 결과서"), report_text + Bad_Block_Lines(outcome), map);
+    // The map, when there is one, is the whole-disk overview: the document says what a cell is.
+    const std::string map_line = map.isNull() ? std::string() : "\r\n◆ " + dprobe::Overview_Report_Caption(outcome);
+    return Report_Pdf(QStringLiteral("디스크 점검 결과서"), report_text + Bad_Block_Lines(outcome) + map_line, map);
 }
 
 QByteArray Erase_Certificate_Document(const std::string& report_text) {

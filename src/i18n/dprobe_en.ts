@@ -289,6 +289,213 @@
     </message>
 </context>
 <context>
+    <name>Customer_Document</name>
+    <message>
+        <source>5 ms 미만</source>
+        <translation>under 5 ms</translation>
+    </message>
+    <message>
+        <source>20 ms 미만</source>
+        <translation>under 20 ms</translation>
+    </message>
+    <message>
+        <source>50 ms 미만</source>
+        <translation>under 50 ms</translation>
+    </message>
+    <message>
+        <source>150 ms 미만</source>
+        <translation>under 150 ms</translation>
+    </message>
+    <message>
+        <source>500 ms 미만</source>
+        <translation>under 500 ms</translation>
+    </message>
+    <message>
+        <source>500 ms 이상</source>
+        <translation>500 ms and more</translation>
+    </message>
+    <message>
+        <source>BAD</source>
+        <translation>BAD</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>건강 상태</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>판정</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>SMART를 읽을 수 없습니다</source>
+        <translation>SMART not available</translation>
+    </message>
+    <message>
+        <source>이유</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>참고</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>온도</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>사용시간</source>
+        <translation>Power-on time</translation>
+    </message>
+    <message>
+        <source>%1시간</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>자가 검사 로그</source>
+        <translation>Self-test log</translation>
+    </message>
+    <message>
+        <source>이 디스크에는 없습니다</source>
+        <translation>this drive keeps none</translation>
+    </message>
+    <message>
+        <source>기록 없음</source>
+        <translation>no entries</translation>
+    </message>
+    <message>
+        <source>자가 검사</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>디스크 전체 검사</source>
+        <translation>Whole-drive scan</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>이 문서를 위해 검사하지 않았습니다</source>
+        <translation>Not scanned for this document</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>섹터 %1 ~ %2 (끝 섹터 포함)</source>
+        <translation>sectors %1 to %2 (the last one included)</translation>
+    </message>
+    <message>
+        <source>BAD 블록</source>
+        <translation>BAD block</translation>
+    </message>
+    <message>
+        <source>섹터 %1부터 %2섹터: %3</source>
+        <translation>%2 sectors from sector %1: %3</translation>
+    </message>
+    <message>
+        <source>읽을 수 없는 섹터</source>
+        <translation>Unreadable sectors</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vantor D-PROBE 디스크 진단 문서</source>
+        <translation>Vantor D-PROBE drive diagnosis document</translation>
+    </message>
+    <message>
+        <source>문서 번호</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>작성 시각</source>
+        <translation>Made at</translation>
+    </message>
+    <message>
+        <source>작업자</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>고객</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>자산 번호</source>
+        <translation>Asset tag</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>디스크</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>모델</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>시리얼</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>펌웨어</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>%1섹터 (%2)</source>
+        <translation>%1 sectors (%2)</translation>
+    </message>
+    <message>
+        <source>버스</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>이 문서에는 삭제 기록이 없습니다</source>
+        <translation>This document records no erase</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>JSON 문서의 SHA-256</source>
+        <translation>SHA-256 of the JSON document</translation>
+    </message>
+    <message>
+        <source>작업자 서명</source>
+        <translation>Operator&apos;s signature</translation>
+    </message>
+    <message>
+        <source>문서 번호 %1 · %2 / %3쪽</source>
+        <translation>Document %1 · page %2 of %3</translation>
+    </message>
+</context>
+<context>
     <name>Drive_List</name>
     <message>
         <source>모델명 : </source>
@@ -770,6 +977,157 @@ Remove the write protection and try again.</translation>
     <message>
         <source>컨트롤러 안의 개별 온도 센서가 잰 온도입니다.</source>
         <translation>The temperature measured by one of the sensors inside the controller.</translation>
+    </message>
+</context>
+<context>
+    <name>Nvme_Status</name>
+    <message>
+        <source>성공</source>
+        <translation>Successful completion</translation>
+    </message>
+    <message>
+        <source>지원하지 않는 명령 코드</source>
+        <translation>Invalid command opcode</translation>
+    </message>
+    <message>
+        <source>명령의 필드 값이 잘못됨</source>
+        <translation>Invalid field in command</translation>
+    </message>
+    <message>
+        <source>명령 ID 충돌</source>
+        <translation>Command ID conflict</translation>
+    </message>
+    <message>
+        <source>데이터 전송 오류</source>
+        <translation>Data transfer error</translation>
+    </message>
+    <message>
+        <source>전원 차단 알림으로 명령 중단</source>
+        <translation>Command aborted due to power loss notification</translation>
+    </message>
+    <message>
+        <source>내부 오류</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>요청에 따라 명령 중단</source>
+        <translation>Command abort requested</translation>
+    </message>
+    <message>
+        <source>제출 큐 삭제로 명령 중단</source>
+        <translation>Command aborted due to submission queue deletion</translation>
+    </message>
+    <message>
+        <source>잘못된 네임스페이스 또는 포맷</source>
+        <translation>Invalid namespace or format</translation>
+    </message>
+    <message>
+        <source>명령 순서 오류</source>
+        <translation>Command sequence error</translation>
+    </message>
+    <message>
+        <source>LBA 범위를 벗어남</source>
+        <translation>LBA out of range</translation>
+    </message>
+    <message>
+        <source>용량 초과</source>
+        <translation>Capacity exceeded</translation>
+    </message>
+    <message>
+        <source>네임스페이스가 준비되지 않음</source>
+        <translation>Namespace not ready</translation>
+    </message>
+    <message>
+        <source>포맷 진행 중</source>
+        <translation>Format in progress</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 ID</source>
+        <translation>Invalid queue identifier</translation>
+    </message>
+    <message>
+        <source>잘못된 큐 크기</source>
+        <translation>Invalid queue size</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 슬롯</source>
+        <translation>Invalid firmware slot</translation>
+    </message>
+    <message>
+        <source>잘못된 펌웨어 이미지</source>
+        <translation>Invalid firmware image</translation>
+    </message>
+    <message>
+        <source>잘못된 로그 페이지</source>
+        <translation>Invalid log page</translation>
+    </message>
+    <message>
+        <source>잘못된 포맷</source>
+        <translation>Invalid format</translation>
+    </message>
+    <message>
+        <source>새니타이즈 금지</source>
+        <translation>Sanitize prohibited</translation>
+    </message>
+    <message>
+        <source>읽기 전용 영역에 쓰기 시도</source>
+        <translation>Attempted write to read-only range</translation>
+    </message>
+    <message>
+        <source>쓰기 오류</source>
+        <translation>Write fault</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 읽기 오류</source>
+        <translation>Unrecovered read error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (가드)</source>
+        <translation>End-to-end guard check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (애플리케이션 태그)</source>
+        <translation>End-to-end application tag check error</translation>
+    </message>
+    <message>
+        <source>종단 간 보호 정보 검사 오류 (참조 태그)</source>
+        <translation>End-to-end reference tag check error</translation>
+    </message>
+    <message>
+        <source>비교 실패</source>
+        <translation>Compare failure</translation>
+    </message>
+    <message>
+        <source>접근 거부</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>할당 해제되었거나 쓰지 않은 블록</source>
+        <translation>Deallocated or unwritten logical block</translation>
+    </message>
+    <message>
+        <source>일반 명령 상태</source>
+        <translation>Generic command status</translation>
+    </message>
+    <message>
+        <source>명령별 상태</source>
+        <translation>Command specific status</translation>
+    </message>
+    <message>
+        <source>매체 및 데이터 무결성 오류</source>
+        <translation>Media and data integrity error</translation>
+    </message>
+    <message>
+        <source>경로 관련 상태</source>
+        <translation>Path related status</translation>
+    </message>
+    <message>
+        <source>제조사 고유 상태</source>
+        <translation>Vendor specific status</translation>
+    </message>
+    <message>
+        <source>예약된 상태 유형</source>
+        <translation>Reserved status code type</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +2042,13 @@ How often the drive sensed a fall and parked its heads. If it rises on a laptop 
     </message>
 </context>
 <context>
+    <name>Scan_Overview</name>
+    <message>
+        <source>검사 지도: 디스크 전체, 한 칸에 %1섹터 (칸 안에서 가장 나쁜 블록의 색)</source>
+        <translation>Scan map: the whole disk, %1 sectors a cell (each cell in the colour of its worst block)</translation>
+    </message>
+</context>
+<context>
     <name>Scan_Result_Dialog</name>
     <message>
         <source>검사 결과</source>
@@ -1740,6 +2105,10 @@ Unreadable sectors: %1</translation>
     <message>
         <source> (일부 블록은 다시 읽지 못했습니다)</source>
         <translation> (some blocks were not read again)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2736,10 +3105,6 @@ Read-back: %1 sectors not zero, %2 sectors unreadable</translation>
         <translation>Show the reasons for the verdict</translation>
     </message>
     <message>
-        <source>Caution</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
         <source> *  종합 판정: %1 *</source>
         <translation> *  Overall verdict: %1 *</translation>
     </message>
@@ -2792,6 +3157,10 @@ Programs reading this drive: %1</translation>
     <message>
         <source>알 수 없음</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
+        <translation>The last sector to scan (this sector is read too)</translation>
     </message>
 </context>
 <context>
@@ -2981,14 +3350,6 @@ Programs reading this drive: %1</translation>
         <translation>the report was not written: %1</translation>
     </message>
     <message>
-        <source>검사 완료: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan completed: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
-        <source>검사 중단: 섹터 %1 ~ %2, %3섹터 블록 %4개, %5</source>
-        <translation>Scan stopped: sectors %1 to %2, %4 blocks of %3 sectors in %5</translation>
-    </message>
-    <message>
         <source> (각 블록의 첫 섹터):</source>
         <translation> (first sector of each block):</translation>
     </message>
@@ -3027,14 +3388,6 @@ Programs reading this drive: %1</translation>
 </source>
         <translation>     %1  start %2  %3 sectors (%4)
 </translation>
-    </message>
-    <message>
-        <source>실패</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source> (과거에 실패)</source>
-        <translation> (failed in the past)</translation>
     </message>
     <message>
         <source>온도:  </source>
@@ -3095,10 +3448,6 @@ Programs reading this drive: %1</translation>
     <message>
         <source>섹터 %1개 확인 후 검증 중단: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).</source>
         <translation>Verify stopped after %1 sectors: %2 not zero (in %3 blocks), %4 unreadable (in %5 blocks).</translation>
-    </message>
-    <message>
-        <source>검사 또는 삭제 보고서를 이 폴더에 씁니다.</source>
-        <translation>Write the scan or erase report into this folder.</translation>
     </message>
     <message>
         <source>%1: %2 (&apos;dprobe %1 --help&apos; 참고)</source>
@@ -3210,12 +3559,6 @@ Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows
         <source>  #%1  %2 시간  명령 %3  ER %4  ST %5  LBA %6
 </source>
         <translation>  #%1  %2 hours  command %3  ER %4  ST %5  LBA %6
-</translation>
-    </message>
-    <message>
-        <source>  #%1  SQ %2  CID %3  상태 0x%4  LBA %5  NSID %6
-</source>
-        <translation>  #%1  SQ %2  CID %3  status 0x%4  LBA %5  NSID %6
 </translation>
     </message>
     <message>
@@ -3439,29 +3782,6 @@ the BAD blocks are read again sector by sector; Ctrl-C stops</translation>
 repeated for several drives, one for each, in the same order.</translation>
     </message>
     <message>
-        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
-scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;
-종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).
-&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
-종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
-2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
-3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견,
-6 삭제 거부, 8 건강 판정 위험 (smart) 또는 자가 검사에서 결함 발견,
-130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
-</source>
-        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
-scan, erase and selftest take several DRIVEs at once (by path only; --json gives each drive&apos;s
-result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 that any drive has).
-&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
-Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
-answering, a read refused as malformed), 2 usage (scan: also a range or block size that
-does not fit the drive&apos;s logical sectors),
-3 no such drive, it cannot be opened or it is not a drive, 4 no SMART, 5 the scan found BAD blocks,
-6 the erase was refused, 8 the health verdict is bad (smart) or the self-test found a fault,
-130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
-</translation>
-    </message>
-    <message>
         <source>이 디스크를 읽고 있는 프로그램: %1</source>
         <translation>programs reading this drive: %1</translation>
     </message>
@@ -3484,6 +3804,131 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>--%1 옵션은 한 번만 줄 수 있습니다</source>
         <translation>--%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>  #%1  SQ %2  CID %3  상태: %4  LBA %5  NSID %6
+</source>
+        <translation>  #%1  SQ %2  CID %3  status: %4  LBA %5  NSID %6
+</translation>
+    </message>
+    <message>
+        <source>검사 완료: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan completed: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>검사 중단: 섹터 %1 ~ %2 (끝 섹터 포함), %3섹터 블록 %4개, %5</source>
+        <translation>Scan stopped: sectors %1 to %2 (the last one included), %4 blocks of %3 sectors in %5</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>과거</source>
+        <translation>in the past</translation>
+    </message>
+    <message>
+        <source>모델 계열:  %1 (드라이브 데이터베이스)</source>
+        <translation>Model family:  %1 (drive database)</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>실패 시점</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>고장 예측</source>
+        <translation>Pre-fail</translation>
+    </message>
+    <message>
+        <source>노화</source>
+        <translation>Old-age</translation>
+    </message>
+    <message>
+        <source> (이 모델은 분 단위로 셉니다)</source>
+        <translation> (this model counts minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 30초 단위로 셉니다)</source>
+        <translation> (this model counts half minutes)</translation>
+    </message>
+    <message>
+        <source> (이 모델은 초 단위로 셉니다)</source>
+        <translation> (this model counts seconds)</translation>
+    </message>
+    <message>
+        <source>document에는 --report DIR이 필요합니다</source>
+        <translation>document needs --report DIR</translation>
+    </message>
+    <message>
+        <source>; 문서를 만들지 않았습니다</source>
+        <translation>; no document was made</translation>
+    </message>
+    <message>
+        <source>문서를 쓰지 못했습니다: %1</source>
+        <translation>the document was not written: %1</translation>
+    </message>
+    <message>
+        <source>문서 번호: %1</source>
+        <translation>Document number: %1</translation>
+    </message>
+    <message>
+        <source>JSON 문서의 SHA-256: %1</source>
+        <translation>SHA-256 of the JSON document: %1</translation>
+    </message>
+    <message>
+        <source>고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:
+신원, 건강 판정과 이유, 온도, 사용시간, 자가 검사 로그;
+--scan은 먼저 디스크 전체를 검사해 결과를 넣습니다</source>
+        <translation>write the document for the customer (PDF, JSON, text) into --report DIR:
+identity, health verdict and reasons, temperature, power-on time, self-test log;
+--scan scans the whole drive first and adds the result</translation>
+    </message>
+    <message>
+        <source>DRIVE는 &apos;list&apos;의 번호, 장치 경로 (/dev/sda) 또는 이미지 파일입니다.
+scan, erase, selftest는 여러 DRIVE를 한꺼번에 다룹니다 (경로로만; --json은 디스크마다의 결과와 요약;
+종료 코드는 130, 1, 2, 6, 3, 8, 5, 4, 0 가운데 어느 디스크에든 있는 첫 번째).
+&apos;dprobe VERB --help&apos;는 명령의 옵션을 보여 줍니다.
+종료 코드: 0 완료 (scan: BAD 블록 없음), 1 실패 (scan: 디스크 분리나 무응답, 거부된 읽기 요청),
+2 사용법 오류 (scan: 디스크의 논리 섹터에 맞지 않는 범위나 블록 크기도),
+3 디스크가 없거나 열 수 없거나 드라이브가 아님, 4 SMART 없음, 5 검사에서 BAD 블록 발견 (scan, document --scan),
+6 삭제 거부, 8 건강 판정 위험 (smart, document) 또는 자가 검사에서 결함 발견,
+130 검사, 삭제 또는 자가 검사를 멈춤 (Ctrl-C, SIGTERM, SIGHUP).
+</source>
+        <translation>DRIVE is a number from &apos;list&apos;, a device path (/dev/sda) or an image file.
+scan, erase and selftest take several DRIVEs at once (by path only; --json gives each drive&apos;s
+result and a summary; the exit code is the first of 130, 1, 2, 6, 3, 8, 5, 4, 0 that any drive has).
+&apos;dprobe VERB --help&apos; shows a verb&apos;s options.
+Exit codes: 0 done (scan: no BAD block), 1 failed (scan: the drive went away or stopped
+answering, a read refused as malformed), 2 usage (scan: also a range or block size that
+does not fit the drive&apos;s logical sectors),
+3 no such drive, it cannot be opened or it is not a drive, 4 no SMART, 5 the scan found BAD blocks (scan, document --scan),
+6 the erase was refused, 8 the health verdict is bad (smart, document) or the self-test found a fault,
+130 the scan, erase or self-test was stopped (Ctrl-C, SIGTERM, SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source>검사 또는 삭제 보고서, 문서를 이 폴더에 씁니다.</source>
+        <translation>Write the scan or erase report, or the document, into this folder.</translation>
+    </message>
+    <message>
+        <source>문서: 먼저 디스크 전체를 검사합니다.</source>
+        <translation>Document: scan the whole drive first.</translation>
+    </message>
+    <message>
+        <source>문서: 작업자 이름.</source>
+        <translation>Document: the operator&apos;s name.</translation>
+    </message>
+    <message>
+        <source>문서: 고객 이름.</source>
+        <translation>Document: the customer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>문서: 자산 번호.</source>
+        <translation>Document: the asset tag.</translation>
     </message>
 </context>
 <context>

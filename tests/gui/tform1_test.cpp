@@ -83,7 +83,7 @@ void Build_Machine(Fake_Machine& machine) {
     Put_Smart(hdd, HDD_ROWS);
     machine.drives->drives["/dev/sda"] = hdd;
     machine.drives->partitions["/dev/sda"] = {{"sda1", "/dev/sda1", 2048, 976771072}, {"sda2", "/dev/sda2", 976773120, 1000}};
-    machine.volumes->readable["/dev/sda1"] = {"DATA", "ext4", 500'107'862'016, 123'456'789'012};
+    machine.volumes->readable["/dev/sda1"] = {"DATA", "ext4", 500'107'862'016, 123'456'789'012, true};
     machine.volumes->system_volume = "/dev/sda1";
 
     Fake_Drive_Script absent;
@@ -288,7 +288,8 @@ void TForm1_Test::first_drive_fills_the_three_tabs() {
     auto* volumes = Find<QTreeWidget>(form, "RzListView1");
     QCOMPARE(volumes->topLevelItemCount(), 2);
     QCOMPARE(Row_Texts(volumes->topLevelItem(0)), QStringList({"sda1 ( DATA )", "ext4", "500 GB", "376 GB", "123 GB"}));
-    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 MB", "0 MB", "0 MB"}));
+    // Not mounted: the size its partition table gives (1000 sectors), no used or free space.
+    QCOMPARE(Row_Texts(volumes->topLevelItem(1)), QStringList({"sda2 ( 로컬 디스크 )", "N/A", "0 MB", "N/A", "N/A"}));
     auto* partitions = Find<QComboBox>(form, "RzComboBox1");
     QCOMPARE(partitions->count(), 2);
     QCOMPARE(partitions->itemText(1), QStringLiteral("sda2"));

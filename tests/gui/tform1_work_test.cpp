@@ -1,5 +1,6 @@
 // The window's work on image drives: the surface scan, the erase and the SMART report, with
 // the worker threads running for real and every dialog answered by the test.
+#include "dialogs.h"
 #include "disk_map.h"
 #include "drive_button.h"
 #include "erase_panel.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -275,6 +277,7 @@ private slots:
     void quick_erase_report_is_shown_from_the_temporary_folder();
     void stopped_full_erase_says_so_without_deadlock();
     void erased_drive_shows_as_it_now_is();
+    void questions_default_to_no();
     void closing_during_an_erase_asks_first();
     void an_erase_that_ends_takes_the_close_question_back();
     void an_erase_report_folder_that_takes_no_file_stops_the_erase();
@@ -357,13 +360,15 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     QCOMPARE(read, std::uint64_t(15));
     QCOMPARE(window.Find<QLineEdit>("RzEdit1")->text(), QStringLiteral("2048 ( 100,00 % ) "));
     QCOMPARE(window.Find<QLineEdit>("RzEdit11")->text(), QStringLiteral("1"));
-    QCOMPARE(window.Find<QLineEdit>("RzEdit2")->text(), QStringLiteral("0 MB/s"));
+    // A finished scan keeps its speed on show (the image reads fast: not 0).
+    const QString speed = window.Find<QLineEdit>("RzEdit2")->text();
+    QVERIFY2(speed.endsWith(QStringLiteral(" MB/s")) && speed != QStringLiteral("0 MB/s"), qPrintable(speed));
 
-    // Blocks 0 and 1 wait for the failed block 2, which is black; the rest follow cell by cell.
-    QCOMPARE(window.Scan_Map()->Cell(2, 0), Class_Colour(BAD_CLASS));
-    for (int column : {0, 1, 3, 15})
-        QVERIFY(window.Scan_Map()->Cell(column, 0) != Disk_Map::WHITE && window.Scan_Map()->Cell(column, 0) != 0);
-    QCOMPARE(window.Scan_Map()->Cell(16, 0), Disk_Map::WHITE);
+    // The end shows the whole disk: 16 blocks over 2000 cells, 125 cells a block, block 2 black.
+    QCOMPARE(window.Scan_Map()->Cell(0, 5), Class_Colour(BAD_CLASS));    // cell 250
+    QCOMPARE(window.Scan_Map()->Cell(24, 7), Class_Colour(BAD_CLASS));   // cell 374
+    for (const auto& [column, row] : {std::pair{49, 4}, {0, 0}, {25, 7}, {49, 39}})
+        QVERIFY(window.Scan_Map()->Cell(column, row) != Disk_Map::WHITE && window.Scan_Map()->Cell(column, row) != 0);
 
     // Not asked for: no folder dialog; written to this run's folder, shown, and still there.
     QVERIFY(window.dialogs.folder_prompts.isEmpty());
@@ -372,7 +377,7 @@ void TForm1_Work_Test::completed_scan_counts_every_block_and_shows_a_temporary_r
     QVERIFY(!report_path.startsWith(QCoreApplication::applicationDirPath() + '/'));
     QVERIFY(report_path.endsWith(QStringLiteral("_BAD_Report.txt")));
     const QString text = Report_Text(report_path);
-    QVERIFY2(text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 2048\r\n◆ 블록크기: 128 Sector")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 2048 (마지막 검사 섹터 2047)\r\n◆ 블록크기: 128 Sector")), qPrintable(text));
 
     // The folder goes with the window.
     const QString run_folder = QFileInfo(report_path).path();
@@ -473,6 +478,17 @@ void TForm1_Work_Test::custom_range_reaches_the_last_sector_and_lists_its_bad_bl
     QCOMPARE(row->text(2), QStringLiteral("last.imgp1"));
     QCOMPARE(row->text(3), QStringLiteral("매체 오류"));
     QCOMPARE(row->text(4), QStringLiteral("2047"));
+
+    // At the end the map shows the whole range: one block of 128 sectors fills every cell, BAD.
+    QCOMPARE(window.Scan_Map()->Cell(0, 0), Disk_Map::Cell_Colour(Class_Colour(BAD_CLASS)));
+    QCOMPARE(window.Scan_Map()->Cell(SCAN_MAP_COLUMNS - 1, SCAN_MAP_ROWS - 1), Disk_Map::Cell_Colour(Class_Colour(BAD_CLASS)));
+
+    // The list closes by its own button and by Escape.
+    QTest::mouseClick(result->findChild<QPushButton*>("Close_Button"), Qt::LeftButton);
+    QVERIFY(!result->isVisible());
+    result->show();
+    QTest::keyClick(result, Qt::Key_Escape);
+    QVERIFY(!result->isVisible());
 }
 
 // A drive that takes its time over every ATA command: loading the list, selecting the drive,
@@ -568,7 +584,7 @@ void TForm1_Work_Test::partition_choice_scans_every_sector_of_the_partition() {
         blocks += count;
     QCOMPARE(blocks, std::uint64_t(125));
     const QString text = Report_Text(window.Opened_Path());
-    QVERIFY2(text.contains(QStringLiteral("◆ 시작섹터: 100\r\n◆ 종료섹터: 1100\r\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("◆ 시작섹터: 100\r\n◆ 종료섹터: 1100 (마지막 검사 섹터 1099)\r\n")), qPrintable(text));
     // The end puts the set-up back to the whole drive.
     QVERIFY(window.Find<QRadioButton>("RzRadioButton5")->isChecked());
     QCOMPARE(window.Find<Numeric_Edit>("RzNumericEdit1")->IntValue(), qint64(0));
@@ -804,6 +820,20 @@ void TForm1_Work_Test::stopped_full_erase_says_so_without_deadlock() {
     QVERIFY(window.Find<QWidget>("TabSheet3")->isEnabled());
 }
 
+// The questions before an erase destroy data when answered yes: Return alone answers no.
+void TForm1_Work_Test::questions_default_to_no() {
+    Desktop_Dialogs dialogs;
+    bool default_is_no = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        default_is_no = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!dialogs.Ask_Yes_No(nullptr, QStringLiteral("D-PROBE"), QStringLiteral("지울까요?")));
+    QVERIFY(default_is_no);
+}
+
 // Its partitions gone from the list, the partition choice and the drive's button, with no refresh.
 void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
     Image_Window window;
@@ -815,6 +845,9 @@ void TForm1_Work_Test::erased_drive_shows_as_it_now_is() {
     QCOMPARE(partitions->count(), 1);
     const QString partition = partitions->itemText(0);
     QVERIFY(form.Disk_Button[0]->Caption().contains(partition));
+    // An unmounted partition shows the size of its table entry (4096 sectors), not 0.
+    const QTreeWidgetItem* volume = window.Find<QTreeWidget>("RzListView1")->topLevelItem(0);
+    QCOMPARE((QStringList{volume->text(3), volume->text(4), volume->text(5)}), (QStringList{"2 MB", "N/A", "N/A"}));
     window.Find<QRadioButton>("RzRadioButton8")->setChecked(true);
     window.dialogs.answers = {true};
 

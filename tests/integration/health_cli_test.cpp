@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -42,6 +44,26 @@ protected:
 
     QTemporaryDir folder_;
 };
+
+// Where a text starts on a terminal: Hangul takes two columns.
+int Display_Column(const QString& line, qsizetype index) {
+    int column = 0;
+    for (char32_t c : line.left(index).toUcs4())
+        column += c >= 0xAC00 && c <= 0xD7A3 ? 2 : 1;
+    return column;
+}
+
+TEST_F(Health_Cli, KoreanColumnsLineUpOnTheTerminal) {
+    const auto smart = Dprobe({"--demo", "--lang", "ko", "smart", "0"});
+    const QStringList lines = QString::fromUtf8(smart.output).split('\n');
+    const qsizetype header = lines.indexOf(QRegularExpression("^ ID .*"));
+    ASSERT_GE(header, 0) << smart.output.toStdString();
+    const QString& row = lines[header + 1];  // an attribute row: its status starts where 상태 does
+    const qsizetype status = row.indexOf(QRegularExpression("(정상|주의|위험)"));
+    ASSERT_GT(status, 0) << row.toStdString();
+    EXPECT_EQ(Display_Column(lines[header], lines[header].indexOf("상태")), Display_Column(row, status))
+        << lines[header].toStdString() << "\n" << row.toStdString();
+}
 
 TEST_F(Health_Cli, NvmeHealthWithSmartctlKeysAndAVerdict) {
     const auto smart = Dprobe({"--demo", "smart", QString::number(DEMO_NVME), "--json"});

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <memory>
@@ -147,14 +148,16 @@ void Add_Bad_Sectors(Expected_Scan& expected, const Fault_List& faults, quint64 
 
 Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quint64 end, quint64 block) {
     Expected_Scan expected;
-    expected.blocks = static_cast<qint64>((end - start) / block);
+    // The short block after the last whole one (or a range shorter than a block) is a block too.
+    expected.blocks = static_cast<qint64>((end - start + block - 1) / block);
     for (qint64 index = 0; index < expected.blocks; ++index) {
         const quint64 first = start + static_cast<quint64>(index) * block;
-        const unsigned delay = faults.Delay_Ms(first * 512, block * 512);
-        if (faults.Read_Fails(first * 512, block * 512)) {
+        const quint64 sectors = std::min(block, end - first);
+        const unsigned delay = faults.Delay_Ms(first * 512, sectors * 512);
+        if (faults.Read_Fails(first * 512, sectors * 512)) {
             ++expected.slow_and_bad[2];
             expected.bad_blocks.append(static_cast<qint64>(first));
-            Add_Bad_Sectors(expected, faults, first, block);
+            Add_Bad_Sectors(expected, faults, first, sectors);
         } else if (delay >= 500) {
             ++expected.slow_and_bad[1];
             expected.slow_blocks.append(static_cast<qint64>(first));
@@ -164,13 +167,6 @@ Expected_Scan Expected_From_Faults(const Fault_List& faults, quint64 start, quin
             EXPECT_EQ(delay, 0u) << "a delay this short is not told apart from host noise";
             ++expected.undelayed_blocks;
         }
-    }
-    // The tail is read once, untimed: it can only be BAD.
-    const quint64 tail_first = start + static_cast<quint64>(expected.blocks) * block;
-    if (tail_first < end && faults.Read_Fails(tail_first * 512, (end - tail_first) * 512)) {
-        ++expected.slow_and_bad[2];
-        expected.bad_blocks.append(static_cast<qint64>(tail_first));
-        Add_Bad_Sectors(expected, faults, tail_first, end - tail_first);
     }
     return expected;
 }
@@ -422,6 +418,21 @@ TEST_F(Scan_Cli, ImageDriveReportsExactlyItsFaultModel) {
         EXPECT_EQ(result.exit_code, EXIT_BAD_BLOCKS) << result.errors.toStdString();
         Expect_Completed_Scan(Parse_Json(result), Expected_From_Faults(Test_Faults(), range.start, range.end, range.block));
     }
+}
+
+TEST_F(Scan_Cli, ARangeShorterThanABlockIsScannedAsOneShortBlock) {
+    const QString image = Image_Drive(Test_Faults());
+    const auto clean = Dprobe_Scan(image, {"--start", "100", "--end", "200"});
+    EXPECT_EQ(clean.exit_code, EXIT_DONE) << clean.errors.toStdString();
+    Expect_Completed_Scan(Parse_Json(clean), Expected_From_Faults(Test_Faults(), 100, 200, DEFAULT_BLOCK_SECTORS));
+    EXPECT_EQ(Parse_Json(clean)["blocks_read"].toInteger(), 1);
+
+    const auto bad = Dprobe_Scan(image, {"--start", "250", "--end", "350"});  // sector 300 fails
+    EXPECT_EQ(bad.exit_code, EXIT_BAD_BLOCKS) << bad.errors.toStdString();
+    Expect_Completed_Scan(Parse_Json(bad), Expected_From_Faults(Test_Faults(), 250, 350, DEFAULT_BLOCK_SECTORS));
+
+    const auto text = Run_Command(DPROBE_BINARY, {"scan", image, "--lang", "ko", "--start", "100", "--end", "200"});
+    EXPECT_TRUE(text.output.contains("섹터 100 ~ 199 (끝 섹터 포함), 128섹터 블록 1개")) << text.output.toStdString();
 }
 
 TEST_F(Scan_Cli, ReportIsWrittenInUtf16WithTheCountsOfTheScan) {

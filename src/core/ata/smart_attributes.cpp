@@ -71,21 +71,85 @@ const SMART_Info_D* Last_Row_With_Id(const std::vector<SMART_Info_D>& rows, int 
 
 } // namespace
 
-std::optional<std::uint64_t> Temperature_Celsius(const std::vector<SMART_Info_D>& rows) {
+std::optional<std::uint64_t> Temperature_Celsius(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings) {
     const SMART_Info_D* row = Last_Row_With_Id(rows, 194);
     if (!row)
         return std::nullopt;
-    const std::uint64_t celsius = row->Raw_Data & 0xFF;
+    const std::string format = settings.Format_For(194, false);
+    if (format == "raw48" && settings.Name_For(194, false) == "Unknown_Attribute")
+        return std::nullopt;  // the database says this model's 194 is no temperature
+    const std::uint64_t celsius = format == "temp10x" ? (row->Raw_Data & 0xFFFF) / 10 : row->Raw_Data & 0xFF;
     if (celsius > 100)
         return std::nullopt;
     return celsius;
 }
 
-std::optional<std::uint64_t> Power_On_Hours(const std::vector<SMART_Info_D>& rows) {
+const char* Power_On_Unit_Key(Power_On_Unit unit) {
+    switch (unit) {
+    case Power_On_Unit::Minutes: return "minutes";
+    case Power_On_Unit::Half_Minutes: return "half_minutes";
+    case Power_On_Unit::Seconds: return "seconds";
+    case Power_On_Unit::Hours: break;
+    }
+    return "hours";
+}
+
+Power_On_Unit Power_On_Unit_Of(const Drive_Settings& settings) {
+    const std::string format = settings.Format_For(9, false);
+    if (format == "min2hour")
+        return Power_On_Unit::Minutes;
+    if (format == "halfmin2hour")
+        return Power_On_Unit::Half_Minutes;
+    if (format == "sec2hour")
+        return Power_On_Unit::Seconds;
+    return Power_On_Unit::Hours;
+}
+
+namespace {
+
+// The hours a format whose unit is an hour reads: the low 24 bits unless the database
+// reads more of the raw value.
+std::uint64_t Whole_Hours(const SMART_Info_D& row, const std::string& format) {
+    if (format == "msec24hour32")
+        return row.Raw_Data & 0xFFFFFFFF;
+    if (format == "raw48" || format == "raw64" || format == "hex48" || format == "hex64")
+        return row.Raw_Data;
+    return row.Raw_Data & 0xFFFFFF;
+}
+
+std::uint64_t Seconds_Of(const SMART_Info_D& row, Power_On_Unit unit) {
+    const std::uint64_t count = row.Raw_Data & 0xFFFFFFFF;
+    switch (unit) {
+    case Power_On_Unit::Minutes: return count * 60;
+    case Power_On_Unit::Half_Minutes: return count * 30;
+    case Power_On_Unit::Seconds: return row.Raw_Data;
+    case Power_On_Unit::Hours: break;
+    }
+    return count * 3600;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> Power_On_Hours(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings) {
     const SMART_Info_D* row = Last_Row_With_Id(rows, 9);
     if (!row)
         return std::nullopt;
-    return row->Raw_Data & 0xFFFFFF;
+    const Power_On_Unit unit = Power_On_Unit_Of(settings);
+    if (unit == Power_On_Unit::Hours)
+        return Whole_Hours(*row, settings.Format_For(9, false));
+    return Seconds_Of(*row, unit) / 3600;
+}
+
+std::string Power_On_Text(const SMART_Info_D& row, const Drive_Settings& settings) {
+    const Power_On_Unit unit = Power_On_Unit_Of(settings);
+    if (row.ID != 9 || unit == Power_On_Unit::Hours)
+        return {};
+    const std::uint64_t seconds = Seconds_Of(row, unit);
+    std::string text = std::to_string(seconds / 3600) + "h+" + (seconds / 60 % 60 < 10 ? "0" : "") +
+                       std::to_string(seconds / 60 % 60) + "m";
+    if (unit == Power_On_Unit::Seconds)
+        text += std::string("+") + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60) + "s";
+    return text;
 }
 
 } // namespace dprobe

@@ -2,6 +2,7 @@
 // every front end derives from the rows (status, temperature, power-on time).
 #pragma once
 
+#include "ata/drive_database.h"
 #include "device/ata_commands.h"
 
 #include <cstdint>
@@ -42,8 +43,19 @@ bool Attribute_Failed_In_Past(const SMART_Info_D& row);
 
 // Degrees Celsius of the last ID 194 row: the low raw byte (the others often hold the
 // minimum and maximum); none above 100, which no drive survives.
-std::optional<std::uint64_t> Temperature_Celsius(const std::vector<SMART_Info_D>& rows);
-// Power-on count of the last ID 9 row: the low 24 bits (vendors use the rest for minutes).
-std::optional<std::uint64_t> Power_On_Hours(const std::vector<SMART_Info_D>& rows);
+// A raw format of 10xCelsius in the drive database: tenths of a degree.
+std::optional<std::uint64_t> Temperature_Celsius(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings = {});
+
+// What attribute 9 counts, as the drive database says for the model; hours otherwise.
+enum class Power_On_Unit { Hours, Minutes, Half_Minutes, Seconds };
+const char* Power_On_Unit_Key(Power_On_Unit unit);  // "hours", "minutes", "half_minutes", "seconds"
+Power_On_Unit Power_On_Unit_Of(const Drive_Settings& settings);
+
+// Whole hours of the last ID 9 row in the unit the database gives: minutes, half minutes
+// and seconds from the low 32 bits; hours from the low 24 bits (vendors use the rest),
+// unless the database reads them whole.
+std::optional<std::uint64_t> Power_On_Hours(const std::vector<SMART_Info_D>& rows, const Drive_Settings& settings = {});
+// The same as smartctl shows a count in minutes or seconds: "6310h+45m"; empty for hours.
+std::string Power_On_Text(const SMART_Info_D& row, const Drive_Settings& settings);
 
 } // namespace dprobe

@@ -10,8 +10,9 @@ namespace dprobe {
 struct Volume_Details {
     std::string label;              // empty when the volume has none
     std::string file_system;        // e.g. "ext4", "ntfs"
-    std::uint64_t total_bytes = 0;  // 0 when the volume is not mounted
+    std::uint64_t total_bytes = 0;  // of the file system when mounted; else 0 (the partition's size is in its table)
     std::uint64_t free_bytes = 0;   // free to the caller
+    bool mounted = false;           // used and free space are known only for a mounted volume
 };
 
 class Volume_Information_Source {

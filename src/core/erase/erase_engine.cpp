@@ -107,15 +107,17 @@ void HDD_Erase_Engine::Full_Erase() {
     for (std::uint64_t block = 0; block < block_count;) {
         if (Stop_Request || bad_request_)
             return Finish();
-        meter_.Sample(block, block_count, parts_.wall_clock.Now());
         const std::uint64_t blocks = std::min(request_blocks, block_count - block);
         Write_Request(device, Write_Buffer.get(), blocks * ERASE_BLOCK_SIZE);
         block += blocks;
+        // Sampled after the write, so that the cells it finished show how far it got.
+        meter_.Sample(block * ERASE_BLOCK_SIZE, map_.total_bytes, parts_.wall_clock.Now());
         Paint_Finished_Cells();
     }
 
     if (tail_bytes != 0 && !bad_request_) {
         Write_Request(device, Write_Buffer.get(), tail_bytes);
+        meter_.Sample(map_.total_bytes, map_.total_bytes, parts_.wall_clock.Now());
         Paint_Finished_Cells();
     }
     if (bad_request_)
@@ -191,8 +193,8 @@ void HDD_Erase_Engine::Read_Back(Block_Io& device) {
         meter_.Count_Transfer(step.request_length, now_us - last_us);
         last_us = now_us;
         position_ = step.bytes_checked;
-        Paint_Finished_Cells();
         meter_.Sample(step.bytes_checked, map_.total_bytes, parts_.wall_clock.Now());
+        Paint_Finished_Cells();
     });
     if (outcome_.verification->completed)
         meter_.Complete();

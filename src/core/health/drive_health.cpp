@@ -221,4 +221,9 @@ std::string Self_Test_Stop_Failed_Text(const std::string& reason) {
     return Fill_Text(Ui_Text("Self_Test", "자가 검사를 중지할 수 없습니다: %1"), {reason});
 }
 
+void Apply_Drive_Database(Drive_Health& health, const Drive_Database* database, const std::string& model,
+                          const std::string& firmware) {
+    health.settings = database ? database->Settings_For(model, firmware) : Drive_Settings{};
+}
+
 } // namespace dprobe

@@ -33,6 +33,8 @@ struct Nvme_Health_Capture {
 struct Drive_Health {
     std::optional<Ata_Health_Capture> ata;
     std::optional<Nvme_Health_Capture> nvme;
+    // What the drive database says of the model (attribute names, units); empty without one.
+    Drive_Settings settings;
 
     // ATA
     std::vector<SMART_Info_D> rows;
@@ -66,6 +68,10 @@ Device_Status Start_Self_Test(Drive_Device& device, const Drive_Health& health, 
 Device_Result<std::optional<unsigned>> Self_Test_Remaining(Drive_Device& device, const Drive_Health& health);
 // The same from what the drive answered when its health was read.
 std::optional<unsigned> Self_Test_Remaining(const Drive_Health& health);
+// The drive database's settings for the model into `health`; nothing without a database.
+void Apply_Drive_Database(Drive_Health& health, const Drive_Database* database, const std::string& model,
+                          const std::string& firmware);
+
 // What every front end says while it follows a self-test, in the reader's language.
 std::string Self_Test_Running_Text(unsigned remaining_percent);
 std::string Self_Test_Stopped_Text();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace dprobe {
 
@@ -27,14 +29,30 @@ std::uint8_t Byte(std::uint64_t raw, int index) {
     return static_cast<std::uint8_t>(raw >> (8 * index));
 }
 
-std::string Temperature(const SMART_Info_D& row, bool solid_state) {
-    const unsigned now = Byte(row.Raw_Data, 0);
-    std::string text = Fill_Text(Ui_Text("Raw_Value", "현재 온도 %1 °C"), {std::to_string(now)});
-    // Many drives keep the lowest and highest temperature in raw bytes 2 and 4.
+struct Temperature_Bytes {
+    unsigned now = 0;
+    std::optional<std::pair<unsigned, unsigned>> lowest_highest;
+};
+
+// Many drives keep the lowest and highest temperature in raw bytes 2 and 4.
+Temperature_Bytes Temperature_Of(const SMART_Info_D& row) {
+    Temperature_Bytes bytes{Byte(row.Raw_Data, 0), std::nullopt};
     const unsigned a = Byte(row.Raw_Data, 2), b = Byte(row.Raw_Data, 4);
     const unsigned low = std::min(a, b), high = std::max(a, b);
-    if (low != 0 && high < 128 && low <= now && now <= high)
-        text += Fill_Text(Ui_Text("Raw_Value", " (최저 %1 °C, 최고 %2 °C)"), {std::to_string(low), std::to_string(high)});
+    if (low != 0 && high < 128 && low <= bytes.now && bytes.now <= high)
+        bytes.lowest_highest = std::pair{low, high};
+    return bytes;
+}
+
+bool Is_Temperature(int id) { return id == 190 || id == 194; }
+
+std::string Temperature(const SMART_Info_D& row, bool solid_state) {
+    const Temperature_Bytes bytes = Temperature_Of(row);
+    const unsigned now = bytes.now;
+    std::string text = Fill_Text(Ui_Text("Raw_Value", "현재 온도 %1 °C"), {std::to_string(now)});
+    if (bytes.lowest_highest)
+        text += Fill_Text(Ui_Text("Raw_Value", " (최저 %1 °C, 최고 %2 °C)"),
+                          {std::to_string(bytes.lowest_highest->first), std::to_string(bytes.lowest_highest->second)});
     if (now > (solid_state ? HOT_SSD_CELSIUS : HOT_HDD_CELSIUS))
         text += "\n" + Ui_Text("Raw_Value", "온도가 높습니다: 통풍과 냉각을 점검하세요.");
     return text;
@@ -55,6 +73,16 @@ std::string Count(const SMART_Info_D& row, const std::string& unit_text) {
 std::string Times(const SMART_Info_D& row) { return Count(row, Ui_Text("Raw_Value", "%1회")); }
 
 } // namespace
+
+std::string Raw_Value_Text(const SMART_Info_D& row) {
+    if (!Is_Temperature(row.ID))
+        return std::to_string(row.Raw_Data);
+    const Temperature_Bytes bytes = Temperature_Of(row);
+    if (!bytes.lowest_highest)
+        return std::to_string(bytes.now);
+    return std::to_string(bytes.now) + " (Min/Max " + std::to_string(bytes.lowest_highest->first) + "/" +
+           std::to_string(bytes.lowest_highest->second) + ")";
+}
 
 std::string Describe_Raw_Value(const SMART_Info_D& row, bool solid_state) {
     std::string text = Ui_Text("Raw_Value", "원시값 해석: ");

@@ -119,8 +119,7 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += "◆ 모 델 명: " + Shown_Model(disk);
     text += "\r\n◆ 시 리 얼: " + Shown_Serial(disk);
     text += "\r\n◆ 펌 웨 어: " + disk.Firmware;
-    text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " +
-            Number(disk.Total_Sector * 512 / 1000 / 1000 / 1000) + " GB )";
+    text += "\r\n◆ 사 이 즈: " + Number(disk.Total_Sector) + " Sector ( " + Capacity_Text(disk.Total_Sector) + " )";
     text += "\r\n◆ 버스타입: " + disk.Bus_Type;
     text += "\r\n" + std::string(RULE) + "\r\n\r\n";
     text += "◆ 삭제방법: " + Erase_Method_Text(outcome);

@@ -140,14 +140,14 @@ std::string Build_Prometheus_Metrics(const std::vector<Drive_Reading>& readings,
     });
     Write_Family(text, TEMPERATURE, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
         if (const auto* rows = smart_rows(r))
-            if (const auto celsius = Temperature_Celsius(*rows))
+            if (const auto celsius = Temperature_Celsius(*rows, r.settings))
                 Sample(lines, series, "", *celsius);
         if (const auto* log = nvme_log(r); log && log->temperature_kelvin > KELVIN_AT_ZERO_CELSIUS)
             Sample(lines, series, "", log->temperature_kelvin - KELVIN_AT_ZERO_CELSIUS);
     });
     Write_Family(text, POWER_ON, readings, [&](std::string& lines, const Drive_Reading& r, const std::string& series) {
         if (const auto* rows = smart_rows(r))
-            if (const auto hours = Power_On_Hours(*rows))
+            if (const auto hours = Power_On_Hours(*rows, r.settings))
                 Sample(lines, series, "", *hours * SECONDS_PER_HOUR);
         if (const auto* log = nvme_log(r))
             Sample(lines, series, "", log->power_on_hours.low * SECONDS_PER_HOUR);

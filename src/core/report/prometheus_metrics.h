@@ -22,6 +22,7 @@ struct Drive_Reading {
     std::optional<std::vector<SMART_Info_D>> smart;  // empty when the drive answers no SMART
     std::optional<Health_Level> verdict;             // where the drive's health was read
     std::optional<Nvme_Health_Log> nvme_health;      // an NVMe drive's health log
+    Drive_Settings settings;                         // the drive database's word on the model (units)
     std::int64_t read_at_seconds = 0;                // Unix time of the reading
 };
 

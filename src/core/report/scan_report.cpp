@@ -3,6 +3,7 @@
 #include "text/display_text.h"
 #include "report/dprobe_product.h"
 #include "report/report_file.h"
+#include "scan/sector_ranges.h"
 #include "text/ui_text.h"
 
 namespace dprobe {
@@ -45,11 +46,9 @@ std::string Bad_Block_Section(const Scan_Outcome& outcome) {
     std::string text = "\r\n\r\n■ B A D 블록 (시작섹터 / 섹터수 / 원인)";
     for (const Block_Finding& block : outcome.bad_blocks)
         text += "\r\n   " + Number(block.first_sector) + " / " + Number(block.sectors) + " / " + Bad_Block_Cause_Text(block);
-    text += "\r\n■ 읽을 수 없는 섹터:";
-    for (std::uint64_t sector : outcome.bad_sectors)
-        text += " " + Number(sector);
-    if (outcome.bad_sectors.empty())
-        text += " 없음";
+    text += "\r\n■ 읽을 수 없는 섹터: ";
+    text += outcome.bad_sectors.empty() ? std::string("없음")
+                                        : Sector_Ranges_Text(outcome.bad_sectors, outcome.logical_sector_bytes / 512);
     if (!outcome.bad_sectors_complete)
         text += "\r\n   (시간 제한 또는 중단으로 일부 블록은 다시 읽지 못했습니다)";
     text += "\r\n" + std::string(RULE);
@@ -76,14 +75,12 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
     text += "◆ 검사시작: " + date_time_text(outcome.start_time);
     text += "\r\n◆ 검사종료: " + date_time_text(outcome.end_time);
     text += "\r\n◆ 진행시간: " + Format_Hh_Mm_Blank_Ss(outcome.sample_time - outcome.start_time);
-    if (outcome.completed) {
-        text += "\r\n\r\n◆ 시작섹터: " + Number(outcome.start_sector) + sector_unit;
-        text += "\r\n◆ 종료섹터: " + Number(outcome.end_sector) + sector_unit;
-    } else {
-        // Where the scan stopped on the drive: a range that starts further in counts from there.
-        text += "\r\n◆ 시작섹터: " + Number(outcome.start_sector) + sector_unit;
-        text += "\r\n◆ 종료섹터: " + Number(outcome.Stop_Sector()) + " Sector";
-    }
+    // The end sector is the one after the range (where a stopped scan stopped); the last
+    // sector read is said beside it.
+    const std::uint64_t end = outcome.completed ? outcome.end_sector : outcome.Stop_Sector();
+    text += std::string(outcome.completed ? "\r\n\r\n" : "\r\n") + "◆ 시작섹터: " + Number(outcome.start_sector) + sector_unit;
+    text += "\r\n◆ 종료섹터: " + Number(end) + (outcome.completed ? sector_unit : " Sector");
+    text += end > outcome.start_sector ? " (마지막 검사 섹터 " + Number(end - 1) + ")" : std::string(" (검사한 섹터 없음)");
     text += "\r\n◆ 블록크기: " + Number(outcome.block_bytes / 512) + " Sector";
     static const char* const count_labels[LATENCY_CLASS_COUNT] = {
         "\r\n\r\n◆   5ms 미만: ", "\r\n◆  20ms 미만: ", "\r\n◆  50ms 미만: ", "\r\n◆ 150ms 미만: ",
@@ -99,6 +96,19 @@ std::string Build_Scan_Report(const Scan_Outcome& outcome, const DiskStrcture& d
 }
 
 std::string Bad_Block_Cause_Text(const Block_Finding& block) { return Cause_Words(block, &Source_Text); }
+
+namespace {
+
+std::string Overview_Words(const Scan_Outcome& outcome, Text_Translator text) {
+    return Fill_Text(text("Scan_Overview", DPROBE_TRANSLATE_NOOP("Scan_Overview", "검사 지도: 디스크 전체, 한 칸에 %1섹터 (칸 안에서 가장 나쁜 블록의 색)")),
+                     {Number(Overview_Cell_Sectors(outcome))});
+}
+
+} // namespace
+
+std::string Overview_Report_Caption(const Scan_Outcome& outcome) { return Overview_Words(outcome, &Source_Text); }
+
+std::string Overview_Caption(const Scan_Outcome& outcome) { return Overview_Words(outcome, &Ui_Text); }
 
 std::string Bad_Block_Cause_Ui_Text(const Block_Finding& block) { return Cause_Words(block, &Ui_Text); }
 

@@ -28,4 +28,9 @@ std::string Bad_Block_Cause_Ui_Text(const Block_Finding& block);
 // "<product> YYYY-MM-DD_hh_mm_ss_<model>_BAD_Report.txt", the model made safe for a file name.
 std::string Scan_Report_File_Name(const Civil_Date_Time& now, const std::string& model);
 
+// What the overview map at the end of a scan shows: "검사 지도: 디스크 전체, 한 칸에 512섹터 (칸
+// 안에서 가장 나쁜 블록의 색)" — in Korean for the documents, in the reader's language for the window.
+std::string Overview_Report_Caption(const Scan_Outcome& outcome);
+std::string Overview_Caption(const Scan_Outcome& outcome);
+
 } // namespace dprobe

@@ -34,6 +34,16 @@ std::uint32_t Class_Colour(int latency_class) {
     return colours.at(static_cast<std::size_t>(latency_class));
 }
 
+std::uint32_t Overview_Colour(int cell_class) {
+    return cell_class == Scan_Outcome::NOT_READ ? COLOUR_WHITE : Class_Colour(cell_class);
+}
+
+std::uint64_t Overview_Cell_Sectors(const Scan_Outcome& outcome) {
+    const std::uint64_t range = outcome.end_sector > outcome.start_sector ? outcome.end_sector - outcome.start_sector : 0;
+    const std::uint64_t cells = SCAN_MAP_COLUMNS * SCAN_MAP_ROWS;
+    return std::max<std::uint64_t>(1, (range + cells - 1) / cells);
+}
+
 Bad_Cause Bad_Cause_Of(Failure_Kind kind) {
     switch (kind) {
     case Failure_Kind::Medium_Error: return Bad_Cause::Medium_Error;
@@ -85,6 +95,7 @@ void BAD_Test_Engine::Execute() {
     unanswered_in_a_row_ = 0;
     read_position_ = Start_Sector * 512;
     outcome_ = Scan_Outcome{};
+    outcome_.overview.assign(SCAN_MAP_COLUMNS * SCAN_MAP_ROWS, Scan_Outcome::NOT_READ);
 
     const std::uint64_t range_bytes = End_Sector > Start_Sector ? (End_Sector - Start_Sector) * 512 : 0;
     block_count_ = Block_Bytes ? range_bytes / Block_Bytes : 0;
@@ -139,30 +150,27 @@ void BAD_Test_Engine::Execute() {
             outcome_.bad_blocks.push_back(
                 Bad_Finding(read_position_, Block_Bytes, parts_.milliseconds.Now_Ms() - started_ms));
         }
+        Note_Overview(read_position_, Block_Bytes, result == Read_Result::Read ? Latency_Class(last_read_ms_) : BAD_CLASS);
         read_position_ += Block_Bytes;
         meter_.Count_Transfer(Block_Bytes, read_us);
         Map_Step(result == Read_Result::Read);
     }
 
-    // The tail after the last whole block: read once, untimed, unpainted.
+    // The tail after the last whole block, or a range shorter than one block: one short block,
+    // counted like the others but left off the rolling map.
     if (Stop_Request)
         return Stop_In(Scan_Phase::Reading);
-    const Aligned_Buffer tail = Zeroed_Aligned_Buffer(tail_bytes_);
     if (tail_bytes_ != 0) {
-        const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
-        switch (Read_Range(device, read_position_, tail.get(), tail_bytes_, false)) {
-        case Read_Result::Read:
-            break;
+        switch (Read_Tail(device)) {
         case Read_Result::Drive_Lost:
             outcome_.drive_lost = true;
             return Finish();
         case Read_Result::Malformed:
             outcome_.request_error = last_failure_.Describe();
             return Finish();
+        case Read_Result::Read:
         case Read_Result::Failed:
-            ++parts_.Class_Count[BAD_CLASS];
-            outcome_.bad_blocks.push_back(
-                Bad_Finding(read_position_, tail_bytes_, parts_.milliseconds.Now_Ms() - started_ms));
+            ++block_index_;
             break;
         }
     }
@@ -228,6 +236,42 @@ BAD_Test_Engine::Read_Result BAD_Test_Engine::Timed_Read(Block_Io& device, void*
                                                      .milliseconds = last_read_ms_});
     }
     return Read_Result::Read;
+}
+
+BAD_Test_Engine::Read_Result BAD_Test_Engine::Read_Tail(Block_Io& device) {
+    const Aligned_Buffer tail = Zeroed_Aligned_Buffer(tail_bytes_);
+    const std::uint32_t started_ms = parts_.milliseconds.Now_Ms();
+    const std::uint64_t started_us = parts_.milliseconds.Now_Us();
+    const Read_Result result = Read_Range(device, read_position_, tail.get(), tail_bytes_, false);
+    const std::uint32_t milliseconds = parts_.milliseconds.Now_Ms() - started_ms;
+    if (result == Read_Result::Read) {
+        Count_Time(milliseconds);
+        meter_.Count_Transfer(tail_bytes_, parts_.milliseconds.Now_Us() - started_us);
+        if (milliseconds >= SLOW_READ_MS)
+            outcome_.slow_blocks.push_back(Block_Finding{.first_sector = read_position_ / 512,
+                                                         .sectors = tail_bytes_ / 512,
+                                                         .milliseconds = milliseconds});
+        Note_Overview(read_position_, tail_bytes_, Latency_Class(milliseconds));
+    } else if (result == Read_Result::Failed) {
+        ++parts_.Class_Count[BAD_CLASS];
+        outcome_.bad_blocks.push_back(Bad_Finding(read_position_, tail_bytes_, milliseconds));
+        meter_.Count_Transfer(tail_bytes_, 0);
+        Note_Overview(read_position_, tail_bytes_, BAD_CLASS);
+    }
+    if (result == Read_Result::Read || result == Read_Result::Failed)
+        read_position_ += tail_bytes_;
+    return result;
+}
+
+void BAD_Test_Engine::Note_Overview(std::uint64_t offset, std::uint64_t length, int latency_class) {
+    const std::uint64_t start = Start_Sector * 512;
+    const std::uint64_t range = End_Sector * 512 - start;
+    const std::uint64_t cells = outcome_.overview.size();
+    // Sizes of a drive stay far below 2^64 / cells, so the products do not overflow.
+    const std::uint64_t first = (offset - start) * cells / range;
+    const std::uint64_t last = std::min(cells - 1, (offset + length - 1 - start) * cells / range);
+    for (std::uint64_t cell = first; cell <= last; ++cell)
+        outcome_.overview[cell] = std::max(outcome_.overview[cell], latency_class);
 }
 
 Block_Finding BAD_Test_Engine::Bad_Finding(std::uint64_t offset, std::uint64_t length,

@@ -95,10 +95,20 @@ struct Scan_Outcome {
     // was stopped or the drive stopped answering first.
     std::vector<std::uint64_t> bad_sectors;
     bool bad_sectors_complete = true;
+    // The whole range at a glance: SCAN_MAP_COLUMNS x SCAN_MAP_ROWS cells, row by row, each a
+    // stretch of the range holding the worst class of the blocks read in it (BAD_CLASS the
+    // worst), NOT_READ where the scan did not reach.
+    static constexpr int NOT_READ = -1;
+    std::vector<int> overview;
 
     // The sector after the whole blocks read: where a stopped scan stopped (the end when complete).
     std::uint64_t Stop_Sector() const;
 };
+
+// The colour of an overview cell: its class's, white where nothing was read.
+std::uint32_t Overview_Colour(int cell_class);
+// How many sectors one overview cell stands for (the last may hold fewer), at least 1.
+std::uint64_t Overview_Cell_Sectors(const Scan_Outcome& outcome);
 
 class Scan_View {
 public:
@@ -159,6 +169,10 @@ private:
     // After the pass: every BAD block read again one logical sector at a time.
     void Find_Bad_Sectors(Block_Io& device);
     void Count_Time(std::uint64_t milliseconds);
+    // The block at `offset` of `length` bytes in its class on the overview.
+    void Note_Overview(std::uint64_t offset, std::uint64_t length, int latency_class);
+    // The short block after the last whole one: read once, timed and counted like the others.
+    Read_Result Read_Tail(Block_Io& device);
     void Map_Step(bool block_read);
     void Stop_In(Scan_Phase phase);  // a stop ends the scan in PHASE
     void Finish();

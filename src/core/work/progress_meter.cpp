@@ -14,18 +14,35 @@ void Progress_Meter::Sample(std::uint64_t done, std::uint64_t total, double now)
     remaining_ = percent_ == 0 ? 0 : elapsed * static_cast<double>(100.0f / percent_) - elapsed;
 }
 
+namespace {
+
+// Whole MiB per second; "0" before any time was measured.
+std::string Speed_Text(std::uint64_t bytes, std::uint64_t microseconds) {
+    if (microseconds == 0)
+        return "0";
+    return std::to_string(static_cast<std::uint64_t>(static_cast<double>(bytes) * 1e6 / static_cast<double>(microseconds) / 1048576.0));
+}
+
+} // namespace
+
 void Progress_Meter::Count_Transfer(std::uint64_t bytes, std::uint64_t microseconds) {
     speed_bytes_ += bytes;
     speed_us_ += microseconds;
-    if (speed_us_ <= 1000000)
+    total_bytes_ += bytes;
+    total_us_ += microseconds;
+    if (speed_us_ <= 1000000) {
+        if (!stretch_done_)
+            speed_text_ = Speed_Text(total_bytes_, total_us_);
         return;
-    speed_text_ = std::to_string((speed_bytes_ / 1048576) / (speed_us_ / 1000000));
+    }
+    speed_text_ = Speed_Text(speed_bytes_, speed_us_);
     speed_bytes_ = speed_us_ = 0;
+    stretch_done_ = true;
 }
 
 void Progress_Meter::Complete() {
     percent_ = 100;
-    speed_text_ = "0";
+    speed_text_ = Speed_Text(total_bytes_, total_us_);
     remaining_ = 0;
 }
 

@@ -23,10 +23,11 @@ public:
     // the elapsed time stretched to the whole (none while nothing is done).
     void Sample(std::uint64_t done, std::uint64_t total, double now);
     // After each transfer: its bytes, and the microseconds it took when it succeeded (0 when
-    // it failed: its bytes count, its time does not). Over more than a second of transfer
-    // time the speed text becomes whole MiB over whole seconds, and counting starts again.
+    // it failed: its bytes count, its time does not). The speed is MiB per second of transfer
+    // time, whole MiB/s: over the first second the average so far, then the average of each
+    // stretch of more than a second, counted anew after each.
     void Count_Transfer(std::uint64_t bytes, std::uint64_t microseconds);
-    // The work has reached its end: 100 %, nothing left.
+    // The work has reached its end: 100 %, nothing left, and the speed of the whole work.
     void Complete();
     // The work ends before its end: no speed and no remaining time stay on show.
     void Halt();
@@ -42,6 +43,9 @@ private:
     double remaining_ = 0;
     std::uint64_t speed_bytes_ = 0;
     std::uint64_t speed_us_ = 0;
+    std::uint64_t total_bytes_ = 0;
+    std::uint64_t total_us_ = 0;
+    bool stretch_done_ = false;  // a stretch of more than a second has been measured
     std::string speed_text_ = "0";
 };
 

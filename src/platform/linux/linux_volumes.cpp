@@ -133,7 +133,7 @@ std::optional<Volume_Details> Linux_Volume_Information::Volume_Information(const
             continue;
         details.total_bytes = std::uint64_t(space.f_blocks) * space.f_frsize;
         details.free_bytes = std::uint64_t(space.f_bavail) * space.f_frsize;
-        mounted = true;
+        details.mounted = mounted = true;
         break;
     }
     if (!identity && !mounted)

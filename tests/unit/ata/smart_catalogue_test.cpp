@@ -16,7 +16,7 @@ TEST(SmartCatalogue, NamesAndDefaults) {
         {108, "Unknown", "N/A"},
         {99, "Vendor - specific", "N/A"},
         {0, "Vendor - specific", "N/A"},
-        {190, "Temperature", "N/A"},
+        {190, "Airflow Temperature", "N/A"},
         {194, "Temperature", "온도 \r\n\r\n"},
         {251, "Vendor - specific", "N/A"},  // beyond the tables
         {255, "Vendor - specific", "N/A"},

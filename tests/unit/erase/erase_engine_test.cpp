@@ -139,7 +139,11 @@ struct Recording_View : Erase_View {
     }
     void Disable_Controls() override { log.push_back("disable"); }
     void Enable_Controls() override { log.push_back("enable"); }
-    void Show_Progress(const Erase_Progress&, const Map_Cell& cell) override { Paint(cell); }
+    std::optional<Erase_Progress> last_written, last_verified;  // the last progress each pass showed
+    void Show_Progress(const Erase_Progress& progress, const Map_Cell& cell) override {
+        (progress.verifying ? last_verified : last_written) = progress;
+        Paint(cell);
+    }
     void Mark_Bad_Cell(const Map_Cell& cell) override { Paint(cell); }
     void Show_Quick_Result(const Erase_Outcome& outcome) override { log.push_back("quick"); result = outcome; }
     void Show_Erase_Result(const Erase_Outcome& outcome) override { log.push_back("result"); result = outcome; }
@@ -362,6 +366,19 @@ TEST_F(Erase_Fixture, TheReadBackCountsFaultsByBlockAndRepaintsTheMap) {
             black.insert(cell);
     EXPECT_EQ(black, (std::set<int>{91, 92, 93, 2621, 2622}));  // blocks 70 and 2000 in cells of 50,000 bytes
 
+}
+
+TEST_F(Erase_Fixture, BothPassesEndOnAHundredPercent) {
+    for (std::uint64_t sectors : {1000000ULL, 123457ULL}) {  // whole requests, and a tail
+        SCOPED_TRACE(sectors);
+        view = Recording_View{};
+        engine.Verify = true;
+        Full_Erase(sectors);
+        ASSERT_TRUE(view.last_written && view.last_verified);
+        EXPECT_EQ(view.last_written->percent, 100.0f);
+        EXPECT_EQ(view.last_written->sectors_written, static_cast<std::int64_t>(sectors));
+        EXPECT_EQ(view.last_verified->percent, 100.0f);
+    }
 }
 
 // A read the system refuses as malformed says nothing about what the drive holds: the

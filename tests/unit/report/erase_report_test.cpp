@@ -172,5 +172,12 @@ TEST(Erase_Report, ReadKeyCountersTakesTheRawValuesOfFiveHundredNinetySevenAndEi
     EXPECT_FALSE(counters.uncorrectable);
 }
 
+TEST(Erase_Report, ASmallDriveSaysItsSizeInMegabytesNotZeroGigabytes) {
+    Erase_Record record = Full_Erase_Record();
+    record.disk.Total_Sector = 524288;  // a 268 MB stick
+    const std::string report = Build_Erase_Report(record, Iso_Date_Time_Text);
+    EXPECT_NE(report.find("◆ 사 이 즈: 524288 Sector ( 268 MB )\r\n"), std::string::npos) << report;
+}
+
 } // namespace
 } // namespace dprobe

@@ -1,5 +1,6 @@
 #include "report/report_file.h"
 #include "report/scan_report.h"
+#include "scan/sector_ranges.h"
 #include "text/time_format.h"
 
 #include <gtest/gtest.h>
@@ -61,22 +62,46 @@ const std::string COUNTS_AND_FOOTER = std::string(
 TEST(ScanReport, StoppedAndCompletedLinesInBothLayouts) {
     Scan_Outcome stopped = Stopped_Outcome();
     EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
-              HEADER + "\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 128000 Sector" + COUNTS_AND_FOOTER);
+              HEADER + "\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 128000 Sector (마지막 검사 섹터 127999)" + COUNTS_AND_FOOTER);
     EXPECT_EQ(Build_Scan_Report(stopped, Drive(), Report_Layout::Temporary, Iso_Date_Time_Text),
-              HEADER + "\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 128000 Sector" + COUNTS_AND_FOOTER);
+              HEADER + "\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 128000 Sector (마지막 검사 섹터 127999)" + COUNTS_AND_FOOTER);
 
     // A range further in: the stop is told as a sector of the drive, not a count from the start.
     Scan_Outcome stopped_further_in = stopped;
     stopped_further_in.start_sector = 5000;
     EXPECT_EQ(Build_Scan_Report(stopped_further_in, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
-              HEADER + "\r\n◆ 시작섹터: 5000 Sector\r\n◆ 종료섹터: 133000 Sector" + COUNTS_AND_FOOTER);
+              HEADER + "\r\n◆ 시작섹터: 5000 Sector\r\n◆ 종료섹터: 133000 Sector (마지막 검사 섹터 132999)" + COUNTS_AND_FOOTER);
+    Scan_Outcome stopped_at_once = stopped;
+    stopped_at_once.blocks_processed = 0;
+    EXPECT_EQ(Build_Scan_Report(stopped_at_once, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
+              HEADER + "\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 0 Sector (검사한 섹터 없음)" + COUNTS_AND_FOOTER);
 
     Scan_Outcome completed = stopped;
     completed.completed = true;
     EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Kept, Iso_Date_Time_Text),
-              HEADER + "\r\n\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 1953525168 Sector" + COUNTS_AND_FOOTER);
+              HEADER + "\r\n\r\n◆ 시작섹터: 0 Sector\r\n◆ 종료섹터: 1953525168 Sector (마지막 검사 섹터 1953525167)" + COUNTS_AND_FOOTER);
     EXPECT_EQ(Build_Scan_Report(completed, Drive(), Report_Layout::Temporary, Iso_Date_Time_Text),
-              HEADER + "\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 1953525168" + COUNTS_AND_FOOTER);
+              HEADER + "\r\n\r\n◆ 시작섹터: 0\r\n◆ 종료섹터: 1953525168 (마지막 검사 섹터 1953525167)" + COUNTS_AND_FOOTER);
+}
+
+TEST(ScanReport, UnreadableSectorsAreListedAsRanges) {
+    Scan_Outcome outcome = Stopped_Outcome();
+    outcome.completed = true;
+    outcome.bad_blocks = {Block_Finding{.first_sector = 299968, .sectors = 128, .cause = Bad_Cause::Medium_Error},
+                          Block_Finding{.first_sector = 399872, .sectors = 128, .cause = Bad_Cause::Medium_Error}};
+    for (std::uint64_t sector = 300000; sector <= 300015; ++sector)
+        outcome.bad_sectors.push_back(sector);
+    outcome.bad_sectors.push_back(400000);
+    const std::string report = Build_Scan_Report(outcome, Drive(), Report_Layout::Kept, Iso_Date_Time_Text);
+    EXPECT_NE(report.find("\r\n■ 읽을 수 없는 섹터: 300000-300015, 400000\r\n"), std::string::npos) << report;
+}
+
+TEST(SectorRanges, NeighboursJoinAndLogicalSectorsSpanTheirWidth) {
+    EXPECT_EQ(Sector_Ranges_Text({}), "");
+    EXPECT_EQ(Sector_Ranges_Text({7}), "7");
+    EXPECT_EQ(Sector_Ranges_Text({1, 2, 3, 5, 7, 8}), "1-3, 5, 7-8");
+    // 4 KiB logical sectors: each names its first 512-byte sector and stands for eight.
+    EXPECT_EQ(Sector_Ranges_Text({800, 808, 824}, 8), "800-815, 824-831");
 }
 
 TEST(ScanReport, FileNameStampAndSafeModel) {

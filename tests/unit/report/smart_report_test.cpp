@@ -28,7 +28,7 @@ TEST(SmartReport, LayoutPaddingAndStatus) {
         "\r\n" + R + "\r\n"
         " ID\t이름\t\t\t\t\t\t\t현재\t\t최악\t\t임계값\t\t데이터\t\t상태\r\n" + R + "\r\n"
         " 194\tTemperature\t\t\t\t\t\t36\t\t45\t\t+0\t\t36\t\tOk\r\n"
-        " 232\tAvailable Reserved Space(Available Reserved Space)\t100\t\t100\t\t+10\t\t0\t\tOk\r\n"
+        " 232\tAvailable Reserved Space\t\t\t\t100\t\t100\t\t+10\t\t0\t\tOk\r\n"
         " 10\tSpin Retry Count\t\t\t\t\t96\t\t96\t\t+97\t\t0\t\tFailed\r\n"
         " 4\tStart/Stop Count\t\t\t\t\t100\t\t100\t\t+20\t\t1500\t\tOk\r\n" +
         R + "\r\n\r\n\r\n\r\n\r\n" + R + "\r\n\t\t\t\t\t\t " + Report_Organisation +

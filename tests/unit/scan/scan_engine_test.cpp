@@ -36,6 +36,7 @@ struct Scan_Script {
     std::optional<std::uint64_t> size_bytes;  // what a size query answers; unknown: very large
     std::map<std::uint64_t, Block_Script> blocks;  // by block index; others read in 1 ms
     bool tail_fails = false;
+    std::uint32_t tail_ms = 0;  // how long a read of the tail takes
     std::function<void(std::uint64_t block)> on_read;  // called at every block read attempt
     std::vector<std::pair<std::uint64_t, std::size_t>> reads;  // offset, length of every attempt
 };
@@ -69,8 +70,10 @@ struct Scripted_Device : Drive_Device, Block_Io {
             error.medium_lba = *bad * 512 / script.logical_sector_bytes;
             return error;
         }
-        if (length != script.block_bytes)  // the tail
+        if (length != script.block_bytes) {  // the tail
+            clock.Advance_Ms(script.tail_ms);
             return script.tail_fails ? Failure(Failure_Kind::Medium_Error, "tail") : Device_Status(Done{});
+        }
         const std::uint64_t block = offset / script.block_bytes;
         if (script.on_read)
             script.on_read(block);
@@ -208,7 +211,7 @@ TEST_F(Scan_Fixture, ARetryThatSucceedsIsNotBadAndCountsBothAttempts) {
     EXPECT_TRUE(Outcome().bad_sectors_complete);
 }
 
-TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
+TEST_F(Scan_Fixture, TheTailIsReadOnceAsAShortBlockAndAFailedTailIsBad) {
     script.block_bytes = 65536;  // 128 sectors
     script.tail_fails = true;
     engine.Device_Path = "/dev/scripted";
@@ -223,15 +226,54 @@ TEST_F(Scan_Fixture, TheTailIsReadOnceUntimedAndAFailedTailIsBad) {
     EXPECT_EQ(Outcome().bad_sectors.size(), 104u);
     EXPECT_EQ(counts[BAD_CLASS], 1u);
     EXPECT_EQ(counts[0], 7u);
+    EXPECT_EQ(Outcome().blocks_processed, 8u) << "the short block is one of the blocks counted";
     EXPECT_TRUE(Outcome().completed);
 }
 
-TEST_F(Scan_Fixture, ARangeShorterThanABlockReadsOnlyTheTail) {
+TEST_F(Scan_Fixture, ARangeShorterThanABlockIsScannedAsOneShortBlock) {
     script.block_bytes = 65536;
+    script.tail_ms = 30;
     Run(0, 100);
     ASSERT_EQ(script.reads.size(), 1u);
     EXPECT_EQ(script.reads[0].second, 100u * 512);
     EXPECT_TRUE(Outcome().completed);
+    EXPECT_EQ(Outcome().blocks_processed, 1u);
+    EXPECT_EQ(counts[2], 1u) << "timed and counted in its class";
+    EXPECT_EQ(Outcome().overview.front(), 2);
+    EXPECT_EQ(view.progress.back().current_sector, 100);
+}
+
+TEST_F(Scan_Fixture, TheOverviewShowsTheWholeRangeWithEveryBadAndSlowBlockInSight) {
+    script.block_bytes = 65536;
+    for (std::uint64_t i = 0; i < 8000; ++i)
+        script.blocks[i].ms = 1;
+    script.blocks[10] = {.both_fail = true};
+    script.blocks[7999].ms = 600;
+    script.blocks[4000].ms = 30;
+    Run(8000);
+    const std::vector<int>& overview = Outcome().overview;
+    ASSERT_EQ(overview.size(), std::size_t(SCAN_MAP_COLUMNS * SCAN_MAP_ROWS));
+    // 8000 blocks in 2000 cells: four blocks a cell, the worst of them shown.
+    EXPECT_EQ(overview[2], BAD_CLASS);
+    EXPECT_EQ(overview[1000], 2);
+    EXPECT_EQ(overview[1999], 5);
+    EXPECT_EQ(std::count(overview.begin(), overview.end(), 0), 1997);
+    EXPECT_EQ(Overview_Cell_Sectors(Outcome()), 512u);
+    EXPECT_EQ(Overview_Colour(overview[2]), Class_Colour(BAD_CLASS));
+    EXPECT_EQ(Overview_Colour(Scan_Outcome::NOT_READ), COLOUR_WHITE);
+}
+
+TEST_F(Scan_Fixture, AStoppedScansOverviewLeavesWhatItDidNotReachWhite) {
+    script.block_bytes = 65536;
+    script.on_read = [&](std::uint64_t block) {
+        if (block == 99)
+            engine.Stop_Request = true;
+    };
+    Run(400);  // fewer blocks than cells: each block covers five cells
+    const std::vector<int>& overview = Outcome().overview;
+    EXPECT_EQ(std::count(overview.begin(), overview.end(), Scan_Outcome::NOT_READ), 1500);
+    EXPECT_EQ(overview[499], 0);
+    EXPECT_EQ(overview[500], Scan_Outcome::NOT_READ);
 }
 
 TEST_F(Scan_Fixture, AStopEndsWithinOneBlockWithoutTheTail) {
@@ -386,14 +428,14 @@ TEST_F(Scan_Fixture, SpeedAndEstimatesFollowTheReadTime) {
     script.on_read = [&](std::uint64_t block) {
         if (block == 0) {
             EXPECT_EQ(engine.Progress().remaining_days, 0) << "no estimate before the first block is done";
-        } else if (block == 1000) {
-            EXPECT_EQ(engine.Progress().speed_text, "0") << "1000 ms of reads are not more than a second";
-        } else if (block == 1002) {  // 1001 ms over 1001 blocks of 64 KiB: 62 MiB
+        } else if (block == 1) {  // the speed so far from the first block on
+            EXPECT_EQ(engine.Progress().speed_text, "62");
+        } else if (block == 1002) {  // 1001 ms over 1001 blocks of 64 KiB: 62.5 MiB/s
             EXPECT_EQ(engine.Progress().speed_text, "62");
         }
     };
     Run(3000);
-    EXPECT_EQ(engine.Progress().speed_text, "0");  // a completed scan ends at 0
+    EXPECT_EQ(engine.Progress().speed_text, "62");  // a completed scan shows its average
     ASSERT_FALSE(view.progress.empty());
     EXPECT_EQ(view.progress.back().percent, 100.0f);
 }

@@ -26,16 +26,28 @@ TEST(Progress_Meter, RemainingTimeStretchesTheElapsedTimeToTheWhole) {
     EXPECT_NEAR(meter.Progress().remaining_days, 0, 1e-9);
 }
 
-TEST(Progress_Meter, SpeedIsWholeMibOverWholeSecondsOfSuccessfulTransfers) {
+TEST(Progress_Meter, SpeedIsMibPerSecondOfSuccessfulTransfers) {
     Progress_Meter meter;
     meter.Start(0);
     meter.Count_Transfer(100 * 1048576, 1000000);
-    EXPECT_EQ(meter.Progress().speed_text, "0") << "one second is not more than a second";
+    EXPECT_EQ(meter.Progress().speed_text, "100") << "within the first second: the speed so far";
     meter.Count_Transfer(100 * 1048576, 0);  // a failed transfer: its bytes count, its time not
     meter.Count_Transfer(50 * 1048576, 900000);
-    EXPECT_EQ(meter.Progress().speed_text, "250");  // 250 MiB over 1.9 s counted as 1 s
-    meter.Count_Transfer(10 * 1048576, 1500000);
-    EXPECT_EQ(meter.Progress().speed_text, "10");  // counting started again
+    EXPECT_EQ(meter.Progress().speed_text, "131");  // 250 MiB over 1.9 s
+    meter.Count_Transfer(10 * 1048576, 500000);
+    EXPECT_EQ(meter.Progress().speed_text, "131") << "a new stretch shows once it passes a second";
+    meter.Count_Transfer(20 * 1048576, 1000000);
+    EXPECT_EQ(meter.Progress().speed_text, "20");  // 30 MiB over 1.5 s
+}
+
+TEST(Progress_Meter, CompletedWorkShowsTheSpeedOfTheWhole) {
+    Progress_Meter meter;
+    meter.Start(0);
+    for (int i = 0; i < 2048; ++i)
+        meter.Count_Transfer(512 * 1024, 976);  // 1 GiB in 2 s of fast transfers
+    meter.Complete();
+    EXPECT_EQ(meter.Progress().speed_text, "512");
+    EXPECT_EQ(meter.Progress().percent, 100.0f);
 }
 
 TEST(Progress_Meter, AHaltLeavesNoSpeedAndNoRemainingTime) {
