@@ -5,6 +5,7 @@
 #include "health/d_probe.h"
 #include "drives/drive_enumeration.h"
 #include "drive_json.h"
+#include "purge_facts.h"
 #include "device/drive_capture_files.h"
 #include "exit_codes.h"
 #include "health_json.h"
@@ -135,10 +136,15 @@ int Run_Info(Cli_Context& context, const QString& drive) {
     const auto queried = Query_Drive(context, drive);
     if (!queried)
         return EXIT_NO_DRIVE;
-    if (context.json)
-        Print_Json(context.out, Identify_Json(queried->disk));
-    else
+    const Purge_Facts purge = Read_Purge_Facts(context.drives, queried->disk);
+    if (context.json) {
+        QJsonObject json = Identify_Json(queried->disk);
+        Add_Purge_Json(json, purge);
+        Print_Json(context.out, json);
+    } else {
         Print_Info(context.out, queried->disk);
+        Print_Purge_Facts(context.out, purge);
+    }
     return EXIT_DONE;
 }
 

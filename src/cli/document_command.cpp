@@ -74,6 +74,8 @@ int Run_Document(Cli_Context& context, const QString& drive, const Document_Comm
     const std::string text = Customer_Document_Text(document, sha256);
     const std::string stem = Customer_Document_File_Stem(document);
     const QByteArray pdf = Customer_Document_Pdf(text, Q(document.document_number));
+    if (pdf.isEmpty())
+        return context.Fail(EXIT_FAILED, QCoreApplication::translate("dprobe", "문서를 쓰지 못했습니다: %1").arg("PDF"));
     const auto written = Write_New_Files(options.report_folder.toStdString(),
                                          {{stem + ".json", json},
                                           {stem + ".txt", text},

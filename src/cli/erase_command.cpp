@@ -2,23 +2,19 @@
 
 #include "drives/drive_enumeration.h"
 #include "erase_certificate.h"
+#include "erase_report_files.h"
 #include "erase/erase_engine.h"
 #include "erase/erase_finding.h"
 #include "erase/erase_guard.h"
-#include "report/dprobe_product.h"
 #include "exit_codes.h"
 #include "interrupt_stop.h"
-#include "new_file.h"
 #include "progress_line.h"
 #include "report/erase_report.h"
-#include "report/report_file.h"
 #include "text/time_format.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSysInfo>
 #include <optional>
 
 namespace dprobe {
@@ -51,20 +47,9 @@ public:
     void Write_Report(const Erase_Outcome& outcome) override {
         if (report_folder_.isEmpty())
             return;
-        const Erase_Record record{disk_, outcome, QSysInfo::machineHostName().toStdString(), DPROBE_VERSION};
-        const Civil_Date_Time now = Decode_Date_Time(Local_Wall_Clock().Now());
-        const std::string text = Utf16_File_Bytes(Build_Erase_Report(record, Iso_Date_Time_Text));
-        const std::string certificate = QJsonDocument(Erase_Certificate(record)).toJson(QJsonDocument::Indented).toStdString();
-        const auto written = Write_New_Files(report_folder_.toStdString(),
-                                             {{Erase_Report_File_Name(now, Shown_Model(disk_), ".txt"), text},
-                                              {Erase_Report_File_Name(now, Shown_Model(disk_), ".json"), certificate}});
-        if (!written) {
-            report_failure_ = QCoreApplication::translate("dprobe", "삭제 보고서를 쓰지 못했습니다: %1")
-                                  .arg(QString::fromStdString(written.error().Describe()));
-            return;
-        }
-        for (const std::string& path : written.value())
-            report_files_ << QString::fromStdString(path);
+        const Written_Reports written = Write_Erase_Report_Files(report_folder_, disk_, outcome);
+        report_files_ = written.files;
+        report_failure_ = written.failure;
     }
 
     const QStringList& Report_Files() const { return report_files_; }
@@ -92,13 +77,6 @@ struct Erase_Report {
 
     bool Succeeded() const { return !refused && outcome && outcome->Succeeded(); }
 };
-
-// The window's message on one line, and what the check found.
-QString Refusal_Text(const Erase_Refusal& refusal) {
-    const QString message = QString::fromStdString(Erase_Refusal_Message(refusal)).replace("\r\n", " ").simplified();
-    const QString detail = QString::fromStdString(refusal.detail);
-    return detail.isEmpty() || message.contains(detail) ? message : message + " (" + detail + ")";
-}
 
 // What the drive holds now, as far as the erase knows it.
 QString Finding_Text(const Erase_Outcome& outcome, const QString& path) {
@@ -157,7 +135,7 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
             {"elapsed_seconds",
              report.outcome ? (report.outcome->end_time - report.outcome->start_time) * 86400.0 : 0.0},
             {"verify", QJsonValue::Null},
-            {"refused", report.refused ? QJsonValue(Refusal_Text(*report.refused)) : QJsonValue(QJsonValue::Null)},
+            {"refused", report.refused ? QJsonValue(Erase_Refusal_Line(*report.refused)) : QJsonValue(QJsonValue::Null)},
             {"readers", QJsonArray::fromStringList(report.readers)},
         };
         if (report.outcome && report.outcome->verification)
@@ -182,20 +160,29 @@ void Print_Result(Cli_Context& context, const Erase_Report& report) {
                            .arg(QString::fromStdString(Format_Hh_Mm_Ss(outcome.end_time - outcome.start_time)))
                     << "\n";
     if (const auto& verification = outcome.verification)
-        context.out << (verification->completed
-                            ? QCoreApplication::translate("dprobe", "섹터 %1개 확인: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).")
-                            : QCoreApplication::translate("dprobe", "섹터 %1개 확인 후 검증 중단: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개)."))
-                           .arg(verification->sectors_checked)
-                           .arg(verification->sectors_nonzero)
-                           .arg(verification->blocks_nonzero)
-                           .arg(verification->sectors_unreadable)
-                           .arg(verification->blocks_unreadable)
-                    << "\n";
+        context.out << Verification_Text(*verification) << "\n";
     for (const QString& file : report.report_files)
         context.out << QCoreApplication::translate("dprobe", "보고서: %1").arg(file) << "\n";
 }
 
 } // namespace
+
+QString Erase_Refusal_Line(const Erase_Refusal& refusal) {
+    const QString message = QString::fromStdString(Erase_Refusal_Message(refusal)).replace("\r\n", " ").simplified();
+    const QString detail = QString::fromStdString(refusal.detail);
+    return detail.isEmpty() || message.contains(detail) ? message : message + " (" + detail + ")";
+}
+
+QString Verification_Text(const Erase_Verification& verification) {
+    return (verification.completed
+                ? QCoreApplication::translate("dprobe", "섹터 %1개 확인: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개).")
+                : QCoreApplication::translate("dprobe", "섹터 %1개 확인 후 검증 중단: 0이 아닌 섹터 %2개 (블록 %3개), 읽을 수 없는 섹터 %4개 (블록 %5개)."))
+        .arg(verification.sectors_checked)
+        .arg(verification.sectors_nonzero)
+        .arg(verification.blocks_nonzero)
+        .arg(verification.sectors_unreadable)
+        .arg(verification.blocks_unreadable);
+}
 
 int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Options& options) {
     const auto queried = Query_Drive(context, drive);
@@ -204,12 +191,8 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     const Drive_Resolver::Resolved& resolved = queried->where;
     const DiskStrcture& disk = queried->disk;
 
-    // Found out before the first write, not after an erase whose report would be lost.
-    if (!options.report_folder.isEmpty())
-        if (const auto folder = Check_Folder_Takes_New_Files(options.report_folder.toStdString()); !folder)
-            return context.Fail(EXIT_USAGE, Usage_Message("erase", QCoreApplication::translate("dprobe", "%1에 보고서를 쓸 수 없습니다: %2")
-                                                                       .arg(options.report_folder,
-                                                                            QString::fromStdString(folder.error().Describe()))));
+    if (const auto refused = Refuse_Report_Folder(context, options.report_folder))
+        return *refused;
 
     Erase_Report report;
     report.path = QString::fromStdString(resolved.path);
@@ -221,7 +204,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
                                          Drive_Volumes(context.drives, context.volumes, disk), &typed);
     if (report.refused) {
         report.exit_code = EXIT_REFUSED;
-        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused));
+        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Erase_Refusal_Line(*report.refused));
         Print_Result(context, report);
         return EXIT_REFUSED;
     }
@@ -250,7 +233,7 @@ int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Op
     report.report_files = view.Report_Files();
     if (report.refused) {
         report.exit_code = EXIT_REFUSED;
-        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Refusal_Text(*report.refused));
+        report.failure = QCoreApplication::translate("dprobe", "삭제를 거부했습니다: %1").arg(Erase_Refusal_Line(*report.refused));
     } else {
         Judge(report, engine.Stop_Request, view.Report_Failure());
     }

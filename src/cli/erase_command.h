@@ -2,6 +2,8 @@
 #pragma once
 
 #include "commands.h"
+#include "erase/erase_refusal.h"
+#include "erase/erase_verify.h"
 
 #include <QString>
 
@@ -15,5 +17,10 @@ struct Erase_Command_Options {
 };
 
 int Run_Erase(Cli_Context& context, const QString& drive, const Erase_Command_Options& options);
+
+// The window's refusal message on one line, with what the check found.
+QString Erase_Refusal_Line(const Erase_Refusal& refusal);
+// What a read-back counted, in one line.
+QString Verification_Text(const Erase_Verification& verification);
 
 } // namespace dprobe

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <thread>
 
 namespace dprobe {
 
@@ -90,6 +91,16 @@ Interrupt_Stop::~Interrupt_Stop() {
     if (--installed == 0)
         for (std::size_t i = 0; i < std::size(SIGNALS); ++i)
             ::sigaction(SIGNALS[i], &previous[i], nullptr);
+}
+
+bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval) {
+    const auto until = std::chrono::steady_clock::now() + interval;
+    while (std::chrono::steady_clock::now() < until) {
+        if (stop)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return !stop;
 }
 
 } // namespace dprobe

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 
 namespace dprobe {
@@ -21,5 +22,8 @@ public:
 private:
     std::atomic<bool>& stop_flag_;
 };
+
+// Sleeps up to INTERVAL; false when a stop came first.
+bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval);
 
 } // namespace dprobe

@@ -6,6 +6,7 @@
 #include "document_command.h"
 #include "drive_resolver.h"
 #include "erase_command.h"
+#include "purge_command.h"
 #include "exit_codes.h"
 #include "metrics_command.h"
 #include "scan_command.h"
@@ -65,10 +66,13 @@ const std::vector<Verb> VERBS{
      QT_TRANSLATE_NOOP("dprobe", "섹터 S..E-1의 블록마다 읽는 시간을 잽니다 (기본: 디스크 전체);\n"
                                  "BAD 블록은 섹터 단위로 다시 읽습니다; Ctrl-C로 멈춥니다"),
      true},
-    {"erase", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"quick", "full", "confirm", "verify", "report"},
+    {"erase", {"DRIVE"},
+     DRIVE_OPTIONS + QStringList{"quick", "full", "purge", "method", "all-namespaces", "confirm", "verify", "verify-sample", "report"},
      QT_TRANSLATE_NOOP("dprobe", "quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;\n"
                                  "Ctrl-C로 멈춥니다. TEXT는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
-                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다"),
+                                 "--report DIR은 삭제 보고서와 JSON 증명서를 씁니다;\n"
+                                 "--purge [--method M] [--all-namespaces]: 드라이브 자신의 완전 삭제 명령 (NVMe Format,\n"
+                                 "Sanitize); 시작되면 멈출 수 없고 Ctrl-C는 지켜보기만 멈춥니다"),
      true},
     {"document", {"DRIVE"}, DRIVE_OPTIONS + QStringList{"report", "scan", "operator", "customer", "asset"},
      QT_TRANSLATE_NOOP("dprobe", "고객에게 줄 디스크 진단 문서 (PDF, JSON, 텍스트)를 --report DIR에 씁니다:\n"
@@ -184,10 +188,36 @@ int Run_Scan(const Command_Line& line) {
     });
 }
 
+// `erase --purge`: the drive's own command, with its method and read-back.
+int Run_Purge(const Command_Line& line, const QStringList& confirmations) {
+    dprobe::Purge_Command_Options options;
+    if (line.parser.isSet("method")) {
+        options.method = dprobe::Purge_Method_Of_Key(line.parser.value("method").toStdString());
+        if (!options.method)
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--method는 crypto, block, overwrite, format, security-erase 중 하나입니다"));
+    }
+    if (line.parser.isSet("verify") && line.parser.isSet("verify-sample"))
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "--verify와 --verify-sample 중 하나만 씁니다"));
+    options.all_namespaces = line.parser.isSet("all-namespaces");
+    options.verify = line.parser.isSet("verify")          ? dprobe::Purge_Verify::Whole
+                     : line.parser.isSet("verify-sample") ? dprobe::Purge_Verify::Sample
+                                                          : dprobe::Purge_Verify::None;
+    options.report_folder = line.parser.value("report");
+    return line.For_Each_Drive([&](dprobe::Cli_Context& context, const QString& drive, int index) {
+        dprobe::Purge_Command_Options own = options;
+        own.confirmation = confirmations[index];
+        return dprobe::Run_Purge(context, drive, own);
+    });
+}
+
 int Run_Erase(const Command_Line& line) {
     const bool quick = line.parser.isSet("quick");
-    if (quick == line.parser.isSet("full"))
-        return line.Usage_Error(QCoreApplication::translate("dprobe", "erase에는 --quick 또는 --full 중 하나가 필요합니다"));
+    const bool purge = line.parser.isSet("purge");
+    if (int(quick) + int(line.parser.isSet("full")) + int(purge) != 1)
+        return line.Usage_Error(QCoreApplication::translate("dprobe", "erase에는 --quick, --full, --purge 중 하나가 필요합니다"));
+    for (const char* option : {"method", "all-namespaces", "verify-sample"})
+        if (!purge && line.parser.isSet(option))
+            return line.Usage_Error(QCoreApplication::translate("dprobe", "--%1은(는) --purge와 함께 씁니다").arg(option));
     if (!line.parser.isSet("confirm"))
         return line.Usage_Error(
             QCoreApplication::translate("dprobe", "erase에는 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구와 함께 --confirm이 필요합니다"));
@@ -199,6 +229,8 @@ int Run_Erase(const Command_Line& line) {
         return line.Usage_Error(QCoreApplication::translate("dprobe", "디스크가 %1개이면 --confirm도 디스크 순서대로 %1개가 필요합니다 (%2개 있음)")
                                     .arg(line.arguments.size())
                                     .arg(confirmations.size()));
+    if (purge)
+        return Run_Purge(line, confirmations);
     return line.For_Each_Drive([&](dprobe::Cli_Context& context, const QString& drive, int index) {
         return dprobe::Run_Erase(context, drive,
                                  {quick, confirmations[index], line.parser.isSet("verify"), line.parser.value("report")});
@@ -339,7 +371,12 @@ int main(int argc, char** argv) {
         QCommandLineOption("full", QCoreApplication::translate("dprobe", "삭제: 빈 파티션 테이블, 그다음 전체를 0으로.")),
         QCommandLineOption("confirm", QCoreApplication::translate("dprobe", "삭제: 'dprobe info DRIVE'가 보여 주는 삭제 확인 문구;\n"
                                                                           "디스크가 여럿이면 디스크마다 하나씩, 같은 순서로 되풀이합니다."), "TEXT"),
-        QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.")),
+        QCommandLineOption("verify", QCoreApplication::translate("dprobe", "삭제: 전체 삭제나 완전 삭제 후 디스크 전체를 다시 읽어 확인합니다.")),
+        QCommandLineOption("purge", QCoreApplication::translate("dprobe", "삭제: 드라이브 자신의 완전 삭제 명령 (Purge).")),
+        QCommandLineOption("method", QCoreApplication::translate("dprobe", "완전 삭제 방법; 없으면 드라이브가 제공하는 첫 방법."),
+                           "crypto|block|overwrite|format|security-erase"),
+        QCommandLineOption("all-namespaces", QCoreApplication::translate("dprobe", "완전 삭제: Format이 컨트롤러의 모든 네임스페이스에 닿게 합니다.")),
+        QCommandLineOption("verify-sample", QCoreApplication::translate("dprobe", "완전 삭제 후 디스크의 10 % 이상을 무작위 구간으로 읽어 확인합니다.")),
         QCommandLineOption("output", QCoreApplication::translate("dprobe", "metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다."), "FILE"),
         QCommandLineOption("selftest-log", QCoreApplication::translate("dprobe", "저장된 SMART 자가 검사 로그 (06h)."), "FILE"),
         QCommandLineOption("error-log", QCoreApplication::translate("dprobe", "저장된 SMART 요약 오류 로그 (01h)."), "FILE"),

@@ -23,17 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Sleeps up to INTERVAL; false when Ctrl-C came first.
-bool Wait_Unless_Stopped(const std::atomic<bool>& stop, std::chrono::milliseconds interval) {
-    const auto until = std::chrono::steady_clock::now() + interval;
-    while (std::chrono::steady_clock::now() < until) {
-        if (stop)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return !stop;
-}
-
 QString Test_Name(Self_Test_Subcommand test) {
     switch (test) {
     case SELF_TEST_SHORT: return "short";

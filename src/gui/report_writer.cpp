@@ -23,7 +23,7 @@ QString Report_Writer::Temporary_Report_Folder() {
 }
 
 // A report that was not written is said so: the operator must not believe it is on the disk.
-bool Report_Writer::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
+std::optional<QString> Report_Writer::Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
                                           const std::string& document_name, const QByteArray& document) {
     const std::string report_bytes = dprobe::Utf16_File_Bytes(text);
     const std::string document_bytes = document.toStdString();
@@ -34,8 +34,9 @@ bool Report_Writer::Write_And_Open_Report(const QString& folder, const std::stri
     if (!written) {
         dialogs_.Show_Message(window_, tr("보고서를 저장하지 못했습니다.\n%1")
                                            .arg(QString::fromStdString(written.error().Describe())));
-        return false;
+        return std::nullopt;
     }
-    dialogs_.Open_Url(QUrl::fromLocalFile(QString::fromStdString(written.value().front())));
-    return true;
+    const QString path = QString::fromStdString(written.value().front());
+    dialogs_.Open_Url(QUrl::fromLocalFile(path));
+    return path;
 }

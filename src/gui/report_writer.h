@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Dialogs;
@@ -29,9 +30,9 @@ public:
     QString Temporary_Report_Folder();
     // Writes a UTF-16 report, and the PDF document beside it when one is named, as new files
     // (never over a file or through a link; "NAME (2)" for both when either name is taken) and
-    // opens the report in the desktop's viewer; says why and returns false when they cannot be
-    // written.
-    bool Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
+    // opens the report in the desktop's viewer. Returns the report's path; says why and returns
+    // nothing when they cannot be written.
+    std::optional<QString> Write_And_Open_Report(const QString& folder, const std::string& file_name, const std::string& text,
                                const std::string& document_name = {}, const QByteArray& document = {});
 
 private:

@@ -178,6 +178,7 @@ private:
     void Show_Status_Labels(const std::vector<dprobe::SMART_Info_D>& rows, const dprobe::Drive_Settings& settings);
     void Show_Verdict(const dprobe::Health_Verdict& verdict);
     void Hide_Verdict();
+    void Show_No_Smart(const dprobe::DiskStrcture& disk);
     void Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator);
     void Connect_Scan_Tab();
     void Connect_Erase_Tab();

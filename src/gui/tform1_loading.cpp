@@ -63,11 +63,8 @@ void TForm1::Show_Loaded_First_Disk(const Drive_Reading& reading) {
 
     Show_Smart_Labels(disk, true);
     Fill_Partition_Choice();
-    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk, reading.smart_read)) {
-        ui->RzLabel8->show();
-        ui->RzListView2->hide();
-        ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
-    }
+    if (!Show_Smart_Rows(disk, Smart_Loader::First_Disk, reading.smart_read))
+        Show_No_Smart(disk);
     Preset_Work_Tabs(disk, QStringLiteral(" : "));
 }
 
@@ -115,14 +112,21 @@ void TForm1::Show_Clicked_Disk(const Drive_Reading& reading) {
     if (!Show_Smart_Rows(disk, Smart_Loader::Button_Click, reading.smart_read)) {
         ui->RzLabel42->setText(tr("온        도:  N/A "));
         ui->RzLabel43->setText(tr("사용시간:  N/A"));
-    }
-    // A USB bridge may pass SMART through, but the tab shows the message all the same.
-    if (usb) {
-        ui->RzLabel8->show();
-        ui->RzListView2->hide();
-        ui->RzLabel8->setText(tr("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
+        // A USB dock that passes SMART through keeps its rows; one that does not says so.
+        if (usb)
+            Show_No_Smart(disk);
     }
     Preset_Work_Tabs(disk, QStringLiteral(":  "));
+}
+
+// The message in place of the rows says only what is known: that a USB device passes no SMART,
+// or that this drive's could not be read.
+void TForm1::Show_No_Smart(const dprobe::DiskStrcture& disk) {
+    ui->RzLabel8->show();
+    ui->RzListView2->hide();
+    ui->RzLabel8->setText(disk.Bus_Type == "USB Drive" || disk.Media_Type == "Removable Media"
+                              ? tr("USB 디바이스는 SMART 기능을 지원하지 않습니다.")
+                              : tr("이 드라이브의 SMART 정보를 읽을 수 없습니다."));
 }
 
 void TForm1::Preset_Work_Tabs(const dprobe::DiskStrcture& disk, const QString& erase_label_separator) {

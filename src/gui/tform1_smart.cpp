@@ -195,6 +195,9 @@ void TForm1::RzBitBtn4Click() {
         return;
     const dprobe::DiskStrcture& disk = Selected_Drive();
     const dprobe::Civil_Date_Time now = dprobe::Decode_Date_Time(dprobe::Local_Wall_Clock().Now());
-    reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, dprobe::Shown_Model(disk)),
-                          dprobe::Build_SMART_Report(disk, Disk_Probe.SMART_List, SMART_Catalogue));
+    const auto written = reports_.Write_And_Open_Report(folder, dprobe::SMART_Report_File_Name(now, dprobe::Shown_Model(disk)),
+                                                        dprobe::Build_SMART_Report(disk, Disk_Probe.Health, SMART_Catalogue));
+    // The viewer may be missing (the live system) or open behind the window: say where it went.
+    if (written)
+        dialogs_.Show_Message(this, tr("SMART 보고서를 저장했습니다.\n%1").arg(*written));
 }

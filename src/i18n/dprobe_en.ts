@@ -1131,6 +1131,17 @@ Remove the write protection and try again.</translation>
     </message>
 </context>
 <context>
+    <name>Purge_Plan</name>
+    <message>
+        <source>지정한 방법 %1 (드라이브가 제공하는 방법: %2)</source>
+        <translation>the method named, %1 (the drive offers: %2)</translation>
+    </message>
+    <message>
+        <source>방법을 지정하지 않아 crypto, block, overwrite, format, security-erase 순서에서 드라이브가 제공하는 첫 방법 %1 (드라이브가 제공하는 방법: %2)</source>
+        <translation>no method named: the first the drive offers in the order crypto, block, overwrite, format, security-erase, %1 (the drive offers: %2)</translation>
+    </message>
+</context>
+<context>
     <name>Raw_Value</name>
     <message>
         <source>현재 온도 %1 °C</source>
@@ -3162,6 +3173,16 @@ Programs reading this drive: %1</translation>
         <source>검사할 마지막 섹터 (이 섹터까지 읽습니다)</source>
         <translation>The last sector to scan (this sector is read too)</translation>
     </message>
+    <message>
+        <source>SMART 보고서를 저장했습니다.
+%1</source>
+        <translation>The SMART report was saved.
+%1</translation>
+    </message>
+    <message>
+        <source>이 드라이브의 SMART 정보를 읽을 수 없습니다.</source>
+        <translation>The SMART information of this drive cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>dprobe</name>
@@ -3302,10 +3323,6 @@ Programs reading this drive: %1</translation>
         <translation>Erase: an empty partition table, then zeros everywhere.</translation>
     </message>
     <message>
-        <source>삭제: 전체 삭제 후 디스크를 다시 읽어 확인합니다.</source>
-        <translation>Erase: read the drive back after a full erase.</translation>
-    </message>
-    <message>
         <source>metrics: 출력하는 대신 이 파일을 한 번에 바꿔 씁니다.</source>
         <translation>Metrics: replace this file atomically instead of printing.</translation>
     </message>
@@ -3320,10 +3337,6 @@ Programs reading this drive: %1</translation>
     <message>
         <source>--block-sectors는 1, 2, 4, 8, 16, 32, 64, 128 또는 256입니다</source>
         <translation>--block-sectors is 1, 2, 4, 8, 16, 32, 64, 128 or 256</translation>
-    </message>
-    <message>
-        <source>erase에는 --quick 또는 --full 중 하나가 필요합니다</source>
-        <translation>erase needs either --quick or --full</translation>
     </message>
     <message>
         <source>--verify는 전체 삭제를 다시 읽습니다. 빠른 삭제는 확인할 0을 쓰지 않습니다</source>
@@ -3472,14 +3485,6 @@ Programs reading this drive: %1</translation>
     <message>
         <source>디스크 정보, 지오메트리, 버스, IDENTIFY 지원 기능</source>
         <translation>identity, geometry, bus and the IDENTIFY features</translation>
-    </message>
-    <message>
-        <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
-Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
---report DIR은 삭제 보고서와 JSON 증명서를 씁니다</source>
-        <translation>quick: an empty partition table; full: then zeros everywhere;
-Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows;
---report DIR writes the erase report and a JSON certificate</translation>
     </message>
     <message>
         <source>모든 디스크의 상태를 Prometheus 텍스트 형식으로 (JSON 아님);
@@ -3929,6 +3934,158 @@ does not fit the drive&apos;s logical sectors),
     <message>
         <source>문서: 자산 번호.</source>
         <translation>Document: the asset tag.</translation>
+    </message>
+    <message>
+        <source>quick: 빈 파티션 테이블; full: 그다음 전체를 0으로 씁니다;
+Ctrl-C로 멈춥니다. TEXT는 &apos;dprobe info DRIVE&apos;가 보여 주는 삭제 확인 문구;
+--report DIR은 삭제 보고서와 JSON 증명서를 씁니다;
+--purge [--method M] [--all-namespaces]: 드라이브 자신의 완전 삭제 명령 (NVMe Format,
+Sanitize); 시작되면 멈출 수 없고 Ctrl-C는 지켜보기만 멈춥니다</source>
+        <translation>quick: an empty partition table; full: then zeros over the whole drive;
+Ctrl-C stops. TEXT is the erase confirmation &apos;dprobe info DRIVE&apos; shows;
+--report DIR writes the erase report and its JSON certificate;
+--purge [--method M] [--all-namespaces]: the drive&apos;s own purge command (NVMe Format,
+Sanitize); once started it cannot be stopped, Ctrl-C stops only following it</translation>
+    </message>
+    <message>
+        <source>--method는 crypto, block, overwrite, format, security-erase 중 하나입니다</source>
+        <translation>--method is one of crypto, block, overwrite, format, security-erase</translation>
+    </message>
+    <message>
+        <source>--verify와 --verify-sample 중 하나만 씁니다</source>
+        <translation>use only one of --verify and --verify-sample</translation>
+    </message>
+    <message>
+        <source>erase에는 --quick, --full, --purge 중 하나가 필요합니다</source>
+        <translation>erase needs one of --quick, --full, --purge</translation>
+    </message>
+    <message>
+        <source>--%1은(는) --purge와 함께 씁니다</source>
+        <translation>--%1 goes with --purge</translation>
+    </message>
+    <message>
+        <source>삭제: 전체 삭제나 완전 삭제 후 디스크 전체를 다시 읽어 확인합니다.</source>
+        <translation>Erase: after a full erase or a purge, read the whole drive back to check it.</translation>
+    </message>
+    <message>
+        <source>삭제: 드라이브 자신의 완전 삭제 명령 (Purge).</source>
+        <translation>Erase: the drive&apos;s own purge command (Purge).</translation>
+    </message>
+    <message>
+        <source>완전 삭제 방법; 없으면 드라이브가 제공하는 첫 방법.</source>
+        <translation>Purge method; without it the first the drive offers.</translation>
+    </message>
+    <message>
+        <source>완전 삭제: Format이 컨트롤러의 모든 네임스페이스에 닿게 합니다.</source>
+        <translation>Purge: a Format reaches every namespace of the controller.</translation>
+    </message>
+    <message>
+        <source>완전 삭제 후 디스크의 10 % 이상을 무작위 구간으로 읽어 확인합니다.</source>
+        <translation>After a purge, read at least 10 % of the drive back in random stripes.</translation>
+    </message>
+    <message>
+        <source>검증 중 %1  %2%</source>
+        <translation>verifying %1  %2%</translation>
+    </message>
+    <message>
+        <source>드라이브 진행률 %1%</source>
+        <translation>drive progress %1%</translation>
+    </message>
+    <message>
+        <source>드라이브는 %1을(를) 계속 실행합니다 (멈출 수 없습니다). 진행 상황은 &apos;dprobe info %2&apos;이(가) 보여 줍니다.</source>
+        <translation>The drive goes on with %1 (it cannot be stopped). &apos;dprobe info %2&apos; shows its progress.</translation>
+    </message>
+    <message>
+        <source>완전 삭제 명령을 보내지 않았습니다: %1</source>
+        <translation>No purge command was sent: %1</translation>
+    </message>
+    <message>
+        <source>드라이브가 %1을(를) 거부했거나 마치지 못했습니다: %2</source>
+        <translation>The drive refused or did not finish %1: %2</translation>
+    </message>
+    <message>
+        <source>드라이브가 %1을(를) 마쳤습니다. 읽기 검증을 하지 않아 확인되지 않았습니다.</source>
+        <translation>The drive finished %1. Nothing was read back, so it is not verified.</translation>
+    </message>
+    <message>
+        <source>드라이브가 %1을(를) 마쳤으나 읽기 검증이 끝나지 않았습니다%2</source>
+        <translation>The drive finished %1 but the read-back did not end%2</translation>
+    </message>
+    <message>
+        <source>완전 삭제 실패: 읽기 검증에서 삭제 전과 같은 섹터나 읽을 수 없는 섹터가 나왔습니다.</source>
+        <translation>Purge failed: the read-back found sectors as they were before, or unreadable ones.</translation>
+    </message>
+    <message>
+        <source>완전 삭제 실패: 읽기 검증에서 0이 아니거나 읽을 수 없는 섹터가 나왔습니다.</source>
+        <translation>Purge failed: the read-back found sectors that are not zero or cannot be read.</translation>
+    </message>
+    <message>
+        <source>완전 삭제 완료: 드라이브가 %1을(를) 마쳤고 읽기 검증에서 이상이 없었습니다.</source>
+        <translation>Purge done: the drive finished %1 and the read-back found nothing.</translation>
+    </message>
+    <message>
+        <source>완전 삭제를 거부했습니다: %1</source>
+        <translation>purge refused: %1</translation>
+    </message>
+    <message>
+        <source>드라이브가 완전 삭제 기능을 알려 주지 않았습니다: %1</source>
+        <translation>the drive did not tell what purge commands it offers: %1</translation>
+    </message>
+    <message>
+        <source>이 장치(브리지)는 완전 삭제 명령을 전달하지 않습니다</source>
+        <translation>this device (bridge) does not pass purge commands</translation>
+    </message>
+    <message>
+        <source>이 드라이브에 보낼 수 있는 완전 삭제 명령이 없습니다 (D-PROBE는 NVMe Format과 Sanitize를 보냅니다)</source>
+        <translation>there is no purge command to send to this drive (D-PROBE sends NVMe Format and Sanitize)</translation>
+    </message>
+    <message>
+        <source>드라이브가 %1 방법을 제공하지 않습니다 (드라이브가 제공하는 방법: %2)</source>
+        <translation>the drive does not offer the method %1 (it offers: %2)</translation>
+    </message>
+    <message>
+        <source>드라이브가 제공하는 완전 삭제 방법이 없습니다</source>
+        <translation>the drive offers no purge method</translation>
+    </message>
+    <message>
+        <source>완전 삭제 방법 %1: %2</source>
+        <translation>purge method %1: %2</translation>
+    </message>
+    <message>
+        <source>선택 이유: %1</source>
+        <translation>why: %1</translation>
+    </message>
+    <message>
+        <source>명령이 닿는 네임스페이스: %1</source>
+        <translation>namespaces the command reaches: %1</translation>
+    </message>
+    <message>
+        <source>드라이브가 명령을 시작하면 멈출 수 없습니다. Ctrl-C는 진행 상황 보기만 멈춥니다.</source>
+        <translation>Once the drive starts the command it cannot be stopped. Ctrl-C stops only following it.</translation>
+    </message>
+    <message>
+        <source>완전 삭제 방법: %1</source>
+        <translation>Purge methods: %1</translation>
+    </message>
+    <message>
+        <source>보안 동결: %1</source>
+        <translation>Security frozen: %1</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Sanitize 진행 중: %1%</source>
+        <translation>Sanitize running: %1%</translation>
+    </message>
+    <message>
+        <source>Sanitize 실패 모드 (Sanitize 중 전원이 끊김): 새 Sanitize가 성공할 때까지 드라이브가 데이터를 읽고 쓰지 않습니다. &apos;dprobe erase DRIVE --purge&apos;로 Sanitize를 다시 실행하면 풀립니다</source>
+        <translation>Sanitize failure mode (power was lost during a sanitize): the drive reads and writes no data until a new sanitize succeeds. Running a sanitize again with &apos;dprobe erase DRIVE --purge&apos; clears it</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)Temperature_Celsius(probe.SMART_List);
     (void)Power_On_Hours(probe.SMART_List);
-    (void)Build_SMART_Report(disk, probe.SMART_List, catalogue);
+    (void)Build_SMART_Report(disk, probe.Health, catalogue);
     return 0;
 }

@@ -151,6 +151,7 @@ private slots:
     void first_drive_fills_the_three_tabs();
     void drive_text_reaches_the_labels_without_control_characters();
     void clicked_drives_fill_the_tabs_by_the_click_rules();
+    void smart_message_says_only_what_is_true();
     void smart_status_follows_the_threshold_rule_data();
     void smart_status_follows_the_threshold_rule();
     void selected_attribute_shows_its_explanation();
@@ -359,6 +360,37 @@ void TForm1_Test::clicked_drives_fill_the_tabs_by_the_click_rules() {
     QVERIFY(!Find<QLabel>(form, "RzLabel8")->isHidden());
     QVERIFY(Find<QTreeWidget>(form, "RzListView2")->isHidden());
     QCOMPARE(Label(form, "RzLabel8"), QStringLiteral("USB 디바이스는 SMART 기능을 지원하지 않습니다."));
+}
+
+// A SATA drive whose SMART cannot be read is not called a USB device, and a USB dock that
+// passes SMART through shows its rows.
+void TForm1_Test::smart_message_says_only_what_is_true() {
+    Fake_Machine machine;
+    Fake_Drive_Script silent;
+    silent.geometry = Geometry_Of(1'000'204'886'016);
+    silent.bus_type = BUS_SATA;
+    silent.identify = Identify_Builder().Model(HDD_MODEL).Serial("WD-WCC6Y0000002").Firmware("01.01A01").block;
+    machine.drives->drives["/dev/sda"] = silent;
+    Fake_Drive_Script dock;
+    dock.geometry = Geometry_Of(2'000'398'934'016);
+    dock.bus_type = BUS_USB;
+    dock.identify = Identify_Builder().Model(SSD_MODEL).Serial("S3Y0NB0K000002").Firmware("RVT04B6Q").block;
+    Put_Smart(dock, {{9, 99, 99, 1234, 0}});
+    machine.drives->drives["/dev/sdb"] = dock;
+    Recording_Dialogs dialogs;
+    TForm1 form(std::move(machine.platform), dialogs, [] {});
+    form.FormActivate();
+    QVERIFY(Drive_Work_Ended(form));
+    QVERIFY(Find<QTreeWidget>(form, "RzListView2")->isHidden());
+    QCOMPARE(Label(form, "RzLabel8"), QStringLiteral("이 드라이브의 SMART 정보를 읽을 수 없습니다."));
+
+    QTest::mouseClick(form.Disk_Button[1], Qt::LeftButton);
+    QVERIFY(Drive_Work_Ended(form));
+    QVERIFY(Find<QLabel>(form, "RzLabel8")->isHidden());
+    auto* rows = Find<QTreeWidget>(form, "RzListView2");
+    QVERIFY(!rows->isHidden());
+    QCOMPARE(rows->topLevelItemCount(), 1);
+    QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("9"));
 }
 
 void TForm1_Test::smart_status_follows_the_threshold_rule_data() {

@@ -948,6 +948,9 @@ void TForm1_Work_Test::smart_report_goes_to_the_chosen_or_the_temporary_folder()
     const QString text = Report_Text(window.Opened_Path());
     QVERIFY2(text.contains(QStringLiteral("◆ 모 델 명: ") + QString::fromStdString(window.form->Disk_Table[0].Model)),
              qPrintable(text));
+    // The demo HDD counts bad sectors: its verdict and why, and the window says where the file went.
+    QVERIFY2(text.contains(QStringLiteral("◆ 종합판정: 주의\r\n   - [주의] 5 Reallocated Sectors Count")), qPrintable(text));
+    QCOMPARE(window.dialogs.messages, QStringList({QStringLiteral("SMART 보고서를 저장했습니다.\n") + window.Opened_Path()}));
     QCOMPARE(window.dialogs.folder_prompts, QStringList({REPORT_PROMPT}));
 
     window.dialogs.folder.clear();  // cancelled: this run's folder, not the root of the file system

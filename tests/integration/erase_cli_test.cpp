@@ -420,6 +420,31 @@ TEST_F(Erase_Image_Drive, TheReportAndCertificateCarryTheDriveSmartAndReadBack) 
 
 // A verified clean overwrite names the standard; a folder that cannot take the report is
 // refused before the erase, as a usage error.
+// A drive that takes no purge command is refused before anything is sent (exit 6), the image
+// unchanged; options that belong to a purge are usage errors without one.
+TEST_F(Erase_Image_Drive, APurgeOfADriveWithoutPurgeCommandsIsRefusedUnsent) {
+    const QString image = Image_With_Faults(4 * MIB, "");
+    const QByteArray before = File_Checksum(image);
+    const QJsonObject refused = Erase(image, {"--purge", "--verify", "--confirm", Confirmation(image)}, 6);
+    EXPECT_EQ(refused["method"].toString(), "purge");
+    EXPECT_FALSE(refused["sent"].toBool());
+    EXPECT_TRUE(refused["refused"].toString().contains("NVMe Format")) << refused["refused"].toString().toStdString();
+    EXPECT_EQ(refused["error"]["code"].toInt(), 6);
+    EXPECT_EQ(Erase(image, {"--purge", "--method", "format", "--confirm", "wrong"}, 6)["sent"].toBool(), false);
+    EXPECT_EQ(File_Checksum(image), before);
+
+    for (const QStringList& options : {QStringList{"--purge", "--method", "shred"}, QStringList{"--full", "--method", "format"},
+                                       QStringList{"--full", "--verify-sample"}, QStringList{"--purge", "--verify", "--verify-sample"},
+                                       QStringList{"--purge", "--quick"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        Erase(image, options + QStringList{"--confirm", Confirmation(image)}, 2);
+    }
+    const Command_Result info = Run_Command(DPROBE_BINARY, {"info", image, "--json"});
+    const QJsonObject facts = QJsonDocument::fromJson(info.output).object();
+    EXPECT_TRUE(facts["purge_methods"].toArray().isEmpty());
+    EXPECT_TRUE(facts["frozen"].isNull());
+}
+
 TEST_F(Erase_Image_Drive, ACleanVerifiedEraseNamesTheStandardAndAMissingFolderFails) {
     const QString image = Image_With_Faults(4 * MIB, "");
     const QString reports = folder_.filePath("reports");

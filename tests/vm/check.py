@@ -869,6 +869,82 @@ def check_erase_refused(results: Results, c: Checker):
     c.true(f"{disk['image'].name} unchanged (SHA-256)", digest == disk["sha256"], "the refused erase wrote to it")
 
 
+def image_is_zeros(c: Checker, image: Path, size: int, what: str):
+    done = subprocess.run(["cmp", "-n", str(size), str(image), "/dev/zero"], capture_output=True, text=True)
+    c.true(f"{what}: cmp -n {size} {image.name} /dev/zero (exit {done.returncode})", done.returncode == 0,
+           (done.stdout + done.stderr).strip())
+
+
+PURGE_STANDARD = "NIST SP 800-88 Rev. 2 / IEEE 2883-2022 Purge"
+
+
+def check_purge_format(results: Results, c: Checker):
+    """QEMU's NVMe Format NVM as a purge: one namespace read back whole, every namespace of a
+    two-namespace controller (the all-namespaces id) read back in stripes, the host's images
+    all zeros afterwards, and a certificate that says Purge."""
+    results.require_dprobe()
+    one, ns1, ns2 = (erase_disk(results, role) for role in ("purge_one", "purge_ns1", "purge_ns2"))
+    info = results.json("info_purge_one")
+    c.equal("info purge_methods of QEMU's controller", info["purge_methods"], ["format"])
+    c.equal("info frozen of an NVMe drive", info["frozen"], False)
+    c.equal("info sanitize of a controller without sanitize", info["sanitize"], None)
+
+    c.equal(f"purge_one exit code ({results.command('purge_one')})", results.rc("purge_one"), 0)
+    answer = results.json("purge_one")
+    c.equal("purge_one technique", answer["technique"], "nvme-format-user-data")
+    c.equal("purge_one reached", answer["reached"], [f"/dev/{one['name']}"])
+    c.equal("purge_one sent", answer["sent"], True)
+    c.equal("purge_one completed", answer["completed"], True)
+    c.equal("purge_one verify", answer["verify"],
+            {"completed": True, "sectors_checked": one["bytes"] // 512, "sectors_nonzero": 0, "sectors_unreadable": 0,
+             "blocks_nonzero": 0, "blocks_unreadable": 0, "nonzero_blocks": [], "unreadable_blocks": [],
+             "unreadable_sectors": []})
+    image_is_zeros(c, one["image"], one["bytes"], "purge_one")
+    folder = results.folder / "purge_one_report"
+    certificates = sorted(folder.glob("*_ERASE_Report.json")) if folder.is_dir() else []
+    c.equal("purge_one certificates", len(certificates), 1)
+    if certificates:
+        certificate = json.loads(certificates[0].read_text())
+        c.equal("purge certificate method", certificate["method"], "purge")
+        c.equal("purge certificate technique", certificate["technique"], "nvme-format-user-data")
+        c.equal("purge certificate sanitization", certificate["sanitization"], "purge")
+        c.equal("purge certificate standard", certificate["standard"], PURGE_STANDARD)
+        text = (folder / certificates[0].name.replace(".json", ".txt")).read_bytes().decode("utf-16")
+        c.true("purge report names the namespace and the command",
+               f"/dev/{one['name']}" in text and "Secure Erase Setting 1" in text, text[:400])
+
+    c.equal(f"purge_all exit code ({results.command('purge_all')})", results.rc("purge_all"), 0)
+    answer = results.json("purge_all")
+    c.equal("purge_all reached both namespaces of the controller", sorted(answer["reached"]),
+            sorted([f"/dev/{ns1['name']}", f"/dev/{ns2['name']}"]))
+    c.equal("purge_all sampled", answer["sampled"], True)
+    verify = answer["verify"] or {}
+    # At least a tenth of each namespace, in 1 MiB stripes.
+    least = sum(-(-disk["bytes"] // MIB // 10) for disk in (ns1, ns2)) * MIB // 512
+    c.true("purge_all read back a tenth of both namespaces at least", verify.get("sectors_checked", 0) >= least,
+           f"{verify.get('sectors_checked')} < {least}")
+    c.equal("purge_all found nothing", (verify.get("sectors_nonzero"), verify.get("sectors_unreadable")), (0, 0))
+    for disk in (ns1, ns2):
+        image_is_zeros(c, disk["image"], disk["bytes"], disk["role"])
+    c.equal(f"purge_all_text exit code ({results.command('purge_all_text')})", results.rc("purge_all_text"), 0)
+    c.true("purge without --method names its choice and why",
+           "format" in results.text("purge_all_text.err") and "crypto, block" in results.text("purge_all_text.err"),
+           results.text("purge_all_text.err"))
+
+
+def check_purge_refused(results: Results, c: Checker):
+    """What QEMU's drives do not offer is refused before anything is sent (exit 6), never
+    told as success: NVMe sanitize and cryptographic format, and any purge of a SATA disk."""
+    results.require_dprobe()
+    for name, said in (("purge_refuse_block", "block"), ("purge_refuse_crypto", "crypto"),
+                       ("purge_refuse_sata", "NVMe")):
+        c.equal(f"{name} exit code ({results.command(name)})", results.rc(name), EXIT_REFUSED)
+        answer = results.json(name)
+        c.equal(f"{name} sent", answer["sent"], False)
+        c.equal(f"{name} completed", answer["completed"], False)
+        c.true(f"{name} says why", said in (answer.get("refused") or ""), repr(answer.get("refused")))
+
+
 # ---- checks of the health group ----------------------------------------------
 
 EXIT_UNHEALTHY = 8  # dprobe smart: the verdict is bad
@@ -1073,6 +1149,8 @@ CHECKS = {
     "erase_quick": check_erase_quick,
     "erase_full": check_erase_full,
     "erase_refused": check_erase_refused,
+    "purge_format": check_purge_format,
+    "purge_refused": check_purge_refused,
     "health_nvme": check_health_nvme,
     "health_nvme_warning": check_health_nvme_warning,
     "health_sata_status": check_health_sata_status,

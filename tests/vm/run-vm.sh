@@ -42,6 +42,14 @@ readonly -a ERASE_DISKS=(
   "erase_busy $((80 * 1048576)) DPERB00000000013"
 )
 
+# The erase group's NVMe namespaces for the purge: role, size in bytes, controller serial (the
+# confirmation). purge_one is its controller's only namespace; purge_ns1 and purge_ns2 share one.
+readonly -a PURGE_NAMESPACES=(
+  "purge_one $((12 * 1048576)) DPPURGE0001"
+  "purge_ns1 $((10 * 1048576)) DPPURGE0002"
+  "purge_ns2 $((14 * 1048576)) DPPURGE0002"
+)
+
 skip() {
   echo "$*" >&2
   exit "$SKIP"
@@ -199,6 +207,22 @@ attach_erase_drives() {
     )
     port=$((port + 1))
   done
+  # Random data in the namespaces, so that zeros prove the drive's format.
+  for entry in "${PURGE_NAMESPACES[@]}"; do
+    read -r role bytes serial <<< "$entry"
+    head -c "$bytes" /dev/urandom > "$disks/$role.img"
+    printf '%s\t%s\t%s\n' "$role" $((bytes / 512)) "$serial" >> "$results/erase_disks"
+    printf '%s\t%s\t%s\t%s\t-\n' "$role" "$disks/$role.img" "$bytes" \
+      "$(sha256sum < "$disks/$role.img" | cut -d' ' -f1)" >> "$results/host_images"
+    drive_options+=(-blockdev "$(blockdev_json "$role" "$disks/$role.img")")
+  done
+  # shellcheck disable=SC2054  # QEMU's option values are comma-separated
+  drive_options+=(
+    -device "nvme,drive=purge_one,serial=DPPURGE0001"
+    -device "nvme,id=purgectl,serial=DPPURGE0002"
+    -device "nvme-ns,drive=purge_ns1,bus=purgectl,nsid=1"
+    -device "nvme-ns,drive=purge_ns2,bus=purgectl,nsid=2"
+  )
 }
 
 boot() {

@@ -42,6 +42,12 @@ bool Identify_Bit(const Ata_Block& stored, int word, int bit) {
     return (Identify_Word(stored, word) >> bit) & 1;
 }
 
+std::optional<bool> Security_Frozen(const Ata_Block& stored) {
+    if (Identify_Word(stored, 0) == 0 || !Identify_Bit(stored, 128, 0))
+        return std::nullopt;
+    return Identify_Bit(stored, 128, 3);
+}
+
 std::string Identify_Text(const Ata_Block& stored, int offset, int length) {
     std::string text;
     for (int i = offset; i < offset + length && stored[i] != 0; ++i) {

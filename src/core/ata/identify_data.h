@@ -25,6 +25,10 @@ const char* Identify_Checksum_Name(Identify_Checksum checksum);  // "not given",
 std::uint16_t Identify_Word(const Ata_Block& stored, int word);
 bool Identify_Bit(const Ata_Block& stored, int word, int bit);
 
+// Word 128, the security state: whether the firmware froze it until the next power cycle
+// (bit 3); empty when the drive has no security feature set (bit 0) or gave no IDENTIFY.
+std::optional<bool> Security_Frozen(const Ata_Block& stored);
+
 // Text of `length` stored bytes from `offset`, up to the first zero byte, trimmed.
 std::string Identify_Text(const Ata_Block& stored, int offset, int length);
 

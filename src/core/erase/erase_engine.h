@@ -37,10 +37,21 @@ struct Erase_Progress : Work_Progress {
     bool verifying = false;            // the read-back after the zeros, not the writing
 };
 
+// What a purge asked of the drive and how far it got.
+struct Purge_Record {
+    Purge_Technique technique = Purge_Technique::Nvme_Format_User_Data;
+    std::string choice_reason;          // why this method and command, in the report's words
+    std::vector<std::string> reached;   // every namespace the command reaches, the chosen one first
+    bool sent = false;                  // the command went to the drive
+    bool still_running = false;         // following it stopped while the drive went on
+    bool sampled = false;               // the read-back covered random stripes, not every sector
+    bool compared_with_before = false;  // the read-back counted sectors that read as before (crypto)
+};
+
 struct Erase_Outcome {
     std::string device_path;
     bool quick = false;
-    std::optional<Purge_Technique> purge;  // the drive's own command erased, not writes from the host
+    std::optional<Purge_Record> purge;  // the drive's own command erased, not writes from the host
     bool completed = false;           // the erase went through the whole drive (or the quick steps)
     std::uint64_t blocks_written = 0; // 64 KiB blocks (the tail counts as one)
     std::uint64_t blocks_failed = 0;  // 64 KiB blocks that could not be written, the tail included

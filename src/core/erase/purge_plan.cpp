@@ -1,5 +1,8 @@
 #include "erase/purge_plan.h"
 
+#include "nvme/nvme_admin_commands.h"
+#include "text/ui_text.h"
+
 #include <array>
 
 namespace dprobe {
@@ -80,6 +83,20 @@ const char* Purge_Technique_Key(Purge_Technique technique) { return Technique_Ro
 
 const char* Purge_Technique_Text(Purge_Technique technique) { return Technique_Row_Of(technique).text; }
 
+Device_Result<Purge_Offer> Read_Purge_Offer(Drive_Device& device, bool all_namespaces) {
+    Purge_Offer offer;
+    offer.all_namespaces = all_namespaces;
+    auto channel = device.Nvme_Admin();
+    if (!channel)
+        return channel.error().kind == Failure_Kind::Not_Supported ? Device_Result<Purge_Offer>(offer) : channel.error();
+    auto controller = Nvme_Identify(*channel.value(), Nvme_Identify_Target::Controller);
+    if (!controller)
+        return controller.error();
+    offer.nvme = Parse_Nvme_Purge_Capabilities(controller.value());
+    offer.nvme_namespace = channel.value()->Node_Namespace();
+    return offer;
+}
+
 bool Offers(const Purge_Offer& offer, Purge_Technique technique) {
     if (!offer.nvme)
         return false;
@@ -117,10 +134,38 @@ std::optional<Purge_Choice> Choose_Purge(const Purge_Offer& offer, std::optional
             // A sanitize always reaches the whole controller.
             const bool all = !format || Format_Reaches_All_Namespaces(*offer.nvme, Format_Namespace(offer),
                                                                       Secure_Erase_Of(technique));
-            return Purge_Choice{row.method, technique, all, named.has_value()};
+            return Purge_Choice{row.method, technique, all, named.has_value(), format ? Format_Namespace(offer) : 0};
         }
     }
     return std::nullopt;
+}
+
+std::string Method_List_Text(const std::vector<Purge_Method>& methods) {
+    std::string text;
+    for (Purge_Method method : methods)
+        text += (text.empty() ? "" : ", ") + std::string(Purge_Method_Key(method));
+    return text.empty() ? "-" : text;
+}
+
+std::string Purge_Choice_Reason(const Purge_Choice& choice, const Purge_Offer& offer, bool translated) {
+    const char* const named = DPROBE_TRANSLATE_NOOP("Purge_Plan", "지정한 방법 %1 (드라이브가 제공하는 방법: %2)");
+    const char* const first = DPROBE_TRANSLATE_NOOP(
+        "Purge_Plan", "방법을 지정하지 않아 crypto, block, overwrite, format, security-erase 순서에서 드라이브가 "
+                      "제공하는 첫 방법 %1 (드라이브가 제공하는 방법: %2)");
+    const char* const source = choice.named ? named : first;
+    return Fill_Text(translated ? Ui_Text("Purge_Plan", source) : source,
+                     {Purge_Method_Key(choice.method), Method_List_Text(Offered_Methods(offer))});
+}
+
+std::vector<DiskStrcture> Controller_Namespaces(const std::vector<DiskStrcture>& listed, const DiskStrcture& chosen) {
+    std::vector<DiskStrcture> reached{chosen};
+    if (chosen.Identity.serial.empty())
+        return reached;
+    for (const DiskStrcture& disk : listed)
+        if (disk.Device_Path != chosen.Device_Path && disk.Bus_Type == chosen.Bus_Type &&
+            disk.Identity.serial == chosen.Identity.serial && disk.Identity.model == chosen.Identity.model)
+            reached.push_back(disk);
+    return reached;
 }
 
 } // namespace dprobe

@@ -2,9 +2,12 @@
 // that carry each one out, what a drive offers of them and the choice made, with the reason.
 #pragma once
 
+#include "device/drive_device.h"
+#include "drives/disk_record.h"
 #include "nvme/nvme_purge.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +43,11 @@ struct Purge_Offer {
     bool all_namespaces = false;                  // the operator asked for every namespace
 };
 
+// What the open drive offers: an NVMe controller's capabilities through its admin channel;
+// a drive without one offers nothing (an empty `nvme`). A controller that does not answer
+// Identify is a failure.
+Device_Result<Purge_Offer> Read_Purge_Offer(Drive_Device& device, bool all_namespaces);
+
 bool Offers(const Purge_Offer& offer, Purge_Technique technique);
 // The methods the drive offers, in order.
 std::vector<Purge_Method> Offered_Methods(const Purge_Offer& offer);
@@ -48,11 +56,24 @@ struct Purge_Choice {
     Purge_Method method;
     Purge_Technique technique;
     bool reaches_all_namespaces = false;
-    bool named = false;  // the operator named the method; otherwise the first offered
+    bool named = false;       // the operator named the method; otherwise the first offered
+    std::uint32_t nsid = 0;   // the namespace a Format names (the all-namespaces id for all)
 };
 
 // The named method's first technique the drive offers, or without a name the first method
 // it offers; none when it offers nothing that fits.
 std::optional<Purge_Choice> Choose_Purge(const Purge_Offer& offer, std::optional<Purge_Method> named);
+
+// Why the choice was made, in words: the method named, or the first of the order that the
+// drive offers, with what it offers. Translated for people (`translated`), or in the
+// source words the report files keep.
+std::string Purge_Choice_Reason(const Purge_Choice& choice, const Purge_Offer& offer, bool translated);
+// "crypto, block, ..." of the methods a drive offers; "-" for none.
+std::string Method_List_Text(const std::vector<Purge_Method>& methods);
+
+// The drives a command that reaches every namespace reaches: CHOSEN first, then every other
+// NVMe namespace of the listed drives whose controller names itself as CHOSEN's does (model
+// and serial number of Identify Controller).
+std::vector<DiskStrcture> Controller_Namespaces(const std::vector<DiskStrcture>& listed, const DiskStrcture& chosen);
 
 } // namespace dprobe

@@ -37,7 +37,7 @@ std::optional<Sanitization> Earned_Sanitization(const Erase_Outcome& outcome) {
 
 const char* Erase_Technique_Key(const Erase_Outcome& outcome) {
     if (outcome.purge)
-        return Purge_Technique_Key(*outcome.purge);
+        return Purge_Technique_Key(outcome.purge->technique);
     return outcome.quick ? "host-quick-erase" : "host-overwrite-zeros";
 }
 

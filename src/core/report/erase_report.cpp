@@ -29,9 +29,15 @@ std::string Verification_Lines(const Erase_Outcome& outcome) {
     if (!outcome.verification)
         return "\r\n◆ 읽기검증: 하지 않음";
     const Erase_Verification& verified = *outcome.verification;
+    const bool sampled = outcome.purge && outcome.purge->sampled;
+    const bool compared = outcome.purge && outcome.purge->compared_with_before;
     std::string text = "\r\n◆ 읽기검증: " + std::string(!verified.completed ? "중단" : verified.Clean() ? "이상 없음" : "이상 있음");
+    if (sampled)
+        text += compared ? " (표본: 무작위 1 MiB 구간, 10 % 이상, 삭제 전에 읽은 내용과 비교)"
+                         : " (표본: 무작위 1 MiB 구간, 10 % 이상)";
     text += "\r\n◆ 검사섹터: " + Number(verified.sectors_checked) + " Sector";
-    text += "\r\n◆ 0 아닌 섹터: " + Number(verified.sectors_nonzero) + " Sector (" + Number(verified.blocks_nonzero) + " 블록)";
+    text += std::string(compared ? "\r\n◆ 삭제 전과 같은 섹터: " : "\r\n◆ 0 아닌 섹터: ") + Number(verified.sectors_nonzero) +
+            " Sector (" + Number(verified.blocks_nonzero) + " 블록)";
     text += "\r\n◆ 읽기불가 섹터: " + Number(verified.sectors_unreadable) + " Sector (" +
             Number(verified.blocks_unreadable) + " 블록)";
     if (verified.blocks_nonzero != 0)
@@ -40,6 +46,18 @@ std::string Verification_Lines(const Erase_Outcome& outcome) {
         text += "\r\n◆ 읽기불가 블록: " + Block_List(verified.unreadable_blocks, verified.blocks_unreadable);
         text += "\r\n◆ 읽기불가 섹터 번호: " + Block_List(verified.unreadable_sectors, verified.logical_sectors_unreadable);
     }
+    return text;
+}
+
+std::string Purge_Lines(const Purge_Record& purge) {
+    std::string reached;
+    for (const std::string& path : purge.reached)
+        reached += (reached.empty() ? "" : ", ") + path;
+    std::string text = "\r\n◆ 선택이유: " + purge.choice_reason;
+    text += "\r\n◆ 삭제대상: " + reached;
+    text += "\r\n◆ 명령전송: " + std::string(purge.sent ? "보냄" : "보내지 않음");
+    if (purge.still_running)
+        text += "\r\n◆ 진행상태: 드라이브가 명령을 계속 실행하고 있음 (dprobe info로 확인)";
     return text;
 }
 
@@ -102,7 +120,7 @@ std::string Erase_Method_Text(const Erase_Outcome& outcome) {
 
 std::string Erase_Written_Text(const Erase_Outcome& outcome) {
     if (outcome.purge)
-        return Purge_Technique_Text(*outcome.purge);
+        return Purge_Technique_Text(outcome.purge->technique);
     const std::string table = "빈 MBR 파티션 테이블 (디스크 서명 " + Number(MBR_DISK_SIGNATURE) + ")";
     if (outcome.quick)
         return "처음과 마지막 1 MiB에 0, " + table;
@@ -130,6 +148,8 @@ std::string Build_Erase_Report(const Erase_Record& record, const Date_Time_Text&
     text += "\r\n◆ 결    과: " + Erase_Result_Word(Result_Of(outcome));
     if (!outcome.failure.empty())
         text += "\r\n◆ 원    인: " + outcome.failure;
+    if (outcome.purge)
+        text += Purge_Lines(*outcome.purge);
     if (!outcome.quick && !outcome.purge) {
         text += "\r\n\r\n◆ 블록크기: 128 Sector";
         text += "\r\n◆ 쓴 블록수: " + Number(outcome.blocks_written);

@@ -90,7 +90,7 @@ TEST(Erase_Report, TheSanitizationIsNamedOnlyWhenEarned) {
     EXPECT_EQ(text.find("Rev. 1"), std::string::npos);
     EXPECT_EQ(Sanitization_Standard_Name(Sanitization::Clear), "NIST SP 800-88 Rev. 2 / IEEE 2883-2022 Clear");
 
-    const auto purge = [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Format_User_Data; };
+    const auto purge = [](Erase_Outcome& o) { o.purge = Purge_Record{.technique = Purge_Technique::Nvme_Format_User_Data}; };
     struct Case {
         const char* name;
         void (*change)(Erase_Outcome&);
@@ -107,9 +107,9 @@ TEST(Erase_Report, TheSanitizationIsNamedOnlyWhenEarned) {
              Case{"a drive that did not open", [](Erase_Outcome& o) { o.completed = false; o.verification.reset(); o.failure = "busy"; }, std::nullopt, "host-overwrite-zeros", "실패"},
              Case{"a quick erase", [](Erase_Outcome& o) { o.quick = true; o.verification.reset(); }, std::nullopt, "host-quick-erase", "완료"},
              Case{"a verified purge", purge, Sanitization::Purge, "nvme-format-user-data", "완료"},
-             Case{"a purge without read-back", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Crypto; o.verification.reset(); }, std::nullopt, "nvme-sanitize-crypto", "완료"},
-             Case{"a purge that left data", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Block; o.verification->sectors_nonzero = 8; }, std::nullopt, "nvme-sanitize-block", "실패"},
-             Case{"a purge the drive refused", [](Erase_Outcome& o) { o.purge = Purge_Technique::Nvme_Sanitize_Block; o.completed = false; o.verification.reset(); o.failure = "refused"; }, std::nullopt, "nvme-sanitize-block", "실패"},
+             Case{"a purge without read-back", [](Erase_Outcome& o) { o.purge = Purge_Record{.technique = Purge_Technique::Nvme_Sanitize_Crypto}; o.verification.reset(); }, std::nullopt, "nvme-sanitize-crypto", "완료"},
+             Case{"a purge that left data", [](Erase_Outcome& o) { o.purge = Purge_Record{.technique = Purge_Technique::Nvme_Sanitize_Block}; o.verification->sectors_nonzero = 8; }, std::nullopt, "nvme-sanitize-block", "실패"},
+             Case{"a purge the drive refused", [](Erase_Outcome& o) { o.purge = Purge_Record{.technique = Purge_Technique::Nvme_Sanitize_Block}; o.completed = false; o.verification.reset(); o.failure = "refused"; }, std::nullopt, "nvme-sanitize-block", "실패"},
          }) {
         SCOPED_TRACE(c.name);
         Erase_Outcome outcome = record.outcome;
@@ -123,7 +123,11 @@ TEST(Erase_Report, TheSanitizationIsNamedOnlyWhenEarned) {
 // A purge reports the drive's command in place of the written blocks, and Purge when earned.
 TEST(Erase_Report, AVerifiedPurgeNamesItsCommandAndPurge) {
     Erase_Record record = Full_Erase_Record();
-    record.outcome.purge = Purge_Technique::Nvme_Format_User_Data;
+    record.outcome.purge = Purge_Record{.technique = Purge_Technique::Nvme_Format_User_Data,
+                                        .choice_reason = "지정한 방법 format (드라이브가 제공하는 방법: format)",
+                                        .reached = {"/dev/nvme0n1", "/dev/nvme0n2"},
+                                        .sent = true,
+                                        .sampled = true};
     record.outcome.blocks_written = 0;
     record.outcome.verification->sectors_nonzero = record.outcome.verification->blocks_nonzero = 0;
     record.outcome.verification->nonzero_blocks.clear();
@@ -132,8 +136,13 @@ TEST(Erase_Report, AVerifiedPurgeNamesItsCommandAndPurge) {
                         "◆ 기록내용: NVMe Format NVM, Secure Erase Setting 1 (사용자 데이터 삭제)\r\n"),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("◆ 선택이유: 지정한 방법 format (드라이브가 제공하는 방법: format)\r\n"
+                        "◆ 삭제대상: /dev/nvme0n1, /dev/nvme0n2\r\n"
+                        "◆ 명령전송: 보냄\r\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find("쓴 블록수"), std::string::npos);
-    EXPECT_NE(text.find("◆ 읽기검증: 이상 없음\r\n"), std::string::npos);
+    EXPECT_NE(text.find("◆ 읽기검증: 이상 없음 (표본: 무작위 1 MiB 구간, 10 % 이상)\r\n"), std::string::npos);
     EXPECT_NE(text.find("◆ 삭제기준: Purge — NIST SP 800-88 Rev. 2 (2025년 9월), IEEE 2883-2022 (2022년) "
                         "(드라이브 명령 완료, 읽기 검증)\r\n"),
               std::string::npos);

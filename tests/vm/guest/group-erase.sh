@@ -7,7 +7,7 @@
 out="$1"
 . /guest/lib.sh
 
-wait_for_disks 3
+wait_for_disks 6
 write_inventory > "$out/inventory.tsv"
 cat "$out/inventory.tsv"
 
@@ -49,6 +49,25 @@ if [ $have_dprobe = 1 ]; then
   run smartctl_after_full smartctl -A -j -d sat "/dev/$full"
   run refuse_busy_quick dprobe erase "/dev/$busy" --quick --confirm "$(serial_of_role erase_busy)" --json
   run refuse_busy_full dprobe erase "/dev/$busy" --full --confirm "$(serial_of_role erase_busy)" --json
+fi
+
+# Purge: QEMU's NVMe controllers take Format NVM (and read zeros after it) but offer no
+# sanitize and no cryptographic format; its SATA disks offer no purge at all.
+one=$(disk_of_role purge_one)
+ns1=$(disk_of_role purge_ns1)
+ns2=$(disk_of_role purge_ns2)
+printf 'purge_one\t%s\npurge_ns1\t%s\npurge_ns2\t%s\n' "$one" "$ns1" "$ns2" >> "$out/erase_targets"
+if [ $have_dprobe = 1 ] && [ -n "$one" ] && [ -n "$ns1" ]; then
+  run info_purge_one dprobe info --json "/dev/$one"
+  run purge_refuse_block dprobe erase "/dev/$one" --purge --method block --confirm "$(serial_of_role purge_one)" --json
+  run purge_refuse_crypto dprobe erase "/dev/$one" --purge --method crypto --confirm "$(serial_of_role purge_one)" --json
+  run purge_refuse_sata dprobe erase "/dev/$quick" --purge --confirm "$(serial_of_role erase_quick)" --json
+  mkdir -p "$out/purge_one_report"
+  run purge_one dprobe erase "/dev/$one" --purge --method format --verify --confirm "$(serial_of_role purge_one)" \
+    --report "$out/purge_one_report" --json
+  run purge_all dprobe erase "/dev/$ns1" --purge --method format --all-namespaces --verify-sample \
+    --confirm "$(serial_of_role purge_ns1)" --json
+  run purge_all_text dprobe erase "/dev/$ns2" --purge --confirm "$(serial_of_role purge_ns2)"
 fi
 
 grep -q " /mnt/busy " /proc/mounts && echo mounted > "$out/busy_mounted_after"
