@@ -13,7 +13,8 @@ fi
 cmake --build build-fuzz -j "$(nproc)" >&2
 # Every parser of outside bytes or text is fuzzed for a while (longer: DPROBE_FUZZ_SECONDS=600);
 # a crash stops the tests here and its input stays in build-fuzz/.
-for target in fuzz_identify_smart fuzz_sense_data fuzz_mountinfo fuzz_sysfs_values fuzz_fault_model fuzz_health_logs; do
+for target in fuzz_identify_smart fuzz_sense_data fuzz_mountinfo fuzz_sysfs_values fuzz_fault_model fuzz_health_logs \
+              fuzz_kernel_uevent; do
   (cd build-fuzz && tests/fuzz/$target -max_total_time="${DPROBE_FUZZ_SECONDS:-15}" -max_len=2048 -seed=1 \
      >"$target.log" 2>&1) || { tail -n 40 "build-fuzz/$target.log" >&2; exit 1; }
 done

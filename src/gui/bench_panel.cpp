@@ -156,37 +156,85 @@ bool Bench_Panel::Busy() const {
 
 void Bench_Panel::Show_Drives(const std::vector<dprobe::DiskStrcture>& disks,
                               const std::vector<dprobe::PartitionInfo>& volumes) {
-    if (Busy())
+    if (job_.Running() || asking_) {
+        waiting_ = Listing{disks, volumes};
         return;
-    rows_.clear();
-    table_->clear();
-    summary_->clear();
-    std::vector<std::pair<std::string, dprobe::Disk_Identity>> to_read;
-    for (const dprobe::DiskStrcture& disk : disks) {
-        auto row = std::make_unique<Row>();
-        row->disk = disk;
-        std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(row->volumes),
-                     [&](const dprobe::PartitionInfo& volume) { return volume.Disk_Number == disk.Drive_Number; });
-        row->item = new QTreeWidgetItem(table_);
-        row->item->setFlags(row->item->flags() | Qt::ItemIsUserCheckable);
-        row->item->setCheckState(DRIVE, Qt::Unchecked);
-        row->item->setText(DRIVE, Drive_Text(disk.Device_Path));
-        row->item->setText(KIND, Kind_Text(disk));
-        row->item->setText(MODEL, Drive_Text(dprobe::Shown_Model(disk)));
-        row->item->setText(SERIAL, Drive_Text(dprobe::Shown_Serial(disk)));
-        row->item->setText(SIZE, Text(dprobe::Capacity_Text(disk.Total_Sector)));
-        row->item->setText(VERDICT, QStringLiteral("…"));
-        row->item->setText(STATE, tr("대기"));
-        row->bar = new QProgressBar(table_);
-        row->bar->setRange(0, 100);
-        row->bar->setValue(0);
-        table_->setItemWidget(row->item, PROGRESS, row->bar);
-        row->summary = new QTreeWidgetItem(summary_);
-        to_read.emplace_back(disk.Device_Path, disk.Identity);
-        rows_.push_back(std::move(row));
-        Update_Summary(*rows_.back());
     }
-    // The verdicts: each drive's SMART or NVMe health, read off the window thread.
+    waiting_.reset();
+    const auto volumes_of = [&](const dprobe::DiskStrcture& disk) {
+        std::vector<dprobe::PartitionInfo> own;
+        std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(own),
+                     [&](const dprobe::PartitionInfo& volume) { return volume.Disk_Number == disk.Drive_Number; });
+        return own;
+    };
+    std::vector<bool> has_row(disks.size(), false);
+    std::vector<std::unique_ptr<Row>> rows;
+    for (std::unique_ptr<Row>& row : rows_) {
+        const auto same = std::find_if(disks.begin(), disks.end(),
+                                       [&](const dprobe::DiskStrcture& disk) { return dprobe::Same_Listed_Disk(disk, row->disk); });
+        if (same != disks.end()) {
+            has_row[same - disks.begin()] = true;
+            if (!row->worker || row->result_shown) {
+                row->disk = *same;  // its number in the list may have changed
+                row->volumes = volumes_of(*same);
+            }
+            if (!row->present && row->result_shown)
+                row->item->setText(STATE, tr("대기"));
+            row->present = true;
+        } else if (row->worker) {
+            row->present = false;
+            if (row->result_shown)
+                row->item->setText(STATE, tr("분리됨"));
+        } else {
+            delete row->item;
+            delete row->summary;
+            continue;
+        }
+        rows.push_back(std::move(row));
+    }
+    for (std::size_t k = 0; k < disks.size(); ++k) {
+        if (has_row[k])
+            continue;
+        rows.push_back(New_Row(disks[k]));
+        rows.back()->volumes = volumes_of(disks[k]);
+    }
+    rows_ = std::move(rows);
+    Read_Verdicts();
+}
+
+std::unique_ptr<Bench_Panel::Row> Bench_Panel::New_Row(const dprobe::DiskStrcture& disk) {
+    auto row = std::make_unique<Row>();
+    row->disk = disk;
+    row->item = new QTreeWidgetItem(table_);
+    row->item->setFlags(row->item->flags() | Qt::ItemIsUserCheckable);
+    row->item->setCheckState(DRIVE, Qt::Unchecked);
+    row->item->setText(DRIVE, Drive_Text(disk.Device_Path));
+    row->item->setText(KIND, Kind_Text(disk));
+    row->item->setText(MODEL, Drive_Text(dprobe::Shown_Model(disk)));
+    row->item->setText(SERIAL, Drive_Text(dprobe::Shown_Serial(disk)));
+    row->item->setText(SIZE, Text(dprobe::Capacity_Text(disk.Total_Sector)));
+    row->item->setText(VERDICT, QStringLiteral("…"));
+    row->item->setText(STATE, tr("대기"));
+    row->bar = new QProgressBar(table_);
+    row->bar->setRange(0, 100);
+    row->bar->setValue(0);
+    table_->setItemWidget(row->item, PROGRESS, row->bar);
+    row->summary = new QTreeWidgetItem(summary_);
+    Update_Summary(*row);
+    return row;
+}
+
+// Each new drive's SMART or NVMe health, read off the window thread; the rows stay while it is.
+void Bench_Panel::Read_Verdicts() {
+    std::vector<Row*> unread;
+    for (const auto& row : rows_)
+        if (row->verdict.isEmpty() && row->present)
+            unread.push_back(row.get());
+    if (unread.empty())
+        return;
+    std::vector<std::pair<std::string, dprobe::Disk_Identity>> to_read;
+    for (const Row* row : unread)
+        to_read.emplace_back(row->disk.Device_Path, row->disk.Identity);
     job_.Run<std::vector<std::string>>(
         [this, to_read] {
             std::vector<std::string> verdicts;
@@ -197,19 +245,32 @@ void Bench_Panel::Show_Drives(const std::vector<dprobe::DiskStrcture>& disks,
             }
             return verdicts;
         },
-        [this](std::vector<std::string>& verdicts) {
-            for (std::size_t i = 0; i < verdicts.size() && i < rows_.size(); ++i) {
-                rows_[i]->verdict = Text(verdicts[i]);
-                rows_[i]->item->setText(VERDICT, rows_[i]->verdict);
-                Update_Summary(*rows_[i]);
+        [this, unread](std::vector<std::string>& verdicts) {
+            for (std::size_t i = 0; i < verdicts.size(); ++i) {
+                unread[i]->verdict = Text(verdicts[i]);
+                unread[i]->item->setText(VERDICT, unread[i]->verdict);
+                Update_Summary(*unread[i]);
             }
+            Show_Waiting_Listing();
         });
+}
+
+void Bench_Panel::Show_Waiting_Listing() {
+    if (!waiting_)
+        return;
+    // Later: the job that held the rows counts as running until its result has been taken.
+    QTimer::singleShot(0, this, [this] {
+        if (waiting_ && !job_.Running() && !asking_) {
+            const Listing listing = std::move(*waiting_);
+            Show_Drives(listing.disks, listing.volumes);
+        }
+    });
 }
 
 std::vector<Bench_Panel::Row*> Bench_Panel::Checked_Idle_Rows() {
     std::vector<Row*> rows;
     for (const auto& row : rows_)
-        if (row->item->checkState(DRIVE) == Qt::Checked && (!row->worker || row->worker->isFinished()))
+        if (row->item->checkState(DRIVE) == Qt::Checked && row->present && (!row->worker || row->worker->isFinished()))
             rows.push_back(row.get());
     if (rows.empty())
         dialogs_.Show_Message(window(), tr("작업할 디스크를 선택해 주세요."));
@@ -249,32 +310,40 @@ void Bench_Panel::Start_Erase(bool quick) {
             return refusals;
         },
         [this, chosen, quick](std::vector<std::optional<dprobe::Erase_Refusal>>& refusals) {
-            std::vector<Row*> allowed;
-            QStringList refused;
-            for (std::size_t i = 0; i < chosen.size(); ++i) {
-                if (!refusals[i]) {
-                    allowed.push_back(chosen[i]);
-                    continue;
-                }
-                const QString why = Text(dprobe::Erase_Refusal_Message(*refusals[i]));
-                refused << Drive_Text(chosen[i]->disk.Device_Path) + ": " + QString(why).replace("\r\n", " ");
-                Show_State(*chosen[i], tr("거부됨"), why);
-            }
-            if (!refused.isEmpty())
-                dialogs_.Show_Message(window(), tr("다음 디스크는 삭제할 수 없습니다:\r\n%1").arg(refused.join("\r\n")));
-            if (allowed.empty())
-                return;
-            std::vector<dprobe::DiskStrcture> disks;
-            for (const Row* row : allowed)
-                disks.push_back(row->disk);
-            const bool confirmed =
-                dialogs_.Ask_Default_No(window(), Erase_Question_Caption(),
-                                        Erase_Question_Text(disks, quick ? Erase_Question::Quick : Erase_Question::Full)) &&
-                (quick || dialogs_.Ask_Default_No(window(), Erase_Question_Caption(),
-                                                  Erase_Question_Text(disks, Erase_Question::Full_Second)));
-            if (confirmed)
-                Start_Jobs(allowed, quick ? Bench_Worker::Job::Quick_Erase : Bench_Worker::Job::Full_Erase);
+            asking_ = true;
+            Ask_And_Start_Erase(chosen, quick, refusals);
+            asking_ = false;
+            Show_Waiting_Listing();
         });
+}
+
+void Bench_Panel::Ask_And_Start_Erase(const std::vector<Row*>& chosen, bool quick,
+                                      const std::vector<std::optional<dprobe::Erase_Refusal>>& refusals) {
+    std::vector<Row*> allowed;
+    QStringList refused;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (!refusals[i]) {
+            allowed.push_back(chosen[i]);
+            continue;
+        }
+        const QString why = Text(dprobe::Erase_Refusal_Message(*refusals[i]));
+        refused << Drive_Text(chosen[i]->disk.Device_Path) + ": " + QString(why).replace("\r\n", " ");
+        Show_State(*chosen[i], tr("거부됨"), why);
+    }
+    if (!refused.isEmpty())
+        dialogs_.Show_Message(window(), tr("다음 디스크는 삭제할 수 없습니다:\r\n%1").arg(refused.join("\r\n")));
+    if (allowed.empty())
+        return;
+    std::vector<dprobe::DiskStrcture> disks;
+    for (const Row* row : allowed)
+        disks.push_back(row->disk);
+    const bool confirmed =
+        dialogs_.Ask_Default_No(window(), Erase_Question_Caption(),
+                                Erase_Question_Text(disks, quick ? Erase_Question::Quick : Erase_Question::Full)) &&
+        (quick || dialogs_.Ask_Default_No(window(), Erase_Question_Caption(),
+                                          Erase_Question_Text(disks, Erase_Question::Full_Second)));
+    if (confirmed)
+        Start_Jobs(allowed, quick ? Bench_Worker::Job::Quick_Erase : Bench_Worker::Job::Full_Erase);
 }
 
 void Bench_Panel::Start_Jobs(const std::vector<Row*>& rows, Bench_Worker::Job job) {

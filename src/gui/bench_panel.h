@@ -8,6 +8,7 @@
 #include "bench_worker.h"
 #include "drive_job.h"
 #include "drives/disk_record.h"
+#include "erase/erase_refusal.h"
 #include "drives/volume_information.h"
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Dialogs;
@@ -32,8 +34,10 @@ public:
     // Stops every job and waits for them.
     ~Bench_Panel() override;
 
-    // The drives as the window listed them, with their volumes; each one's verdict is read
-    // off the window thread. Kept as they are while a job runs.
+    // The drives as the window listed them, with their volumes. A drive listed before keeps
+    // its row; a new one gets a row whose verdict is read off the window thread; a row whose
+    // drive is gone goes, unless it has a job (running or ended), which it keeps with its
+    // result, taking no new one. Waits while the checks before an erase or its questions run.
     void Show_Drives(const std::vector<dprobe::DiskStrcture>& disks, const std::vector<dprobe::PartitionInfo>& volumes);
 
     // True while a drive's job runs (until its result is shown) or the drives are being read.
@@ -57,12 +61,26 @@ private:
         QString document;
         std::unique_ptr<Bench_Worker> worker;
         bool result_shown = false;  // the worker's end is in the table
+        bool present = true;        // in the latest listing
         QTreeWidgetItem* item = nullptr;
         QProgressBar* bar = nullptr;
         QTreeWidgetItem* summary = nullptr;
     };
 
+    struct Listing {
+        std::vector<dprobe::DiskStrcture> disks;
+        std::vector<dprobe::PartitionInfo> volumes;
+    };
+
+    std::unique_ptr<Row> New_Row(const dprobe::DiskStrcture& disk);
+    void Read_Verdicts();
+    // Shows a listing that waited, once nothing holds the rows any more.
+    void Show_Waiting_Listing();
     std::vector<Row*> Checked_Idle_Rows();
+    // The refused drives named and left out, then one question (two for a full erase) naming
+    // every other one; the erase starts on them when it is answered yes.
+    void Ask_And_Start_Erase(const std::vector<Row*>& chosen, bool quick,
+                             const std::vector<std::optional<dprobe::Erase_Refusal>>& refusals);
     void Start_Jobs(const std::vector<Row*>& rows, Bench_Worker::Job job);
     void Refresh();
     void Finish_Job(Row& row);
@@ -81,4 +99,6 @@ private:
     QTimer refresh_;
     Drive_Job job_;  // the verdicts, the checks before an erase
     std::vector<std::unique_ptr<Row>> rows_;
+    bool asking_ = false;             // the erase questions are open
+    std::optional<Listing> waiting_;  // arrived while the rows were held
 };

@@ -24,6 +24,10 @@
 
 namespace {
 
+// One plug or pull announces several devices within a moment: they are listed once.
+constexpr int FOLLOW_DELAY_MS = 300;
+constexpr int FOLLOW_RETRY_MS = 1000;
+
 QStringList Resource_Paths(std::initializer_list<const char*> names) {
     Load_Gui_Resources();
     QStringList paths;
@@ -89,6 +93,7 @@ TForm1::TForm1(dprobe::Platform platform, Dialogs& dialogs, std::function<void()
 }
 
 TForm1::~TForm1() {
+    platform_.watch.reset();  // no announcement reaches a window that goes
     Stop_Workers();
 }
 
@@ -203,6 +208,15 @@ void TForm1::FormActivate() {
     Reset_Options();
     Reset_Lists();
     Enumerate_Disks();
+    if (platform_.watch) {
+        drive_changes_.setSingleShot(true);
+        connect(&drive_changes_, &QTimer::timeout, this, &TForm1::Follow_Drive_Changes);
+        // Told on the watch's thread; followed on the window thread.
+        platform_.watch->Start([this](const dprobe::Drive_Change&) {
+            QMetaObject::invokeMethod(&drive_changes_, [this] { drive_changes_.start(FOLLOW_DELAY_MS); },
+                                      Qt::QueuedConnection);
+        });
+    }
     After_Drive_Work([this] {
         Load_SMART_Catalogue();
         Clear_Maps();
@@ -253,6 +267,28 @@ bool Same_Drive(const dprobe::DiskStrcture& a, const dprobe::DiskStrcture& b) {
 void TForm1::Image7Click() {
     if (Drive_Work_Running())
         return;
+    Refresh_Drive_List(true);
+}
+
+void TForm1::Follow_Drive_Changes() {
+    // Not under a scan or an erase of the form's (they keep the list as it is), drive work,
+    // a refresh or an open question: tried again a moment later.
+    if (Drive_Work_Running() || !scan_panel_->Scan_Idle || !erase_panel_->Erase_Idle || !isEnabled() ||
+        QApplication::activeModalWidget()) {
+        drive_changes_.start(FOLLOW_RETRY_MS);
+        return;
+    }
+    // The drives are asked first: an announcement that changes nothing listed (a partition, a
+    // device the list leaves out) leaves the window as it is.
+    drive_job_.Run<std::vector<dprobe::DiskStrcture>>(
+        [this] { return dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes).Disk_Table; },
+        [this](std::vector<dprobe::DiskStrcture>& disks) {
+            if (!std::equal(disks.begin(), disks.end(), Disk_Table.begin(), Disk_Table.end(), dprobe::Same_Listed_Disk))
+                After_Drive_Work([this] { Refresh_Drive_List(false); });
+        });
+}
+
+void TForm1::Refresh_Drive_List(bool ask_system_first) {
     // The refresh comes back to the drive and tab on show when that drive is still there.
     const std::optional<dprobe::DiskStrcture> shown =
         Disk_Count != 0 ? std::optional(Selected_Drive()) : std::nullopt;
@@ -272,8 +308,11 @@ void TForm1::Image7Click() {
     Reset_Lists();
     Clear_Maps();
     ui->RzPanel4->show();
-    Rescan_Devices();
-    After_Drive_Work([this, shown, shown_tab] {
+    if (ask_system_first)
+        Rescan_Devices();
+    else
+        Enumerate_Disks(false, true);
+    After_Drive_Work([this, shown, shown_tab, ask_system_first] {
         const auto kept = shown ? std::find_if(Disk_Table.begin(), Disk_Table.end(),
                                                [&](const dprobe::DiskStrcture& disk) { return Same_Drive(disk, *shown); })
                                 : Disk_Table.end();
@@ -281,13 +320,21 @@ void TForm1::Image7Click() {
             DiskButtonClick(Disk_Button[kept - Disk_Table.begin()]);
             ui->PageControl1->setCurrentIndex(shown_tab);
         } else if (Disk_Count != 0) {
+            // Drives plugged in after the list was empty: the tabs serve again.
+            ui->PageControl1->setEnabled(true);
+            ui->RzPanel1->setEnabled(true);
+            ui->RzPanel2->setEnabled(true);
             Load_First_Disk();
-        } else {
-            // Without drives the work tabs, the bottom bar and the drive list stay off until restart.
+        } else if (ask_system_first) {
+            // Without drives the work tabs, the bottom bar and the drive list stay off until restart
+            // (or until a drive is plugged in).
             ui->PageControl1->setEnabled(false);
             ui->RzPanel1->setEnabled(false);
             ui->RzPanel2->setEnabled(false);
         }
+        // The bench keeps its tab: its jobs do not depend on the drive shown.
+        if (kept == Disk_Table.end() && shown_tab == ui->PageControl1->indexOf(bench_panel_.get()))
+            After_Drive_Work([this, shown_tab] { ui->PageControl1->setCurrentIndex(shown_tab); });
         After_Drive_Work([this] { setEnabled(true); });
     });
 }

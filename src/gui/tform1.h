@@ -15,6 +15,7 @@
 #include "ata/smart_catalogue.h"
 #include "drives/volume_information.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -63,11 +64,16 @@ public:
     void FormActivate();
     void Image7Click();
     void Rescan_Devices();
+    // The drive list read again as the refresh does (after the system looked for attached and
+    // removed drives, when ASK_SYSTEM_FIRST), coming back to the drive and tab on show; only
+    // while no drive work runs.
+    void Refresh_Drive_List(bool ask_system_first);
     void Clear_Maps();
 
     // Drive list: the drives are asked off the window thread (after the system looked for
     // attached and removed ones, when RESCAN_FIRST), and the buttons built once they answered.
-    void Enumerate_Disks(bool rescan_first = false);
+    // FOLLOWING: drives came or went by themselves; an empty list is then no reason to complain.
+    void Enumerate_Disks(bool rescan_first = false, bool following = false);
 
     // Showing a drive.
     void Load_First_Disk();
@@ -155,8 +161,10 @@ private:
                                                 const std::vector<dprobe::PartitionInfo>& partitions);
     void Show_Loaded_First_Disk(const Drive_Reading& reading);
     void Show_Clicked_Disk(const Drive_Reading& reading);
-    void Show_Enumeration(dprobe::Drive_Enumeration found);
+    void Show_Enumeration(dprobe::Drive_Enumeration found, bool following);
 
+    // Drives came or went (the platform's watch): the list follows once nothing holds it.
+    void Follow_Drive_Changes();
     void Connect_Handlers();
     std::array<QCheckBox*, 15> Feature_Boxes() const;
     void Load_Pictures();
@@ -183,6 +191,7 @@ private:
     bool loading_sequence_ran_ = false;
     Report_Writer reports_;
     Drive_Job drive_job_;  // the drive list and the drive shown
+    QTimer drive_changes_;  // gathers the announcements of one plug or pull into one listing
     std::vector<std::function<void()>> after_drive_work_;
     std::unique_ptr<Scan_Panel> scan_panel_;
     std::unique_ptr<Erase_Panel> erase_panel_;

@@ -12,7 +12,7 @@ constexpr int BUTTON_WIDTH = 250;
 constexpr int BUTTON_HEIGHT = 70;
 } // namespace
 
-void TForm1::Enumerate_Disks(bool rescan_first) {
+void TForm1::Enumerate_Disks(bool rescan_first, bool following) {
     Disk_Count = 0;  // no handler reaches the old table while the drives are asked
     drive_job_.Run<dprobe::Drive_Enumeration>(
         [this, rescan_first] {
@@ -20,10 +20,10 @@ void TForm1::Enumerate_Disks(bool rescan_first) {
                 rescan_devices_();
             return dprobe::Enumerate_Drives(*platform_.drives, *platform_.inventory, *platform_.volumes);
         },
-        [this](dprobe::Drive_Enumeration& found) { Show_Enumeration(std::move(found)); });
+        [this, following](dprobe::Drive_Enumeration& found) { Show_Enumeration(std::move(found), following); });
 }
 
-void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
+void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found, bool following) {
     Partition_List = std::move(found.Partition_List);
     Disk_Table = std::move(found.Disk_Table);
     Disk_Count = static_cast<int>(Disk_Table.size());
@@ -41,7 +41,7 @@ void TForm1::Show_Enumeration(dprobe::Drive_Enumeration found) {
     pane->resize(BUTTON_WIDTH, std::max(ui->ScrollBox1->viewport()->height(), BUTTON_HEIGHT * Disk_Count));
 
     Bench().Show_Drives(Disk_Table, Partition_List);
-    if (Disk_Count == 0)
+    if (Disk_Count == 0 && !following)
         dialogs_.Show_Message(this, QString::fromStdString(dprobe::Restart_As_Administrator_Text()));
 }
 

@@ -4,6 +4,7 @@
 #include "image_drive.h"
 #include "image_inventory.h"
 #include "linux_drive_system.h"
+#include "linux_drive_watch.h"
 #include "linux_host.h"
 #include "linux_inventory.h"
 #include "linux_volumes.h"
@@ -25,6 +26,7 @@ Platform Make_Platform(const Platform_Options& options) {
     platform.drives = std::make_unique<Linux_Drive_System>(Linux_Drive_System_Options{.include_loop = options.include_loop});
     platform.inventory = std::make_unique<Linux_Inventory>(*platform.drives);
     platform.volumes = std::make_unique<Linux_Volume_Information>();
+    platform.watch = std::make_unique<Linux_Drive_Watch>();
     return platform;
 }
 

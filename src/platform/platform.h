@@ -7,6 +7,7 @@
 #include "drives/drive_inventory.h"
 #include "drives/volume_information.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,24 @@ public:
     virtual void Rescan_Devices() = 0;
 };
 
+// A whole disk that appeared or vanished, as the system announced it.
+struct Drive_Change {
+    enum class Kind { Added, Removed };
+    Kind kind = Kind::Added;
+    std::string device_path;  // e.g. /dev/sdb; empty when events were lost (anything may have changed)
+};
+
+// Follows drives that come and go, so a front end can list them again without being asked.
+class Drive_Watch {
+public:
+    using Listener = std::function<void(const Drive_Change&)>;
+    // Stops following; returns once the listener will not be called any more.
+    virtual ~Drive_Watch() = default;
+    // Calls LISTENER on a thread of the watch's own for every disk that appears or vanishes
+    // from now on. False when the system announces nothing (then the refresh is the only way).
+    virtual bool Start(Listener listener) = 0;
+};
+
 struct Platform_Options {
     bool include_loop = false;               // loop devices in the drive list
     std::optional<std::string> demo_folder;  // simulated drives written here instead of the machine's
@@ -36,6 +55,7 @@ struct Platform {
     std::unique_ptr<Drive_Inventory> inventory;
     std::unique_ptr<Volume_Information_Source> volumes;
     std::unique_ptr<Host_System> host;
+    std::unique_ptr<Drive_Watch> watch;  // none for the demo drives
 };
 
 // The machine's drives, or with a demo folder three simulated drives (an HDD with a SMART

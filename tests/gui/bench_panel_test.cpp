@@ -1,7 +1,7 @@
 // The bench on image drives: scans and full erases of four drives at once, each with its
 // report and document in the report folder, the one question that names every drive, the
-// refusals, Stop for one and for all, and a window that keeps serving its timers with eight
-// drives busy.
+// refusals, Stop for one and for all, a window that keeps serving its timers with eight
+// drives busy, and drives that come and go while it works.
 #include "bench_panel.h"
 #include "fake_machine.h"
 #include "image_drive.h"
@@ -26,7 +26,7 @@ using namespace dprobe::test;
 namespace {
 
 constexpr int WORK_TIMEOUT_MS = 60000;  // generous: other builds may share the two cores
-enum Column { DRIVE = 0, STATE = 6, RESULT = 10 };
+enum Column { DRIVE = 0, VERDICT = 5, STATE = 6, RESULT = 10 };
 enum Summary_Column { SUMMARY_SCAN = 2, SUMMARY_ERASE = 3, SUMMARY_DOCUMENT = 4 };
 
 std::string Make_Image(const QTemporaryDir& folder, const QString& name, qint64 bytes, const QByteArray& faults = {}) {
@@ -108,6 +108,7 @@ private slots:
     void scans_and_fully_erases_four_drives_at_once();
     void erase_names_every_drive_and_leaves_refused_ones_out();
     void window_keeps_ticking_with_eight_drives_busy_and_stops_one_or_all();
+    void follows_drives_that_come_and_go();
 };
 
 // Four drives at once, each its own worker, each its report and document; then a full erase
@@ -227,6 +228,67 @@ void Bench_Panel_Test::window_keeps_ticking_with_eight_drives_busy_and_stops_one
     QTRY_VERIFY_WITH_TIMEOUT(!window.Bench().Busy(), WORK_TIMEOUT_MS);
     QCOMPARE(window.States(), QStringList(8, QStringLiteral("중지됨")));
     QCOMPARE(window.Reports("_BAD_Report.txt").size(), 8);  // a stopped scan is reported too
+}
+
+// Drives the system announces as plugged in or pulled: the drive list and the bench follow
+// without the refresh, while the bench works; a drive pulled mid-scan ends its own job as
+// removed, and the other one's scan goes on to its end.
+void Bench_Panel_Test::follows_drives_that_come_and_go() {
+    Bench_Window window;
+    // Image drives stand for disks: an image file that is not there is a drive not plugged in,
+    // and one deleted while open reads on until a read fails, then counts as pulled.
+    for (int k = 0; k < 3; ++k)  // 64 blocks of 64 KiB, 20 ms each; the last one unreadable
+        window.paths.push_back(Make_Image(window.images, QString("drive%1.img").arg(k), 4 << 20,
+                                          "slow 0 8191 20\nread-error 8064 8191\n"));
+    window.paths.push_back(window.images.filePath("plugged-later.img").toStdString());
+    Platform platform;
+    platform.drives = std::make_unique<Image_Drive_System>(window.paths, Linux_Image_File_Users);
+    platform.inventory = std::make_unique<Image_Inventory>(*platform.drives);
+    window.volumes = new Fake_Volumes;
+    platform.volumes.reset(window.volumes);
+    auto* watch = new Fake_Drive_Watch;
+    platform.watch.reset(watch);
+    window.form = std::make_unique<TForm1>(std::move(platform), window.dialogs, [] {});
+    window.form->FormActivate();
+    QVERIFY(Drive_Work_Ended(*window.form, WORK_TIMEOUT_MS));
+    window.form->findChild<QLineEdit*>("BenchFolder")->setText(window.reports.path());
+    QCOMPARE(window.Table()->topLevelItemCount(), 3);
+    const QString verdict = window.Row(0)->text(VERDICT);
+    QVERIFY(verdict != QStringLiteral("…"));
+
+    Make_Image(window.images, "plugged-later.img", 1 << 20);
+    watch->Announce(Drive_Change::Kind::Added, window.paths[3]);
+    QTRY_COMPARE_WITH_TIMEOUT(window.Table()->topLevelItemCount(), 4, WORK_TIMEOUT_MS);
+    QVERIFY(Drive_Work_Ended(*window.form, WORK_TIMEOUT_MS));
+    QCOMPARE(window.form->Disk_Count, 4);
+    QCOMPARE(window.Row(3)->text(DRIVE), QString::fromStdString(window.paths[3]));
+    QCOMPARE(window.Row(3)->text(VERDICT), verdict);  // read as for the others
+
+    window.Check({0, 1});
+    window.Press("BenchScanButton");
+    QCOMPARE(window.States()[0], QStringLiteral("검사 중"));
+    QVERIFY(QFile::remove(QString::fromStdString(window.paths[0])));
+    watch->Announce(Drive_Change::Kind::Removed, window.paths[0]);
+    // The list follows while the bench works; the pulled drive's row stays with its job.
+    QTRY_COMPARE_WITH_TIMEOUT(window.form->Disk_Count, 3, WORK_TIMEOUT_MS);
+    QCOMPARE(window.Table()->topLevelItemCount(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Bench().Busy(), WORK_TIMEOUT_MS);
+    QCOMPARE(window.Row(0)->text(STATE), QStringLiteral("분리됨"));
+    QCOMPARE(window.Row(1)->text(STATE), QStringLiteral("완료"));
+    QCOMPARE(window.Row(1)->text(RESULT), QStringLiteral("BAD 블록 1개"));
+    QCOMPARE(window.Row(2)->text(STATE), QStringLiteral("대기"));
+
+    // A drive pulled with no job leaves the bench; the one pulled mid-job keeps its result.
+    QVERIFY(QFile::remove(QString::fromStdString(window.paths[2])));
+    watch->Announce(Drive_Change::Kind::Removed, window.paths[2]);
+    QTRY_COMPARE_WITH_TIMEOUT(window.form->Disk_Count, 2, WORK_TIMEOUT_MS);
+    QVERIFY(Drive_Work_Ended(*window.form, WORK_TIMEOUT_MS));
+    QCOMPARE(window.Table()->topLevelItemCount(), 3);
+    QCOMPARE(window.Row(0)->text(STATE), QStringLiteral("분리됨"));
+    QCOMPARE(window.Row(1)->text(DRIVE), QString::fromStdString(window.paths[1]));
+    QCOMPARE(window.Row(2)->text(DRIVE), QString::fromStdString(window.paths[3]));
+    QCOMPARE(window.Summary()->topLevelItemCount(), 3);
+    QVERIFY(window.dialogs.messages.isEmpty());
 }
 
 int Run_Bench_Panel_Test(int argc, char* argv[]) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace dprobe::test {
@@ -38,6 +39,21 @@ public:
         return found == readable.end() ? std::nullopt : std::optional<Volume_Details>(found->second);
     }
     bool Holds_Running_System(const std::string& path) override { return path == system_volume; }
+};
+
+// Announces what the test says came or went, from a thread of its own as the system's watch.
+class Fake_Drive_Watch : public Drive_Watch {
+public:
+    bool Start(Listener listener) override {
+        listener_ = std::move(listener);
+        return true;
+    }
+    void Announce(Drive_Change::Kind kind, const std::string& path) {
+        std::thread([&] { listener_(Drive_Change{kind, path}); }).join();
+    }
+
+private:
+    Listener listener_;
 };
 
 // The fakes stay reachable through these pointers after the platform moved into the window.

@@ -664,6 +664,36 @@ def check_scan_removal(results: Results, c: Checker):
     c.equal("BAD count of the removed scan", scan["class_counts"][BAD_CLASS], len(injected))
 
 
+def check_batch_removal(results: Results, c: Checker):
+    """A drive deleted during a batch scan of two ends its own job (exit 1, drive lost); the
+    other drive's scan reads to its end, and the batch's exit code is the removed drive's."""
+    results.require_dprobe()
+    fields = results.text("batch_removal_plan").strip().split("\t")
+    if len(fields) != 5:
+        c.true("the guest set up the batch removal scan", False, results.text("guest.log")[-500:])
+        return
+    removed, kept, sectors, block, deleted = fields
+    blocks = int(sectors) // int(block)
+    c.equal(f"deleting {removed}'s SCSI device (exit code)", int(deleted), 0)
+    c.equal(f"batch scan: exit code ({results.command('batch_removed')})", results.rc("batch_removed"),
+            EXIT_DRIVE_LOST)
+    batch = results.json("batch_removed")
+    c.equal("batch scan: one result per drive, in order", [drive["path"] for drive in batch["drives"]],
+            [removed, kept])
+    c.equal("batch scan: summary exit code", batch["summary"]["exit_code"], EXIT_DRIVE_LOST)
+    lost, other = batch["drives"]
+    c.equal("removed drive: exit code", lost["exit_code"], EXIT_DRIVE_LOST)
+    c.equal("removed drive: drive lost", lost["drive_lost"], True)
+    c.equal("removed drive: not completed", lost["completed"], False)
+    c.true("removed drive: blocks read before the removal", 0 < lost["blocks_read"] < blocks,
+           f"{lost['blocks_read']} of {blocks} blocks")
+    c.equal("kept drive: exit code", other["exit_code"], 0)
+    c.equal("kept drive: completed", other["completed"], True)
+    c.equal("kept drive: drive not lost", other["drive_lost"], False)
+    c.equal("kept drive: every block read", other["blocks_read"], blocks)
+    c.equal("kept drive: no BAD block", other["bad_blocks"], [])
+
+
 # ---- the erase group: answers in the VM, disk images on the host --------------
 
 EXIT_REFUSED = 6  # dprobe erase: system disk, disk in use or wrong confirmation
@@ -1113,6 +1143,7 @@ CHECKS = {
     "layer_reads": check_layer_reads,
     "scan_faults": check_scan_faults,
     "scan_removal": check_scan_removal,
+    "batch_removal": check_batch_removal,
     "scan_sectors": check_scan_sectors,
     "scan_unanswered": check_scan_unanswered,
     "erase_quick": check_erase_quick,

@@ -13,6 +13,10 @@ std::string Shown_Serial(const DiskStrcture& disk) {
     return disk.Identify_Failure && disk.Serial_Number.empty() ? "None" : disk.Serial_Number;
 }
 
+bool Same_Listed_Disk(const DiskStrcture& a, const DiskStrcture& b) {
+    return a.Device_Path == b.Device_Path && Same_Disk(a.Identity, b.Identity);
+}
+
 Drive_Kind Disk_Kind(const DiskStrcture& disk) {
     if (disk.Bus_Type == "USB Drive")
         return Drive_Kind::USB;

@@ -48,6 +48,10 @@ struct PartitionInfo {
 std::string Shown_Model(const DiskStrcture& disk);
 std::string Shown_Serial(const DiskStrcture& disk);
 
+// The same disk at the same place in two listings (a disk that came back elsewhere, or
+// another disk that took its place, is not).
+bool Same_Listed_Disk(const DiskStrcture& a, const DiskStrcture& b);
+
 enum class Drive_Kind { USB, SSD, HDD };
 
 Drive_Kind Disk_Kind(const DiskStrcture& disk);

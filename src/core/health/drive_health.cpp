@@ -47,10 +47,14 @@ Device_Result<Ata_Health_Capture> Read_Ata(Drive_Device& device) {
         return data.error();
     Ata_Health_Capture capture;
     capture.smart_data = data.value();
-    // Some drives and bridges answer READ DATA but not READ THRESHOLDS: the attributes stand
-    // without their thresholds, and the verdict says so.
-    if (auto thresholds = Ata_Pio_In(ata, SMART_READ_THRESHOLDS))
+    // Some drives and bridges refuse READ THRESHOLDS after READ DATA: the attributes stand
+    // without their thresholds, and the verdict says so. A drive that stopped answering is
+    // asked nothing more: each further command would wait out its time limit.
+    auto thresholds = Ata_Pio_In(ata, SMART_READ_THRESHOLDS);
+    if (thresholds)
         capture.smart_thresholds = thresholds.value();
+    else if (thresholds.error().kind == Failure_Kind::Timeout || thresholds.error().kind == Failure_Kind::Gone)
+        return thresholds.error();
     // A path that cannot return output registers leaves the status unknown.
     if (auto status = ata.Ata_Execute(Smart_Return_Status_Command(), {}); status && status.value().output_returned)
         capture.smart_status = Decode_Smart_Return_Status(status.value().output);

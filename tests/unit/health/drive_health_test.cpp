@@ -23,6 +23,7 @@ public:
     std::map<std::uint8_t, Ata_Block> smart_logs;    // by log address
     std::optional<Ata_Output_Registers> return_status;
     bool refuses_abort = false;  // SMART EXECUTE OFF-LINE IMMEDIATE with the abort code is refused
+    Failure_Kind missing_block = Failure_Kind::Refused;  // how a block the script lacks fails
     std::vector<Ata_Command> sent;
     // NVMe
     std::optional<Nvme_Identify_Data> controller;
@@ -60,7 +61,7 @@ private:
         const auto& source = feature == 0xD5 ? smart_logs : smart_blocks;
         const auto found = source.find(feature == 0xD5 ? command.registers.lba_low : feature);
         if (found == source.end())
-            return Failure(Failure_Kind::Refused, "aborted");
+            return Failure(missing_block, "aborted");
         answer.data.assign(found->second.begin(), found->second.end());
         return answer;
     }
@@ -199,6 +200,15 @@ TEST(Read_Drive_Health, Refusals_Say_Why_There_Is_No_Health) {
     Scripted_Device no_ata;
     no_ata.accepts_ata = false;
     EXPECT_EQ(Read_Drive_Health(no_ata).error().kind, Failure_Kind::Not_Supported);
+
+    // READ DATA answered, READ THRESHOLDS not: refused, the rows stand; unanswered, nothing more is asked.
+    Scripted_Device no_thresholds;
+    no_thresholds.smart_blocks[0xD0] = Smart_Data_With_One_Attribute(0x11);
+    EXPECT_TRUE(Read_Drive_Health(no_thresholds));
+    no_thresholds.missing_block = Failure_Kind::Timeout;
+    no_thresholds.sent.clear();
+    EXPECT_EQ(Read_Drive_Health(no_thresholds).error().kind, Failure_Kind::Timeout);
+    EXPECT_EQ(no_thresholds.sent.size(), 2u);
 
     Scripted_Device no_attributes;
     no_attributes.smart_blocks[0xD0] = Ata_Block{};

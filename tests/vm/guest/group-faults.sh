@@ -163,6 +163,42 @@ if [ $have_dprobe = 1 ]; then
   scan_during_removal || echo "the removal scan could not be set up" >&2
 fi
 
+# A batch scan of two slowed-down scsi_debug disks; the first one's SCSI device is deleted a
+# second in: that drive's job alone must end. batch_removal_plan: removed device <TAB> kept
+# device <TAB> sectors <TAB> block <TAB> delete's exit code
+readonly BATCH_BLOCK=64  # 128 reads of 20 ms a disk: the kept one ends about 3 s in
+batch_during_removal() {
+  local before names removed kept sectors pid deleted
+  rmmod scsi_debug 2> /dev/null
+  before=$(disk_names)
+  insmod "$(grep scsi_debug.ko /etc/modules.order)" dev_size_mb=4 num_tgts=2 || return 1
+  for _ in $(seq 50); do
+    names=$(disk_names | grep -vxF "$before")
+    [ "$(echo "$names" | grep -c .)" -ge 2 ] && break
+    sleep 0.1
+  done
+  removed=$(echo "$names" | sed -n 1p)
+  kept=$(echo "$names" | sed -n 2p)
+  [ -n "$kept" ] || return 1
+  sectors=$(cat "/sys/block/$removed/size")
+  echo "$REMOVAL_DELAY_NS" > /sys/bus/pseudo/drivers/scsi_debug/ndelay || return 1
+  dprobe scan "/dev/$removed" "/dev/$kept" --block-sectors "$BATCH_BLOCK" --json \
+    > "$out/batch_removed.out" 2> "$out/batch_removed.err" &
+  pid=$!
+  wait_for_direct_open "$pid" "/dev/$removed"
+  sleep 1
+  echo 1 > "/sys/block/$removed/device/delete"
+  deleted=$?
+  wait "$pid"
+  echo $? > "$out/batch_removed.rc"
+  echo 0 > /sys/bus/pseudo/drivers/scsi_debug/ndelay
+  printf '/dev/%s\t/dev/%s\t%s\t%s\t%s\n' "$removed" "$kept" "$sectors" "$BATCH_BLOCK" "$deleted" \
+    > "$out/batch_removal_plan"
+}
+if [ $have_dprobe = 1 ]; then
+  batch_during_removal || echo "the batch removal scan could not be set up" >&2
+fi
+
 # scsi_debug once more, for reads the drive leaves unanswered (its "timeout" option ignores
 # every n-th command; a negative n ignores every command after the n-th): one bad sector,
 # then every 40th read unanswered, then a drive that stops answering. hang_plan: device <TAB>
