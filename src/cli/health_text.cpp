@@ -25,8 +25,8 @@ void Print_Nvme_Fields(QTextStream& out, const Nvme_Health_Log& log) {
 
 void Print_Verdict(QTextStream& out, const Health_Verdict& verdict) {
     out << "\n"
-        << QCoreApplication::translate("dprobe", "종합 판정:  %1 (%2, SMART 상태 %3)")
-               .arg(Q(Health_Level_Text(verdict.level)), Health_Level_Key(verdict.level), Smart_Status_Key(verdict.smart_status))
+        << QCoreApplication::translate("dprobe", "종합 판정:  %1 (SMART 상태: %2)")
+               .arg(Q(Health_Level_Text(verdict.level)), Q(Smart_Status_Text(verdict.smart_status)))
         << "\n";
     for (const Health_Reason& reason : verdict.reasons)
         out << "  - [" << Q(Health_Level_Text(reason.level)) << "] " << Q(Health_Reason_Text(reason)) << "\n";

@@ -754,7 +754,7 @@ Remove the write protection and try again.</translation>
     </message>
     <message>
         <source>%1: %2개 섹터</source>
-        <translation>%1: %2 sectors</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>치명적 경고 (비트 값 %1): 예비 공간이 임계값 아래로 줄었습니다</source>
@@ -811,6 +811,18 @@ Remove the write protection and try again.</translation>
     <message>
         <source>드라이브가 임계값(READ THRESHOLDS)을 보내지 않았습니다: 속성의 임계값과 상태는 알 수 없습니다.</source>
         <translation>The drive sent no thresholds (READ THRESHOLDS): the attributes&apos; thresholds and statuses are unknown.</translation>
+    </message>
+    <message>
+        <source>통과</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>unknown</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1265,7 @@ Remove the write protection and try again.</translation>
     </message>
     <message>
         <source>%1개 섹터</source>
-        <translation>%1 sectors</translation>
+        <translation>%1 sector(s)</translation>
     </message>
     <message>
         <source>불량 섹터가 있습니다: 지금 데이터를 백업하고 확장 자가 검사를 실행하세요.</source>
@@ -3641,10 +3653,6 @@ Programs reading this drive: %1</translation>
         <translation>a 564-byte self-test log</translation>
     </message>
     <message>
-        <source>종합 판정:  %1 (%2, SMART 상태 %3)</source>
-        <translation>Overall verdict:  %1 (%2, SMART status %3)</translation>
-    </message>
-    <message>
         <source>오류 로그:  %1건</source>
         <translation>Error log:  %1 entries</translation>
     </message>
@@ -4174,6 +4182,10 @@ Sanitize); once started it cannot be stopped, Ctrl-C stops only following it</tr
     <message>
         <source>Sanitize 실패 모드 (Sanitize 중 전원이 끊김): 새 Sanitize가 성공할 때까지 드라이브가 데이터를 읽고 쓰지 않습니다. &apos;dprobe erase DRIVE --purge&apos;로 Sanitize를 다시 실행하면 풀립니다</source>
         <translation>Sanitize failure mode (power was lost during a sanitize): the drive reads and writes no data until a new sanitize succeeds. Running a sanitize again with &apos;dprobe erase DRIVE --purge&apos; clears it</translation>
+    </message>
+    <message>
+        <source>종합 판정:  %1 (SMART 상태: %2)</source>
+        <translation>Overall verdict:  %1 (SMART status: %2)</translation>
     </message>
 </context>
 <context>

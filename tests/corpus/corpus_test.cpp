@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -152,6 +153,31 @@ TEST_P(Corpus_Drive, DecodeCommandReproducesTheExpectation) {
     else
         Expect_Attributes(run.json["smart"].toObject()["attributes"].toArray(),
                           expected["smart"].toObject()["attributes"].toArray());
+}
+
+// The text of the health speaks the chosen language alone: no Hangul in English, no English
+// verdict words in Korean, and a count of one is not "1 sectors".
+TEST_P(Corpus_Drive, HealthTextSpeaksTheChosenLanguage) {
+    QStringList arguments{"decode", "--identify", Path("identify.bin")};
+    if (!Has("smart_data.bin"))
+        GTEST_SKIP() << "no SMART data captured";
+    arguments << "--smart" << Path("smart_data.bin");
+    if (Has("smart_thresholds.bin"))
+        arguments << "--thresholds" << Path("smart_thresholds.bin");
+    auto text_in = [&](const char* language) {
+        QProcess process;
+        process.start(DPROBE_BINARY, QStringList{"--lang", language} + arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString english = text_in("en");
+    EXPECT_FALSE(english.contains(QRegularExpression("[\\x{AC00}-\\x{D7A3}]"))) << english.toStdString();
+    EXPECT_FALSE(english.contains(QRegularExpression("\\b1 sectors\\b"))) << english.toStdString();
+    const QString korean = text_in("ko");
+    const QRegularExpression verdict_line("^종합 판정:.*$", QRegularExpression::MultilineOption);
+    const QString verdict = verdict_line.match(korean).captured();
+    ASSERT_FALSE(verdict.isEmpty()) << korean.toStdString();
+    EXPECT_FALSE(verdict.contains(QRegularExpression("good|caution|bad|passed|failed|unknown"))) << verdict.toStdString();
 }
 
 TEST_P(Corpus_Drive, ImageWithCapturedBlocksAnswersLikeTheDrive) {

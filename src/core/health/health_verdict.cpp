@@ -149,6 +149,15 @@ std::string Health_Level_Text(Health_Level level) {
     return Ui_Text(CONTEXT, Health_Level_Korean(level));
 }
 
+std::string Smart_Status_Text(Smart_Status status) {
+    switch (status) {
+    case Smart_Status::Passed: return Ui_Text(CONTEXT, DPROBE_TRANSLATE_NOOP("Health_Verdict", "통과"));
+    case Smart_Status::Failed: return Ui_Text(CONTEXT, DPROBE_TRANSLATE_NOOP("Health_Verdict", "실패"));
+    case Smart_Status::Unknown: break;
+    }
+    return Ui_Text(CONTEXT, DPROBE_TRANSLATE_NOOP("Health_Verdict", "알 수 없음"));
+}
+
 std::string Health_Reason_Text(const Health_Reason& reason) {
     return Fill_Text(Ui_Text(CONTEXT, reason.wording), reason.values);
 }

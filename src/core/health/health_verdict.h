@@ -56,5 +56,6 @@ std::string Health_Level_Text(Health_Level level);    // the same in the reader'
 std::string Health_Reason_Text(const Health_Reason& reason);
 std::string Basis_Note_Text(const Health_Verdict& verdict);
 const char* Smart_Status_Key(Smart_Status status);    // "passed", "failed", "unknown"
+std::string Smart_Status_Text(Smart_Status status);   // the same in the reader's language
 
 } // namespace dprobe
