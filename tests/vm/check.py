@@ -352,9 +352,10 @@ def check_no_ata(results: Results, c: Checker, roles, label):
             compare_inventory(c, f"{name} ({role})", info, results.system_identity(name))
             c.equal(f"{name} ({role}) bus_type", info["bus_type"], BUS_OF_ROLE[role])
             c.equal(f"{name} ({role}) total_sectors vs sysfs", info["total_sectors"], disk["sectors"])
+            # An NVMe drive has no ATA feature list at all (null) and names its interface by its PCIe link.
             c.equal(f"{name} ({role}) no features without IDENTIFY",
-                    [k for k, v in info["features"].items() if v], [])
-            for key in ("udma", "interface", "ata_level"):
+                    [k for k, v in (info["features"] or {}).items() if v], [])
+            for key in ("udma", "ata_level") + (() if role == "nvme" else ("interface",)):
                 c.equal(f"{name} ({role}) {key} without IDENTIFY", info[key], None)
         sg = disk["sg"]
         if role == "nvme":
