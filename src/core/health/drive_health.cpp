@@ -141,6 +141,21 @@ Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device) {
     return Read_Ata_Health(device);
 }
 
+std::optional<std::uint64_t> Drive_Temperature_Celsius(const Drive_Health& health) {
+    if (health.nvme_log) {
+        const std::optional<int> celsius = Kelvin_To_Celsius(health.nvme_log->temperature_kelvin);
+        return celsius && *celsius >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*celsius)) : std::nullopt;
+    }
+    return Temperature_Celsius(health.rows, health.settings);
+}
+
+std::optional<std::uint64_t> Drive_Power_On_Hours(const Drive_Health& health) {
+    if (health.nvme_log)
+        return health.nvme_log->power_on_hours.Fits_64() ? std::optional<std::uint64_t>(health.nvme_log->power_on_hours.low)
+                                                          : std::nullopt;
+    return Power_On_Hours(health.rows, health.settings);
+}
+
 bool Offers_Self_Test(const Drive_Health& health, Self_Test_Subcommand test) {
     if (health.nvme)
         return health.nvme_identity && health.nvme_identity->self_test_supported && test != SELF_TEST_CONVEYANCE;

@@ -59,6 +59,11 @@ std::optional<Drive_Health> Decode_Health(const Nvme_Health_Capture& capture);
 // why there is no health at all; logs and RETURN STATUS a drive refuses are left out.
 Device_Result<Drive_Health> Read_Drive_Health(Drive_Device& device);
 
+// The drive's temperature and power-on hours, from the NVMe health log or the ATA rows (in the
+// units the drive database gives); none when the drive does not say.
+std::optional<std::uint64_t> Drive_Temperature_Celsius(const Drive_Health& health);
+std::optional<std::uint64_t> Drive_Power_On_Hours(const Drive_Health& health);
+
 // Whether the drive says it has that test (abort: whether it has any).
 bool Offers_Self_Test(const Drive_Health& health, Self_Test_Subcommand test);
 // Starts (or aborts) a self-test: SMART EXECUTE OFF-LINE IMMEDIATE on an ATA drive, Device

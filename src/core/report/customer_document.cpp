@@ -23,21 +23,6 @@ std::optional<std::string> Given(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional<std::string>(Displayable_Text(text));
 }
 
-std::optional<std::uint64_t> Temperature_Of(const Drive_Health& health) {
-    if (health.nvme_log) {
-        const std::optional<int> celsius = Kelvin_To_Celsius(health.nvme_log->temperature_kelvin);
-        return celsius && *celsius >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*celsius)) : std::nullopt;
-    }
-    return Temperature_Celsius(health.rows, health.settings);
-}
-
-std::optional<std::uint64_t> Power_On_Hours_Of(const Drive_Health& health) {
-    if (health.nvme_log)
-        return health.nvme_log->power_on_hours.Fits_64() ? std::optional<std::uint64_t>(health.nvme_log->power_on_hours.low)
-                                                          : std::nullopt;
-    return Power_On_Hours(health.rows, health.settings);
-}
-
 const char* const CLASS_KEYS[LATENCY_CLASS_COUNT] = {"under_5ms", "under_20ms", "under_50ms", "under_150ms",
                                                      "under_500ms", "500ms_or_more", "bad"};
 const char* const CLASS_LABELS[LATENCY_CLASS_COUNT] = {
@@ -85,8 +70,8 @@ void Write_Health(Json_Writer& json, const Customer_Document& document) {
     json.End_Array();
     json.Key("note").String_Or_Null(Given(verdict.basis_note));
     json.End_Object();
-    json.Key("temperature_celsius").Number_Or_Null(Temperature_Of(health));
-    json.Key("power_on_hours").Number_Or_Null(Power_On_Hours_Of(health));
+    json.Key("temperature_celsius").Number_Or_Null(Drive_Temperature_Celsius(health));
+    json.Key("power_on_hours").Number_Or_Null(Drive_Power_On_Hours(health));
     json.Key("self_tests");
     if (!health.self_tests) {
         json.Null();
@@ -173,10 +158,10 @@ std::string Health_Text(const Customer_Document& document) {
         text += Line(DPROBE_TRANSLATE_NOOP("Customer_Document", "이유"), Health_Reason_Text(reason));
     if (!health.verdict.basis_note.empty())
         text += Line(DPROBE_TRANSLATE_NOOP("Customer_Document", "참고"), Basis_Note_Text(health.verdict));
-    const auto temperature = Temperature_Of(health);
+    const auto temperature = Drive_Temperature_Celsius(health);
     text += Line(DPROBE_TRANSLATE_NOOP("Customer_Document", "온도"),
                  temperature ? std::to_string(*temperature) + " °C" : std::string("N/A"));
-    const auto hours = Power_On_Hours_Of(health);
+    const auto hours = Drive_Power_On_Hours(health);
     text += Line(DPROBE_TRANSLATE_NOOP("Customer_Document", "사용시간"),
                  hours ? Fill_Text(T(DPROBE_TRANSLATE_NOOP("Customer_Document", "%1시간")), {std::to_string(*hours)})
                        : std::string("N/A"));

@@ -30,16 +30,10 @@ std::string Health_Summary(const Drive_Health& health) {
     if (!verdict.basis_note.empty())
         text += "   " + verdict.basis_note + "\r\n";
 
-    std::optional<std::uint64_t> celsius = Temperature_Celsius(health.rows, health.settings);
-    const std::optional<std::uint64_t> counted_hours = Power_On_Hours(health.rows, health.settings);
-    std::string hours = counted_hours ? Group_Sectors(*counted_hours) : std::string();
-    if (health.nvme_log) {
-        const auto degrees = Kelvin_To_Celsius(health.nvme_log->temperature_kelvin);
-        celsius = degrees && *degrees >= 0 ? std::optional<std::uint64_t>(*degrees) : std::nullopt;
-        hours = health.nvme_log->power_on_hours.Decimal();
-    }
+    const std::optional<std::uint64_t> celsius = Drive_Temperature_Celsius(health);
+    const std::optional<std::uint64_t> hours = Drive_Power_On_Hours(health);
     text += "◆ 온    도: " + (celsius ? std::to_string(*celsius) + " °C" : std::string("N/A")) + "\r\n";
-    text += "◆ 사용시간: " + (hours.empty() ? std::string("N/A") : hours + "시간") + "\r\n";
+    text += "◆ 사용시간: " + (hours ? Group_Sectors(*hours) + "시간" : std::string("N/A")) + "\r\n";
 
     if (!health.self_tests) {
         text += "◆ 자가검사 기록: 없음\r\n";
